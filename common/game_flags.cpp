@@ -1,0 +1,3 @@
+#include "common/game_flags.h"
+
+GameFlags Flags;

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -201,6 +202,36 @@ TEST(WindowSystemMessageBox, ReturnAnswersYesAndEscapeAnswersNo)
 {
     EXPECT_TRUE(AnswerRealBox("Return"));
     EXPECT_FALSE(AnswerRealBox("Escape"));
+}
+
+}  // namespace
+
+namespace {
+
+// Full screen holds the pointer and reports relative motion, so turning never
+// stalls at a screen edge.
+TEST_F(DisplayTest, PointerMotionArrivesAsRelativeMovesWhileFullScreen)
+{
+    ASSERT_TRUE(OpenGameWindow(WindowTitle, 1680, 1050, 32, true));
+    ws::WindowMessage message;
+    for (int i = 0; i < 20; ++i) {  // let the window settle and take the focus
+        while (ws::PeekWindowMessage(message)) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    int dx = 0, dy = 0;
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_EQ(std::system("xdotool mousemove_relative -- 1000 0"), 0);
+        ASSERT_EQ(std::system("xdotool mousemove_relative -- 0 -30"), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (ws::PeekWindowMessage(message))
+            if (message.kind == ws::WindowMessage::Kind::MouseMove) {
+                dx += message.dx;
+                dy += message.dy;
+            }
+    }
+    EXPECT_GE(dx, 4000) << "motion beyond the screen edge keeps arriving";
+    EXPECT_LT(dy, 0);
 }
 
 }  // namespace

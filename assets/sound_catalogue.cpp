@@ -1,19 +1,19 @@
 #include "assets/sound_catalogue.h"
 
+#include "common/action_code.h"
 #include "common/game_flags.h"
+#include "common/held_actions.h"
 
 int CurrentSong = FirstSongSlot;
 
 namespace {
-constexpr int ActNextSongCode = 603;
-constexpr int ActPreviousSongCode = 604;
-
 // One song step: `code` names the action, `step` is +1 or -1.
-bool StepSong(SoundBank &bank, ReleaseActionFunction releaseAction, int code, int step)
+bool StepSong(SoundBank &bank, ActionCode code, int step)
 {
+    // Before a game the action stays held and does nothing until its key is released.
     if (!Flags.GameStarted)
         return true;
-    releaseAction(code);
+    Input.ReleaseAction(code);
     const int next = CurrentSong + step;
     if (next < FirstSongSlot || next > LastSongSlot)
         return true;
@@ -42,12 +42,12 @@ bool ActPlaySong(SoundBank &bank)
     return true;
 }
 
-bool ActNextSong(SoundBank &bank, ReleaseActionFunction releaseAction)
+bool ActNextSong(SoundBank &bank)
 {
-    return StepSong(bank, releaseAction, ActNextSongCode, +1);
+    return StepSong(bank, Code::ActNextSong, +1);
 }
 
-bool ActPreviousSong(SoundBank &bank, ReleaseActionFunction releaseAction)
+bool ActPreviousSong(SoundBank &bank)
 {
-    return StepSong(bank, releaseAction, ActPreviousSongCode, -1);
+    return StepSong(bank, Code::ActPreviousSong, -1);
 }

@@ -30,14 +30,12 @@ void LoadSoundCatalogue(SoundBank &bank);
 extern int CurrentSong;
 
 // The music actions, run by the action router while their codes are held;
-// each returns true. `releaseAction` is the router's ReleaseAction: the song
-// steps release their own code, so one key press moves one song.
-using ReleaseActionFunction = void (*)(int code);
-
+// each returns true.
 bool ActIntroMusic(SoundBank &bank);  // 600: plays the intro; it restarts whenever it has ended
 bool ActPlaySong(SoundBank &bank);    // 601: plays the current song, which so repeats
-// 603 / 604: nothing before a game has started; then release the action and,
-// unless at the last / first song, stop the current song and play the next /
-// previous one from its start.
-bool ActNextSong(SoundBank &bank, ReleaseActionFunction releaseAction);
-bool ActPreviousSong(SoundBank &bank, ReleaseActionFunction releaseAction);
+// 603 / 604: nothing before a game has started (Flags.GameStarted); then the
+// action releases itself from Input's held actions, so one key press moves at
+// most one song, and, unless at the last / first song, the current song stops
+// (rewound) and the next / previous one plays from its start.
+bool ActNextSong(SoundBank &bank);
+bool ActPreviousSong(SoundBank &bank);

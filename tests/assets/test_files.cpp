@@ -1,0 +1,76 @@
+#include "tests/assets/test_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+ByteWriter &ByteWriter::U8(unsigned value)
+{
+    bytes.push_back(static_cast<std::uint8_t>(value));
+    return *this;
+}
+
+ByteWriter &ByteWriter::U16(unsigned value)
+{
+    return U8(value & 0xFF).U8((value >> 8) & 0xFF);
+}
+
+ByteWriter &ByteWriter::U32(std::uint32_t value)
+{
+    return U16(value & 0xFFFF).U16(value >> 16);
+}
+
+ByteWriter &ByteWriter::Text(const char *text)
+{
+    bytes.insert(bytes.end(), text, text + std::strlen(text));
+    return *this;
+}
+
+ByteWriter &ByteWriter::Raw(const std::vector<std::uint8_t> &more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return *this;
+}
+
+ByteWriter &ByteWriter::Fill(std::size_t count, std::uint8_t value)
+{
+    bytes.insert(bytes.end(), count, value);
+    return *this;
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-assets-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary directory");
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempDir::Write(const std::string &name, const std::vector<std::uint8_t> &bytes) const
+{
+    const std::filesystem::path full = std::filesystem::path(path_) / name;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return full.string();
+}
+
+WorkingDirectory::WorkingDirectory(const std::string &dir)
+    : previous_(std::filesystem::current_path().string())
+{
+    std::filesystem::current_path(dir);
+}
+
+WorkingDirectory::~WorkingDirectory()
+{
+    std::filesystem::current_path(previous_);
+}

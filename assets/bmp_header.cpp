@@ -56,6 +56,9 @@ bool PictureFits(const DibInfo &d, std::uint64_t available)
 {
     if (d.width <= 0 || d.height == 0 || d.bitCount == 0 || d.bitCount > 32)
         return false;
+    // JPEG or PNG inside a bitmap is for printers; the game's art never has it.
+    if (d.compression > BI_BITFIELDS)
+        return false;
     const std::uint64_t width = static_cast<std::uint64_t>(d.width);
     const std::uint64_t rows = static_cast<std::uint64_t>(d.height < 0 ? -d.height : d.height);
     if (d.compression == BI_RLE8 || d.compression == BI_RLE4)

@@ -19,9 +19,10 @@ struct DibLayout {
 };
 
 // Accepts the 14-byte file header ("BM") followed by a 40-byte info header or
-// a 12-byte core header, or such an info/core header alone. Uncompressed
-// pictures must have all their rows in the file; run-length encoded ones may
-// not declare more than 255 pixels per byte of data.
+// a 12-byte core header, or such an info/core header alone. The picture must
+// be uncompressed, run-length encoded or given by colour masks; uncompressed
+// ones must have all their rows in the file, run-length encoded ones may not
+// declare more than 255 pixels per byte of data.
 DibLayout InspectDib(const std::uint8_t *bytes, std::size_t size);
 
 // A bare info/core header with a 14-byte "BM" file header put in front, its

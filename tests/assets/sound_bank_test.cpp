@@ -30,10 +30,10 @@ protected:
     }
 
     // Whether `actual` lasts `ms` give or take the jitter of a real-time mixer.
-    static void ExpectAbout(const Stretch &actual, Level level, int ms)
+    static void ExpectAbout(const std::vector<Stretch> &heard, std::size_t index, Level level, int ms)
     {
-        EXPECT_EQ(actual.level, level);
-        EXPECT_NEAR(actual.ms, ms, 40);
+        EXPECT_EQ(heard[index].level, level) << Describe(heard);
+        EXPECT_NEAR(heard[index].ms, ms, 40) << Describe(heard);
     }
 
     TempDir dir;
@@ -134,8 +134,8 @@ TEST_F(SoundBankTest, APlayedSlotIsHeardInTheMixAndNoOtherIs)
         std::this_thread::sleep_for(500ms);
     }
     const auto heard = ListenTo(mix);
-    ASSERT_EQ(heard.size(), 1u);
-    ExpectAbout(heard[0], Level::Soft, 300);
+    ASSERT_EQ(heard.size(), 1u) << Describe(heard);
+    ExpectAbout(heard, 0, Level::Soft, 300);
 }
 
 TEST_F(SoundBankTest, PlayingASlotThatIsStillPlayingDoesNotRestartIt)
@@ -150,8 +150,8 @@ TEST_F(SoundBankTest, PlayingASlotThatIsStillPlayingDoesNotRestartIt)
         std::this_thread::sleep_for(600ms);
     }
     const auto heard = ListenTo(mix);
-    ASSERT_EQ(heard.size(), 1u);
-    ExpectAbout(heard[0], Level::Loud, 500);
+    ASSERT_EQ(heard.size(), 1u) << Describe(heard);
+    ExpectAbout(heard, 0, Level::Loud, 500);
 }
 
 TEST_F(SoundBankTest, ASoundThatHasEndedPlaysFromItsStartAgain)
@@ -166,10 +166,10 @@ TEST_F(SoundBankTest, ASoundThatHasEndedPlaysFromItsStartAgain)
         std::this_thread::sleep_for(350ms);
     }
     const auto heard = ListenTo(mix);
-    ASSERT_EQ(heard.size(), 3u);
-    ExpectAbout(heard[0], Level::Loud, 150);
-    EXPECT_EQ(heard[1].level, Level::Silent);
-    ExpectAbout(heard[2], Level::Loud, 150);
+    ASSERT_EQ(heard.size(), 3u) << Describe(heard);
+    ExpectAbout(heard, 0, Level::Loud, 150);
+    EXPECT_EQ(heard[1].level, Level::Silent) << Describe(heard);
+    ExpectAbout(heard, 2, Level::Loud, 150);
 }
 
 TEST_F(SoundBankTest, StopRewindsSoThePlayAfterItStartsFromTheBeginning)
@@ -189,11 +189,11 @@ TEST_F(SoundBankTest, StopRewindsSoThePlayAfterItStartsFromTheBeginning)
         std::this_thread::sleep_for(700ms);
     }
     const auto heard = ListenTo(mix);
-    ASSERT_EQ(heard.size(), 4u);
-    ExpectAbout(heard[0], Level::Loud, 200);
-    EXPECT_EQ(heard[1].level, Level::Soft);  // cut short by Stop
-    ExpectAbout(heard[2], Level::Loud, 200);
-    ExpectAbout(heard[3], Level::Soft, 300);
+    ASSERT_EQ(heard.size(), 4u) << Describe(heard);
+    ExpectAbout(heard, 0, Level::Loud, 200);
+    EXPECT_EQ(heard[1].level, Level::Soft) << Describe(heard);  // cut short by Stop
+    ExpectAbout(heard, 2, Level::Loud, 200);
+    ExpectAbout(heard, 3, Level::Soft, 300);
 }
 
 TEST_F(SoundBankTest, FortyLaunchRequestsInOneFrameGiveOneSound)
@@ -208,8 +208,8 @@ TEST_F(SoundBankTest, FortyLaunchRequestsInOneFrameGiveOneSound)
         std::this_thread::sleep_for(400ms);
     }
     const auto heard = ListenTo(mix);
-    ASSERT_EQ(heard.size(), 1u);
-    ExpectAbout(heard[0], Level::Loud, 200);
+    ASSERT_EQ(heard.size(), 1u) << Describe(heard);
+    ExpectAbout(heard, 0, Level::Loud, 200);
     EXPECT_LE(PeakOf(mix), 1.0f) << "sounds were layered";
 }
 
@@ -230,7 +230,7 @@ TEST_F(SoundBankTest, APcmFilePlaysInItsOwnFormat)
             std::this_thread::sleep_for(450ms);
         }
         const auto heard = ListenTo(mix);
-        ASSERT_EQ(heard.size(), 1u);
-        ExpectAbout(heard[0], Level::Loud, 250);
+        ASSERT_EQ(heard.size(), 1u) << Describe(heard);
+        ExpectAbout(heard, 0, Level::Loud, 250);
     }
 }

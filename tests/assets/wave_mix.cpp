@@ -139,6 +139,18 @@ std::vector<Stretch> ListenTo(const std::string &path)
     return joined;
 }
 
+std::string Describe(const std::vector<Stretch> &stretches)
+{
+    std::string text;
+    for (const Stretch &s : stretches) {
+        if (!text.empty())
+            text += ", ";
+        text += s.level == Level::Loud ? "loud " : s.level == Level::Soft ? "soft " : "silent ";
+        text += std::to_string(s.ms) + " ms";
+    }
+    return text.empty() ? "nothing" : text;
+}
+
 float PeakOf(const std::string &path)
 {
     float peak = 0;

@@ -36,5 +36,7 @@ struct Stretch {
 // silence before the first and after the last sound dropped, and runs of a
 // single window (the edges between two levels) joined to the run before.
 std::vector<Stretch> ListenTo(const std::string &path);
+// The stretches as text, e.g. "loud 200 ms, silent 50 ms", for failure messages.
+std::string Describe(const std::vector<Stretch> &stretches);
 // The largest absolute sample of the mix.
 float PeakOf(const std::string &path);

@@ -1,0 +1,29 @@
+#include "world/height_grid.h"
+
+#include <GL/gl.h>
+
+void HeightGrid::DrawStrips() const
+{
+    for (int i = 1; i < GridSize - 2; ++i) {
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int j = 1; j < GridSize - 1; ++j) {
+            const GridVertex &a = Vertices[i][j];
+            const GridVertex &b = Vertices[i + 1][j];
+            glTexCoord2d(a.s, a.t);
+            glVertex3d(a.x, a.y, a.z);
+            glTexCoord2d(b.s, b.t);
+            glVertex3d(b.x, b.y, b.z);
+        }
+        glEnd();
+    }
+}
+
+void HeightGrid::Draw()
+{
+    const double turn = AdvanceAngle();
+    glRotated(turn, 0.0, 1.0, 0.0);
+    DrawStrips();
+    // Undone by the wrapped angle: a turn of 360.25 is taken back by 0.25,
+    // which is the same rotation up to rounding.
+    glRotated(-TurnAngle, 0.0, 1.0, 0.0);
+}

@@ -1,7 +1,9 @@
 #include "world/font.h"
 
+#include "display/display_modes.h"
+#include "display/render_state.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -14,12 +16,6 @@ struct FontLists {
 };
 FontLists Font;
 
-ViewSize DefaultViewSize()
-{
-    return {1680, 1050};
-}
-ViewSizeSource CurrentViewSize = DefaultViewSize;
-
 void CompileGlyph(int glyph)
 {
     glBegin(GL_QUADS);
@@ -31,22 +27,16 @@ void CompileGlyph(int glyph)
     glTranslated(GlyphAdvance, 0, 0);
 }
 
-// The game's own perspective for a view of this size, as the display sets it.
-void RestorePerspective(const ViewSize &view)
+// Back to the game's own perspective for the mode, as the display sets it.
+void RestorePerspective(const Resolution &view)
 {
     glViewport(0, 0, view.width, view.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(view.width) / static_cast<double>(view.height),
-                   static_cast<double>(0.1f), 4000.0);
+    ApplyPerspective(view.width, view.height);
     glMatrixMode(GL_MODELVIEW);
 }
 }  // namespace
-
-void BindTextViewSize(ViewSizeSource source)
-{
-    CurrentViewSize = source != nullptr ? source : DefaultViewSize;
-}
 
 void BuildGlyphLists(unsigned fontTexture)
 {
@@ -62,7 +52,7 @@ void BuildGlyphLists(unsigned fontTexture)
 
 void PrintText(int x, int y, int set, const char *format, ...)
 {
-    const ViewSize view = CurrentViewSize();
+    const Resolution view = DisplayMode.CurrentResolution();
     glPushMatrix();
     glBindTexture(GL_TEXTURE_2D, Font.texture);
     glViewport(0, 0, view.width, view.height);

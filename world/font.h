@@ -37,17 +37,6 @@ int GlyphForCode(unsigned char code, int set);
 // returns the new length. Such codes draw nothing and do not move the pen.
 std::size_t KeepDrawableCodes(char *text, std::size_t length, int set);
 
-// Size of the current display mode, in the pixels that text positions use.
-struct ViewSize {
-    int width;
-    int height;
-};
-using ViewSizeSource = ViewSize (*)();
-
-// Points PrintText at the source of the current display mode's size; it is
-// read at every call. Until bound, PrintText assumes 1680 x 1050.
-void BindTextViewSize(ViewSizeSource source);
-
 // Takes 256 fresh list names and compiles the glyph lists with `fontTexture`
 // bound; remembers the texture for PrintText. Needs a current GL context; run
 // in every new context, right after the font texture is loaded.
@@ -55,6 +44,7 @@ void BuildGlyphLists(unsigned fontTexture);
 
 // Formats a line printf-style (cut at 1023 characters) and draws it with its
 // first glyph's top-left corner at pixel (x, y) from the screen's top-left,
+// in the pixels of the current display mode (whatever the window's real size),
 // each glyph 16 x 32 pixels, 14 pixels apart. `set` 0 (or below) selects
 // character set 0, anything above set 1. The glyphs take the current GL
 // colour. Callers are in model-view mode; afterwards the model-view matrix is

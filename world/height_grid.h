@@ -52,9 +52,12 @@ public:
     // Binds no texture. Needs a current GL context; may run while a display
     // list is compiled.
     void Draw();
-    // The strips alone, untransformed, without touching the angle: for a
-    // display list that the caller turns from outside.
+    // The strips alone, untransformed, without touching the angle: what a
+    // display list of the grid holds.
     void DrawStrips() const;
+    // As Draw, with the strips taken from `list`, compiled from DrawStrips
+    // after the grid's last change of shape: same picture, same angles.
+    void DrawList(unsigned list);
 
     const GridVertex &Vertex(int i, int j) const { return Vertices[i][j]; }
     double Angle() const { return TurnAngle; }

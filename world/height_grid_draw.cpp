@@ -18,12 +18,26 @@ void HeightGrid::DrawStrips() const
     }
 }
 
+namespace {
+// Advances the grid's angle and runs `draw` turned by it. The turn is undone
+// by the wrapped angle: 360.25 is taken back by 0.25, the same rotation up to
+// rounding.
+template <typename DrawFunction>
+void Turned(HeightGrid &grid, DrawFunction draw)
+{
+    const double turn = grid.AdvanceAngle();
+    glRotated(turn, 0.0, 1.0, 0.0);
+    draw();
+    glRotated(-grid.Angle(), 0.0, 1.0, 0.0);
+}
+}  // namespace
+
 void HeightGrid::Draw()
 {
-    const double turn = AdvanceAngle();
-    glRotated(turn, 0.0, 1.0, 0.0);
-    DrawStrips();
-    // Undone by the wrapped angle: a turn of 360.25 is taken back by 0.25,
-    // which is the same rotation up to rounding.
-    glRotated(-TurnAngle, 0.0, 1.0, 0.0);
+    Turned(*this, [this] { DrawStrips(); });
+}
+
+void HeightGrid::DrawList(unsigned list)
+{
+    Turned(*this, [list] { glCallList(list); });
 }

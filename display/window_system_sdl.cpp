@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <deque>
 
 namespace ws {
@@ -19,6 +20,14 @@ struct Platform {
     int cursorCount = 0;
     bool quitPosted = false;
     std::deque<WindowMessage> pending;  // translated messages not yet taken
+    std::array<bool, VirtualKeyCount> keyIsDown{};
+    // Keys down when the last window went away. SDL reports keys still down
+    // as fresh presses right after the next window takes the focus; those
+    // reports are not presses, so they are dropped (the key's own
+    // auto-repeat still counts, as it did on the old window).
+    std::array<bool, VirtualKeyCount> heldAcrossReopen{};
+    bool justFocused = false;
+    Uint32 focusTime = 0;
 };
 
 Platform &P()
@@ -105,10 +114,34 @@ bool ModeMatches(const SDL_DisplayMode &mode, int width, int height, int bitsPer
     return bits == 24 && bitsPerPixel == 32;
 }
 
+// True for the key-down reports that follow a focus gain at once for keys
+// that were already down before the window was re-created. Any other event
+// ends that burst.
+bool IsStaleKeyReport(const SDL_Event &event)
+{
+    Platform &p = P();
+    const bool inBurst = p.justFocused && event.type == SDL_KEYDOWN && !event.key.repeat &&
+                         event.key.timestamp - p.focusTime <= 1;
+    if (!inBurst) {
+        p.justFocused = false;
+        p.heldAcrossReopen.fill(false);
+        return false;
+    }
+    const int key = VirtualKeyFor(event.key.keysym.sym);
+    return p.heldAcrossReopen[static_cast<std::size_t>(key)];
+}
+
 void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
 {
     using Kind = WindowMessage::Kind;
     WindowMessage message;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        P().justFocused = true;
+        P().focusTime = event.window.timestamp;
+        return;
+    }
+    if (IsStaleKeyReport(event))
+        return;
     switch (event.type) {
     case SDL_QUIT:
         // Closing the last window also raises SDL_QUIT; it is the same request.
@@ -147,7 +180,9 @@ void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
         const int key = VirtualKeyFor(event.key.keysym.sym);
         if (key == 0 || key == VkF10)
             break;
-        message.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
+        const bool down = event.type == SDL_KEYDOWN;
+        P().keyIsDown[static_cast<std::size_t>(key)] = down;
+        message.kind = down ? Kind::KeyDown : Kind::KeyUp;
         message.key = key;
         out.push_back(message);
         break;
@@ -298,6 +333,7 @@ bool DestroyGameWindow()
     if (!p.window)
         return false;
     SDL_SetRelativeMouseMode(SDL_FALSE);
+    p.heldAcrossReopen = p.keyIsDown;
     SDL_DestroyWindow(p.window);
     p.window = nullptr;
     // Events of the window that is gone must not reach the next one.

@@ -7,4 +7,6 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-tests}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build_dir" -j2
-xvfb-run -a -s "-screen 0 1680x1050x24" ctest --test-dir "$build_dir" --output-on-failure
+# A random first display number keeps test runs that start together apart.
+xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
+  ctest --test-dir "$build_dir" --output-on-failure

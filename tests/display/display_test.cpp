@@ -208,11 +208,14 @@ TEST(WindowSystemMessageBox, ReturnAnswersYesAndEscapeAnswersNo)
 
 namespace {
 
-// Full screen holds the pointer and reports relative motion, so turning never
-// stalls at a screen edge.
-TEST_F(DisplayTest, PointerMotionArrivesAsRelativeMovesWhileFullScreen)
+// While the cursor is hidden (full screen) the window holds the pointer and
+// reports relative motion, so turning never stalls at a screen edge.
+TEST_F(DisplayTest, PointerMotionArrivesAsRelativeMovesWhileTheCursorIsHidden)
 {
     ASSERT_TRUE(OpenGameWindow(WindowTitle, 1680, 1050, 32, true));
+    // Earlier tests may have left the process-wide counter anywhere.
+    while (CursorCount() >= 0)
+        ws::ShowCursor(false);
     ws::WindowMessage message;
     for (int i = 0; i < 20; ++i) {  // let the window settle and take the focus
         while (ws::PeekWindowMessage(message)) {

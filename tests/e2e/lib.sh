@@ -5,7 +5,8 @@ set -euo pipefail
 
 GAME=${GAME:?path to the vantrel program}
 WORK=$(mktemp -d)
-trap 'kill "${GAME_PID:-0}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+GAME_PID=
+trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2

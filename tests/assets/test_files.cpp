@@ -41,6 +41,31 @@ ByteWriter &ByteWriter::Fill(std::size_t count, std::uint8_t value)
     return *this;
 }
 
+std::vector<std::uint8_t> TgaFile(unsigned width, unsigned height, unsigned depth,
+                                  const std::vector<std::uint8_t> &pixels)
+{
+    return ByteWriter().U8(0).U8(0).U8(2).Fill(9, 0).U16(width).U16(height).U8(depth).U8(0).Raw(pixels).bytes;
+}
+
+std::vector<std::uint8_t> Bmp24File(int width, int height, const std::vector<std::uint8_t> &rgb)
+{
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    ByteWriter rows;
+    for (int row = 0; row < height; ++row) {
+        const std::size_t start = rows.bytes.size();
+        for (int column = 0; column < width; ++column) {
+            const std::uint8_t *pixel = &rgb[(static_cast<std::size_t>(row) * width + column) * 3];
+            rows.U8(pixel[2]).U8(pixel[1]).U8(pixel[0]);
+        }
+        rows.Fill(stride - (rows.bytes.size() - start), 0);
+    }
+    ByteWriter w;
+    w.Text("BM").U32(static_cast<std::uint32_t>(54 + rows.bytes.size())).U32(0).U32(54);
+    w.U32(40).U32(static_cast<std::uint32_t>(width)).U32(static_cast<std::uint32_t>(height)).U16(1).U16(24);
+    w.U32(0).U32(static_cast<std::uint32_t>(rows.bytes.size())).U32(2835).U32(2835).U32(0).U32(0);
+    return w.Raw(rows.bytes).bytes;
+}
+
 TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-assets-XXXXXX").string();

@@ -15,6 +15,13 @@ struct ByteWriter {
     ByteWriter &Fill(std::size_t count, std::uint8_t value);
 };
 
+// An uncompressed true-colour TGA file of `depth` bits; `pixels` B,G,R(,A).
+std::vector<std::uint8_t> TgaFile(unsigned width, unsigned height, unsigned depth,
+                                  const std::vector<std::uint8_t> &pixels);
+// A 24-bit bitmap file (14-byte file header, 40-byte info header); `rgb` is
+// R,G,B per pixel, bottom row first, rows packed.
+std::vector<std::uint8_t> Bmp24File(int width, int height, const std::vector<std::uint8_t> &rgb);
+
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 class TempDir {

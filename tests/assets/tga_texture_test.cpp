@@ -7,11 +7,6 @@
 #include "tests/support/gl_test_window.h"
 
 namespace {
-std::vector<std::uint8_t> Tga(unsigned width, unsigned height, unsigned depth, const std::vector<std::uint8_t> &pixels)
-{
-    return ByteWriter().U8(0).U8(0).U8(2).Fill(9, 0).U16(width).U16(height).U8(depth).U8(0).Raw(pixels).bytes;
-}
-
 GLint Parameter(GLenum name)
 {
     GLint value = 0;
@@ -69,7 +64,7 @@ TEST_F(LoadTgaTextureTest, MakesALinearTextureOfTheImageAtItsOwnSize)
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<std::uint8_t>(17 * i + 3);
         Texture texture;
-        ASSERT_TRUE(LoadTgaTexture(texture, dir.Write("image.tga", Tga(c.width, c.height, c.depth, pixels)).c_str()));
+        ASSERT_TRUE(LoadTgaTexture(texture, dir.Write("image.tga", TgaFile(c.width, c.height, c.depth, pixels)).c_str()));
 
         EXPECT_NE(texture.glName, 0u);
         EXPECT_EQ(static_cast<GLuint>(Integer(GL_TEXTURE_BINDING_2D)), texture.glName) << "left bound";
@@ -86,8 +81,8 @@ TEST_F(LoadTgaTextureTest, MakesALinearTextureOfTheImageAtItsOwnSize)
 
 TEST_F(LoadTgaTextureTest, AFailedLoadMakesNoTextureAndKeepsTheName)
 {
-    const std::string good = dir.Write("good.tga", Tga(1, 1, 24, {1, 2, 3}));
-    const std::string rle = dir.Write("rle.tga", [] { auto b = Tga(1, 1, 24, {1, 2, 3}); b[2] = 10; return b; }());
+    const std::string good = dir.Write("good.tga", TgaFile(1, 1, 24, {1, 2, 3}));
+    const std::string rle = dir.Write("rle.tga", [] { auto b = TgaFile(1, 1, 24, {1, 2, 3}); b[2] = 10; return b; }());
     Texture texture;
     ASSERT_TRUE(LoadTgaTexture(texture, good.c_str()));
     const GLuint name = texture.glName;

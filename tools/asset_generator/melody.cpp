@@ -75,7 +75,8 @@ public:
         return bar;
     }
 
-    // A closing bar: steps towards a chord tone and ends on it.
+    // A closing bar: a stepwise line that comes down (or up) onto a chord
+    // tone, the root when onRoot.
     BarMelody Settle(const Rhythm& rhythm, int chord, bool onRoot)
     {
         int target = NearestChordTone(current_, chord, 1);
@@ -86,16 +87,13 @@ public:
                 if (std::abs(root - current_) < std::abs(target - current_))
                     target = root;
         }
-        BarMelody bar;
         const int count = static_cast<int>(rhythm.size());
+        int direction = current_ >= target ? 1 : -1;  // the side the line comes from
+        if (target + direction * (count - 1) > kMelodyHigh || target + direction * (count - 1) < kMelodyLow)
+            direction = -direction;
+        BarMelody bar;
         for (int i = 0; i < count; ++i) {
-            const int left = count - 1 - i;  // notes after this one
-            if (left == 0)
-                current_ = target;
-            else if (current_ - target > left)
-                current_ -= 1;
-            else if (target - current_ > left)
-                current_ += 1;
+            current_ = target + direction * (count - 1 - i);
             bar.push_back({rhythm[static_cast<std::size_t>(i)].eighth, rhythm[static_cast<std::size_t>(i)].length,
                            current_});
         }

@@ -25,9 +25,11 @@ Image MakeSmokeTexture()
             const float dx = (u - 0.5f) * 2.0f;
             const float dy = (v - 0.5f) * 2.0f;
             const float billow = TileableFbm(u, v, 4, 4, 0.5f, kSeed);
-            // A soft round falloff, made lumpy by the noise; zero at the border.
-            const float reach = std::sqrt(dx * dx + dy * dy) * (1.0f - 0.35f * billow);
-            const float falloff = 1.0f - SmoothStep(0.2f, 1.0f, reach);
+            // A soft round falloff, made lumpy by the noise, and a round window
+            // that is fully clear before the sprite's border.
+            const float radius = std::sqrt(dx * dx + dy * dy);
+            const float reach = radius * (1.0f - 0.35f * billow);
+            const float falloff = (1.0f - SmoothStep(0.2f, 0.9f, reach)) * (1.0f - SmoothStep(0.75f, 0.97f, radius));
             Colour c = Mix(kSmokeDark, kSmokeLight, std::clamp(0.6f + billow - 0.3f * dy, 0.0f, 1.0f));
             c.a = std::clamp(0.8f * falloff * (0.75f + 0.5f * billow), 0.0f, 1.0f);
             image.At(x, y) = c;

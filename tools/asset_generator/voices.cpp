@@ -69,12 +69,15 @@ public:
     {
         switch (timbre_) {
         case Timbre::Pluck: {
-            static constexpr float levels[] = {1.0f, 0.5f, 0.33f, 0.22f, 0.15f, 0.1f, 0.07f, 0.05f};
+            // Upper partials fall off steeply: a soft nylon pluck, not a buzzing saw.
+            static constexpr float levels[] = {1.0f, 0.4f, 0.2f, 0.1f, 0.06f, 0.035f, 0.02f, 0.012f};
             static constexpr float decays[] = {2.5f, 3.5f, 5.0f, 7.0f, 9.0f, 12.0f, 15.0f, 19.0f};
             return Partials(frequency_, t, levels, decays, 8);
         }
         case Timbre::Bell: {
-            const float index = 2.2f * std::exp(-3.0f * t) + 0.3f;
+            // Less modulation on high notes keeps the sidebands below the Nyquist limit.
+            const float brightness = static_cast<float>(std::min(1.0, 500.0 / frequency_));
+            const float index = brightness * (2.2f * std::exp(-3.0f * t) + 0.3f);
             const double modulator = std::sin(kTwoPi * frequency_ * 2.0 * t);
             return static_cast<float>(std::sin(kTwoPi * frequency_ * t + index * modulator));
         }

@@ -1,4 +1,5 @@
 #include "tools/asset_generator/noise.h"
+#include "tools/asset_generator/surface_math.h"
 #include "tools/asset_generator/textures.h"
 
 #include <algorithm>
@@ -13,9 +14,16 @@ const Colour kSkyPale{0.52f, 0.68f, 0.92f};
 const Colour kCloudLit{0.98f, 0.98f, 0.97f};
 const Colour kCloudShade{0.62f, 0.66f, 0.74f};
 
+// Cloud thickness: broad billows with fine detail at the edges.
 float Density(float u, float v)
 {
-    return TileableFbm(u, v, 4, 6, 0.52f, kSeed);
+    return TileableFbm(u, v, 3, 6, 0.5f, kSeed);
+}
+
+// The same clouds without their fine detail, for smooth shading.
+float Body(float u, float v)
+{
+    return TileableFbm(u, v, 3, 3, 0.5f, kSeed);
 }
 
 }  // namespace
@@ -23,20 +31,21 @@ float Density(float u, float v)
 Image MakeCloudsTexture()
 {
     Image image(kTileSize, kTileSize);
-    // Sunlight comes from one side: a cloud is shaded where its density grows
-    // towards the sun.
-    constexpr float kSunStep = 3.0f / kTileSize;
+    // Sunlight comes from one side: a cloud is shaded where its body thickens
+    // away from the sun, and thick middles are a little grey.
+    constexpr float kSunStep = 6.0f / kTileSize;
     for (int y = 0; y < kTileSize; ++y) {
         for (int x = 0; x < kTileSize; ++x) {
-            const float u = static_cast<float>(x) / kTileSize;
-            const float v = static_cast<float>(y) / kTileSize;
+            const float u = PictureFraction(x, 0.0f, kTileSize);
+            const float v = PictureFraction(y, 0.0f, kTileSize);
             const float density = Density(u, v);
-            const float cover = SmoothStep(-0.05f, 0.35f, density);
-            const float towardsSun = Density(u - kSunStep, v - kSunStep);
-            const float shade = std::clamp(0.5f + 6.0f * (towardsSun - density), 0.0f, 1.0f);
+            const float cover = SmoothStep(-0.06f, 0.26f, density);
+            const float body = Body(u, v);
+            const float shade = std::clamp(4.0f * (body - Body(u - kSunStep, v - kSunStep)), 0.0f, 1.0f);
+            const float thickness = SmoothStep(0.15f, 0.6f, density);
             const float haze = 0.5f + 0.5f * TileableFbm(u, v, 2, 3, 0.5f, kSeed + 1u);
             const Colour sky = Mix(kSkyBlue, kSkyPale, haze);
-            const Colour cloud = Mix(kCloudLit, kCloudShade, shade * SmoothStep(0.05f, 0.5f, density));
+            const Colour cloud = Mix(kCloudLit, kCloudShade, std::min(1.0f, 0.7f * shade + 0.35f * thickness));
             image.At(x, y) = Mix(sky, cloud, cover);
         }
     }

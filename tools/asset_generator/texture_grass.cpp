@@ -21,7 +21,7 @@ Colour GroundColour(float u, float v)
     const float broad = TileableFbm(u, v, 4, 5, 0.55f, kSeed);
     const float dry = TileableFbm(u, v, 3, 4, 0.5f, kSeed + 7u);
     Colour c = Mix(kDarkGreen, kMidGreen, 0.5f + 0.9f * broad);
-    c = Mix(c, kDryGrass, 0.6f * SmoothStep(0.25f, 0.6f, dry));
+    c = Mix(c, kDryGrass, 0.35f * SmoothStep(0.3f, 0.7f, dry));
     return c;
 }
 

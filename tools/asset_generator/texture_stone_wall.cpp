@@ -114,7 +114,10 @@ Image MakeStoneWallTexture()
             const float diffuse = std::max(0.0f, Dot(heights.Normal(x, y, 6.0f), light));
             // Mortar sits in a recess: darker close to the stones.
             const float recess = inStone ? 1.0f : 0.6f + 0.4f * SmoothStep(0.0f, 3.0f, -stone.edgeDistance);
-            image.At(x, y) = Scaled(base, (0.35f + 0.8f * diffuse) * recess);
+            // Weathering: dark flecks and pits on the stone faces.
+            const float flecks = inStone ? 1.0f - 0.25f * SmoothStep(0.25f, 0.5f, TileableFbm(u, v, 64, 2, 0.5f, kSeed + 5u))
+                                         : 1.0f;
+            image.At(x, y) = Scaled(base, (0.35f + 0.8f * diffuse) * recess * flecks);
         }
     }
     return image;

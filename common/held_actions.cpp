@@ -1,0 +1,70 @@
+#include "common/held_actions.h"
+
+#include "common/virtual_keys.h"
+
+InputState Input;
+
+bool InputState::MapKey(int key, ActionCode code)
+{
+    KeyMap[static_cast<std::size_t>(key)] = code;
+    return true;
+}
+
+bool InputState::HoldAction(ActionCode code)
+{
+    for (ActionCode &slot : HeldActions) {
+        if (slot == code)
+            return true;
+        if (slot == NoAction) {
+            slot = code;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool InputState::ReleaseAction(ActionCode code)
+{
+    for (ActionCode &slot : HeldActions) {
+        if (slot == code) {
+            slot = NoAction;
+            break;
+        }
+    }
+    return true;
+}
+
+void InputState::ForgetPresses(ActionCode code)
+{
+    ReleaseAction(code);
+    for (int key = 0; key < KeyCount; ++key)
+        if (KeyMap[static_cast<std::size_t>(key)] == code)
+            KeyDown[static_cast<std::size_t>(key)] = false;
+}
+
+void InputState::ResetKeyMap()
+{
+    for (int key = 0; key < KeyCount; ++key)
+        KeyMap[static_cast<std::size_t>(key)] = key;
+    struct Default {
+        int key;
+        ActionCode code;
+    };
+    // In this order; the later entry wins should two ever share a key.
+    constexpr Default defaults[] = {
+        {VkEscape, Code::ActQuit},        {VkF1, Code::ActNextResolution},  {VkF2, Code::ActNextColourDepth},
+        {VkF3, Code::ActToggleFullScreen}, {VkW, Code::ActForward},         {VkS, Code::ActBack},
+        {VkA, Code::ActStrafeLeft},       {VkD, Code::ActStrafeRight},      {VkQ, Code::ActTurnLeft},
+        {VkE, Code::ActTurnRight},        {VkR, Code::ActLookUp},           {VkF, Code::ActLookDown},
+        {VkF4, Code::ActNewGame},         {VkF5, Code::ActFire},            {VkSpace, Code::ActJump},
+        {VkF8, Code::ActScreenshot},      {VkLeft, Code::ActPreviousSong},  {VkRight, Code::ActNextSong},
+        {VkF9, Code::ActNextColourScheme},
+    };
+    for (const Default &entry : defaults)
+        MapKey(entry.key, entry.code);
+}
+
+void InputState::ClearHeldActions()
+{
+    HeldActions.fill(NoAction);
+}

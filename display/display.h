@@ -1,0 +1,50 @@
+#pragma once
+#include "common/action_code.h"
+#include "display/display_modes.h"
+#include "display/window_system.h"
+
+#include <functional>
+
+// The one game window with its OpenGL context, opened in the current display
+// mode. A mode never changes in place: every change closes the window (and
+// with it every texture and display list) and opens a new one, after which
+// `OnWindowCreated` runs so the caller can make its GL objects again.
+
+constexpr const char *WindowTitle = "Vantrel 1.0";
+
+// Opens the window and makes its GL context current; true on success. On
+// false it has already told the user and released what it held.
+bool OpenGameWindow(const char *title, int width, int height, int colourDepth, bool fullScreen);
+
+// Releases everything held (back to the desktop mode first when full screen);
+// safe to call when nothing is held.
+void CloseGameWindow();
+
+// Steps run after every successful opening made by the display actions.
+// Supplied once by start-up; empty until then.
+extern std::function<void()> OnWindowCreated;
+
+// The display actions. Each returns true unless its opening failed. The
+// mode-changing ones first forget their own key presses (see
+// InputState::ForgetPresses) so one press makes one change.
+bool ActNextResolution();
+bool ActNextColourDepth();
+bool ActToggleFullScreen();
+bool ActCreateWindow();
+bool ActDestroyWindow();
+
+// How the Display talks to the user. Defaults to the window system's modal
+// boxes; tests replace them to read the texts and give the answers.
+struct DisplayMessageBoxes {
+    void (*ok)(const char *text, const char *caption, ws::MessageIcon icon) = ws::MessageBoxOk;
+    bool (*yesNo)(const char *text, const char *caption, ws::MessageIcon icon) = ws::MessageBoxYesNo;
+};
+extern DisplayMessageBoxes DisplayMessages;
+
+// What the window's pixel format asked for; filled by the first opening that
+// gets as far as a window and reused unchanged by every later one.
+struct PixelFormatRequest {
+    bool filled = false;
+    ws::PixelFormat format;
+};
+extern PixelFormatRequest PixelRequest;

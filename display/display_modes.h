@@ -1,0 +1,42 @@
+#pragma once
+#include "common/build_config.h"
+
+// The selectable display modes and the current one. The tables are fixed;
+// the indices and the full-screen flag live for the whole process and
+// survive every re-opening of the window.
+
+struct Resolution {
+    int width;
+    int height;
+};
+
+// The 1.0 release offers only the first three rows and starts at 1024 x 768.
+constexpr Resolution ResolutionTable[] = {
+    {640, 480},
+    {800, 600},
+    {1024, 768},
+    {1680, 1050},
+};
+constexpr int ResolutionCount = IsRelease10 ? 3 : 4;
+constexpr int InitialResolutionIndex = IsRelease10 ? 2 : 3;
+
+constexpr int ColourDepthTable[] = {16, 32};
+constexpr int ColourDepthCount = sizeof(ColourDepthTable) / sizeof(ColourDepthTable[0]);
+constexpr int InitialColourDepthIndex = 1;
+
+// Depth-buffer bits of the pixel-format request (16 in the 1.0 release).
+constexpr int DepthBufferBits = IsRelease10 ? 16 : 24;
+
+struct DisplayModeState {
+    int ResolutionIndex = InitialResolutionIndex;
+    int ColourDepthIndex = InitialColourDepthIndex;
+    bool FullScreen = true;
+
+    Resolution CurrentResolution() const { return ResolutionTable[ResolutionIndex]; }
+    int CurrentColourDepth() const { return ColourDepthTable[ColourDepthIndex]; }
+    // Steps to the next row / entry, wrapping to the first after the last.
+    void NextResolution() { ResolutionIndex = (ResolutionIndex + 1) % ResolutionCount; }
+    void NextColourDepth() { ColourDepthIndex = (ColourDepthIndex + 1) % ColourDepthCount; }
+};
+
+extern DisplayModeState DisplayMode;

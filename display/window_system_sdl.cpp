@@ -1,0 +1,421 @@
+// The window-system services on SDL2: the one file that knows SDL's window,
+// GL context, display-mode, cursor, message-box and event calls.
+#include "display/window_system.h"
+#include "common/virtual_keys.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <deque>
+
+namespace ws {
+namespace {
+
+struct Platform {
+    bool registered = false;
+    SDL_Window *window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool fullScreenModeWanted = false;
+    SDL_DisplayMode fullScreenMode{};
+    int cursorCount = 0;
+    bool quitPosted = false;
+    std::deque<WindowMessage> pending;  // translated messages not yet taken
+    std::array<bool, VirtualKeyCount> keyIsDown{};
+    // Keys down when the last window went away. SDL reports keys still down
+    // as fresh presses right after the next window takes the focus; those
+    // reports are not presses, so they are dropped (the key's own
+    // auto-repeat still counts, as it did on the old window).
+    std::array<bool, VirtualKeyCount> heldAcrossReopen{};
+    bool justFocused = false;
+    Uint32 focusTime = 0;
+};
+
+Platform &P()
+{
+    static Platform platform;
+    return platform;
+}
+
+// The pointer is hidden and held by the window while the cursor count is
+// negative (full screen): mouse look then reads relative motion and never
+// runs into the screen edge.
+void ApplyCursor()
+{
+    const bool visible = P().cursorCount >= 0;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    if (P().window)
+        SDL_SetRelativeMouseMode(visible ? SDL_FALSE : SDL_TRUE);
+}
+
+// The virtual-key code of an SDL key, or 0 for keys that have none.
+int VirtualKeyFor(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return VkA + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return Vk0 + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return VkF1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return VkNumpad0 + 1 + (key - SDLK_KP_1);
+    switch (key) {
+    case SDLK_BACKSPACE: return VkBackspace;
+    case SDLK_TAB: return VkTab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VkReturn;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VkShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VkControl;
+    case SDLK_PAUSE: return VkPause;
+    case SDLK_CAPSLOCK: return VkCapsLock;
+    case SDLK_ESCAPE: return VkEscape;
+    case SDLK_SPACE: return VkSpace;
+    case SDLK_PAGEUP: return VkPageUp;
+    case SDLK_PAGEDOWN: return VkPageDown;
+    case SDLK_END: return VkEnd;
+    case SDLK_HOME: return VkHome;
+    case SDLK_LEFT: return VkLeft;
+    case SDLK_UP: return VkUp;
+    case SDLK_RIGHT: return VkRight;
+    case SDLK_DOWN: return VkDown;
+    case SDLK_INSERT: return VkInsert;
+    case SDLK_DELETE: return VkDelete;
+    case SDLK_LGUI: return VkLeftWindows;
+    case SDLK_RGUI: return VkRightWindows;
+    case SDLK_APPLICATION: return VkMenu;
+    case SDLK_KP_0: return VkNumpad0;
+    case SDLK_KP_MULTIPLY: return VkMultiply;
+    case SDLK_KP_PLUS: return VkAdd;
+    case SDLK_KP_MINUS: return VkSubtract;
+    case SDLK_KP_PERIOD: return VkDecimal;
+    case SDLK_KP_DIVIDE: return VkDivide;
+    case SDLK_NUMLOCKCLEAR: return VkNumLock;
+    case SDLK_SCROLLLOCK: return VkScrollLock;
+    case SDLK_SEMICOLON: return VkSemicolon;
+    case SDLK_EQUALS: return VkEquals;
+    case SDLK_COMMA: return VkComma;
+    case SDLK_MINUS: return VkMinus;
+    case SDLK_PERIOD: return VkPeriod;
+    case SDLK_SLASH: return VkSlash;
+    case SDLK_BACKQUOTE: return VkBackquote;
+    case SDLK_LEFTBRACKET: return VkLeftBracket;
+    case SDLK_BACKSLASH: return VkBackslash;
+    case SDLK_RIGHTBRACKET: return VkRightBracket;
+    case SDLK_QUOTE: return VkQuote;
+    default: return 0;
+    }
+}
+
+bool ModeMatches(const SDL_DisplayMode &mode, int width, int height, int bitsPerPixel)
+{
+    if (mode.w != width || mode.h != height)
+        return false;
+    const int bits = SDL_BITSPERPIXEL(mode.format);
+    if (bits == bitsPerPixel)
+        return true;
+    return bits == 24 && bitsPerPixel == 32;
+}
+
+// True for the key-down reports that follow a focus gain at once for keys
+// that were already down before the window was re-created. Any other event
+// ends that burst.
+bool IsStaleKeyReport(const SDL_Event &event)
+{
+    Platform &p = P();
+    const bool inBurst = p.justFocused && event.type == SDL_KEYDOWN && !event.key.repeat &&
+                         event.key.timestamp - p.focusTime <= 1;
+    if (!inBurst) {
+        p.justFocused = false;
+        p.heldAcrossReopen.fill(false);
+        return false;
+    }
+    const int key = VirtualKeyFor(event.key.keysym.sym);
+    return p.heldAcrossReopen[static_cast<std::size_t>(key)];
+}
+
+void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
+{
+    using Kind = WindowMessage::Kind;
+    WindowMessage message;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        P().justFocused = true;
+        P().focusTime = event.window.timestamp;
+        return;
+    }
+    if (IsStaleKeyReport(event))
+        return;
+    switch (event.type) {
+    case SDL_QUIT:
+        // Closing the last window also raises SDL_QUIT; it is the same request.
+        message.kind = Kind::Close;
+        out.push_back(message);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            message.kind = Kind::Close;
+            out.push_back(message);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            message.kind = Kind::Activate;
+            message.minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            out.push_back(message);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            message.kind = Kind::Size;
+            message.width = event.window.data1;
+            message.height = event.window.data2;
+            out.push_back(message);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        // Keys pressed with Alt, and F10, are system keys: the game never sees them.
+        if (event.key.keysym.mod & KMOD_ALT)
+            break;
+        const int key = VirtualKeyFor(event.key.keysym.sym);
+        if (key == 0 || key == VkF10)
+            break;
+        const bool down = event.type == SDL_KEYDOWN;
+        P().keyIsDown[static_cast<std::size_t>(key)] = down;
+        message.kind = down ? Kind::KeyDown : Kind::KeyUp;
+        message.key = key;
+        out.push_back(message);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        message.kind = Kind::MouseMove;
+        message.dx = event.motion.xrel;
+        message.dy = event.motion.yrel;
+        out.push_back(message);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        message.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::LeftButtonDown : Kind::LeftButtonUp;
+        out.push_back(message);
+        break;
+    default:
+        break;
+    }
+}
+
+SDL_MessageBoxFlags IconFlag(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Warning:
+        return SDL_MESSAGEBOX_WARNING;
+    case MessageIcon::Error:
+        return SDL_MESSAGEBOX_ERROR;
+    case MessageIcon::Information:
+        break;
+    }
+    return SDL_MESSAGEBOX_INFORMATION;
+}
+
+int ShowBox(const char *text, const char *caption, MessageIcon icon,
+            const SDL_MessageBoxButtonData *buttons, int buttonCount)
+{
+    // SDL's own video subsystem draws the box; it needs to be up even before
+    // the first window exists.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const SDL_MessageBoxData data = {
+        static_cast<Uint32>(IconFlag(icon)), P().window, caption, text, buttonCount, buttons, nullptr};
+    int answer = -1;
+    if (SDL_ShowMessageBox(&data, &answer) != 0)
+        answer = -1;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return answer;
+}
+
+}  // namespace
+
+bool PeekWindowMessage(WindowMessage &message)
+{
+    Platform &p = P();
+    if (p.pending.empty() && !p.quitPosted && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Event event;
+        while (p.pending.empty() && SDL_PollEvent(&event))
+            Translate(event, p.pending);
+    }
+    if (!p.pending.empty()) {
+        message = p.pending.front();
+        p.pending.pop_front();
+        return true;
+    }
+    if (p.quitPosted) {
+        p.quitPosted = false;
+        message = WindowMessage{};
+        message.kind = WindowMessage::Kind::Quit;
+        return true;
+    }
+    return false;
+}
+
+void PostQuitMessage()
+{
+    P().quitPosted = true;
+}
+
+bool RegisterWindowClass()
+{
+    if (P().registered)
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    P().registered = true;
+    return true;
+}
+
+bool UnregisterWindowClass()
+{
+    if (!P().registered)
+        return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    P().registered = false;
+    return true;
+}
+
+bool ChangeDisplayMode(int width, int height, int bitsPerPixel)
+{
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) == 0 && ModeMatches(mode, width, height, bitsPerPixel)) {
+            P().fullScreenMode = mode;
+            P().fullScreenModeWanted = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RestoreDisplayMode()
+{
+    Platform &p = P();
+    p.fullScreenModeWanted = false;
+    if (p.window && (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowFullscreen(p.window, 0);
+}
+
+bool CreateGameWindow(const char *title, int width, int height, bool fullScreen, const PixelFormat &format)
+{
+    Platform &p = P();
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    const int channelBits = format.colourBits >= 24 ? 8 : 5;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channelBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channelBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channelBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN;
+    p.window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    if (!p.window)
+        return false;
+    if (fullScreen && p.fullScreenModeWanted)
+        SDL_SetWindowDisplayMode(p.window, &p.fullScreenMode);
+    ApplyCursor();
+    return true;
+}
+
+bool DestroyGameWindow()
+{
+    Platform &p = P();
+    if (!p.window)
+        return false;
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    p.heldAcrossReopen = p.keyIsDown;
+    SDL_DestroyWindow(p.window);
+    p.window = nullptr;
+    // Events of the window that is gone must not reach the next one.
+    p.pending.clear();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return true;
+}
+
+bool ChoosePixelFormat()
+{
+    // SDL picked the visual from the attributes when it made the window.
+    return P().window != nullptr;
+}
+
+bool CreateGLContext()
+{
+    Platform &p = P();
+    if (!p.window)
+        return false;
+    p.context = SDL_GL_CreateContext(p.window);
+    return p.context != nullptr;
+}
+
+bool MakeGLContextCurrent(bool current)
+{
+    Platform &p = P();
+    if (!current)
+        return SDL_GL_MakeCurrent(p.window, nullptr) == 0;
+    if (!p.window || !p.context || SDL_GL_MakeCurrent(p.window, p.context) != 0)
+        return false;
+    // Pacing comes from the display where it offers it; the game loop never sleeps.
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+bool DeleteGLContext()
+{
+    Platform &p = P();
+    if (!p.context)
+        return false;
+    SDL_GL_DeleteContext(p.context);
+    p.context = nullptr;
+    return true;
+}
+
+void ShowGameWindow()
+{
+    Platform &p = P();
+    if (!p.window)
+        return;
+    SDL_ShowWindow(p.window);
+    SDL_RaiseWindow(p.window);
+    SDL_SetWindowInputFocus(p.window);
+}
+
+void SwapBuffers()
+{
+    if (P().window)
+        SDL_GL_SwapWindow(P().window);
+}
+
+int ShowCursor(bool show)
+{
+    P().cursorCount += show ? 1 : -1;
+    ApplyCursor();
+    return P().cursorCount;
+}
+
+void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
+{
+    const SDL_MessageBoxButtonData ok = {
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    ShowBox(text, caption, icon, &ok, 1);
+}
+
+bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
+{
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    return ShowBox(text, caption, icon, buttons, 2) == 1;
+}
+
+}  // namespace ws

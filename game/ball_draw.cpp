@@ -1,0 +1,41 @@
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/ball.h"
+#include "game/degrees.h"
+
+namespace {
+constexpr double HalfSide = 5;
+}
+
+void Ball::Draw(double viewerYaw, unsigned int textureName)
+{
+    // Balls neither test nor write depth: they show through walls and
+    // terrain, and later balls cover earlier ones.
+    glDisable(GL_DEPTH_TEST);
+    if (flying)
+        Update();
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    const double a = viewerYaw * DegreeFactor;
+    // The edge runs along the viewer's right, so the sprite faces the heading.
+    const double dx = HalfSide * std::cos(a);
+    const double dz = HalfSide * std::sin(a);
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2d(0, 1);
+    glVertex3d(x - dx, y + HalfSide, z - dz);
+    glTexCoord2d(1, 1);
+    glVertex3d(x + dx, y + HalfSide, z + dz);
+    glTexCoord2d(0, 0);
+    glVertex3d(x - dx, y - HalfSide, z - dz);
+    glTexCoord2d(1, 0);
+    glVertex3d(x + dx, y - HalfSide, z + dz);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void DrawBalls(BallTable &table, double viewerYaw, unsigned int textureName)
+{
+    for (Ball &ball : table)
+        ball.Draw(viewerYaw, textureName);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+
+#include "game/ball.h"
+#include "game/stopwatch.h"
+
+constexpr int JumpSoundSlot = 10;     // take-off
+constexpr int LandingSoundSlot = 11;
+
+// Prints `text` at pixel (x, y) from the top-left in character set `set`.
+using TextPrinter = std::function<void(int x, int y, int set, const char *text)>;
+
+// The one player: the first-person avatar and the camera at once. Created at
+// start-up, lives until the process ends. Position is kept as the camera
+// translation, the negated world position of the eye: the eye starts at
+// (0, 6.5, 0) looking along -z. Angles are in degrees.
+class Player {
+public:
+    explicit Player(MillisecondClock clock = SystemMilliseconds);
+
+    // Along the heading; positive d moves forward.
+    void Walk(double d);
+    // Across the heading; positive d moves to the left.
+    void Strafe(double d);
+    // yaw += d; a yaw below 0 becomes 359. No wrap at the top.
+    void Turn(double d);
+    // pitch += d, then held within -90 (up) to 90 (down).
+    void Look(double d);
+    // Takes off with the take-off sound; ignored (silently) while jumping.
+    void Jump();
+
+    // The per-frame step without the camera, in this order: jump stopwatch
+    // Update; contact test against every ball (contact sets Flags.GameOver);
+    // jump arc; landing (landing sound, back to eye height 6.5); arena bounds
+    // of +-499 on x and z. Runs before the world is drawn, so the contact test
+    // sees this frame's moves and the previous frame's ball positions.
+    void Advance(const BallTable &balls);
+    // Advance, then multiplies the camera transform onto the current
+    // modelview matrix (pitch about x, yaw about y, roll about z, then the
+    // translation). Needs a current GL context; defined in player_camera.cpp.
+    void Apply(const BallTable &balls);
+
+    // One point; the point that takes the score above 100 sets Flags.GameWon
+    // and Flags.GameOver.
+    void AddPoint();
+    // Prints "Score: " at (0, 10) and the score at (90, 10), both in set 1.
+    void DrawScore(const TextPrinter &printer) const;
+
+    // Camera translation as stored; the eye's world position is its negation.
+    double X() const { return x_; }
+    double Y() const { return y_; }
+    double Z() const { return z_; }
+    double Yaw() const { return yaw_; }
+    double PitchRadians() const;
+    double YawRadians() const;
+    int Score() const { return score_; }
+    bool Jumping() const { return jumping_; }
+
+private:
+    void MultiplyCameraTransform() const;
+
+    int score_ = 0;
+    double x_ = 0, y_ = -6.5, z_ = 0;
+    double pitch_ = 0;   // negative looks up
+    double yaw_ = 0;     // grows when turning right
+    double roll_ = 0;    // nothing changes it
+    Stopwatch jumpStopwatch_;
+    bool jumping_ = false;
+    double verticalSpeed_ = 0;  // 10 at take-off, recomputed each jump frame
+    double gravity_ = -9.80665;
+};

@@ -1,0 +1,11 @@
+#include <GL/gl.h>
+
+#include "game/player.h"
+
+void Player::MultiplyCameraTransform() const
+{
+    glRotated(pitch_, 1, 0, 0);
+    glRotated(yaw_, 0, 1, 0);
+    glRotated(roll_, 0, 0, 1);
+    glTranslated(x_, y_, z_);
+}

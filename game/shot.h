@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/ball.h"
+#include "game/stopwatch.h"
+
+class Player;
+
+// The single projectile. Fired from the eye along the view direction at 1500
+// units per second; its flight ends when it leaves the arena box or hits a
+// ball. Created at start-up, lives until the process ends. Ending a flight
+// clears only the flag; position and speeds stay until the next Fire.
+class Shot {
+public:
+    explicit Shot(MillisecondClock clock = SystemMilliseconds);
+
+    // Starts a flight from the player's eye along yaw and pitch; does nothing
+    // while a flight is under way. The position is first set by Update.
+    void Fire(const Player &player);
+    // The flight step, once per frame while in flight (Draw calls it). The
+    // horizontal offsets follow the cosine of the player's pitch now, not at
+    // firing. Leaving the box (strict: |x|, |z| > 515, y > 300, y < 0) ends
+    // the flight; then every ball the position is inside ends it too, is
+    // Reset and Launched and scores a point - all balls are tested, even when
+    // the box has just ended the flight.
+    void Update(Player &player, BallTable &balls);
+    // While in flight: Update, then draws a viewer-facing square of side 1
+    // with `textureName` bound (depth test left on). A flight that ended in
+    // this Update is still drawn once. Needs a current GL context; defined in
+    // shot_draw.cpp.
+    void Draw(Player &player, BallTable &balls, unsigned int textureName);
+
+    bool InFlight() const { return inFlight_; }
+    double X() const { return x_; }
+    double Y() const { return y_; }
+    double Z() const { return z_; }
+
+private:
+    double x_ = 0, y_ = 0, z_ = 0;                 // world position
+    double startX_ = 0, startY_ = 0, startZ_ = 0;  // eye at firing
+    double speedX_ = 0, speedY_ = 0, speedZ_ = 0;  // units per second
+    bool inFlight_ = false;
+    Stopwatch flightStopwatch_;
+};

@@ -1,0 +1,10 @@
+#include "game/shot_actions.h"
+
+#include "common/sound_request.h"
+#include "game/shot.h"
+
+void ActFire(Shot &shot, const Player &player)
+{
+    RequestSound(GunshotSoundSlot);
+    shot.Fire(player);
+}

@@ -1,0 +1,34 @@
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "game/degrees.h"
+#include "game/player.h"
+#include "game/shot.h"
+
+namespace {
+constexpr double HalfSide = 0.5;
+}
+
+void Shot::Draw(Player &player, BallTable &balls, unsigned int textureName)
+{
+    if (!inFlight_)
+        return;
+    Update(player, balls);
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    const double a = player.Yaw() * DegreeFactor;
+    const double dx = HalfSide * std::cos(a);
+    const double dz = HalfSide * std::sin(a);
+    // s runs 0-2 so the image repeats twice across; t is upside down
+    // against the balls'.
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2d(0, 1);
+    glVertex3d(x_ - dx, y_ - HalfSide, z_ - dz);
+    glTexCoord2d(2, 1);
+    glVertex3d(x_ + dx, y_ - HalfSide, z_ + dz);
+    glTexCoord2d(0, 0);
+    glVertex3d(x_ - dx, y_ + HalfSide, z_ - dz);
+    glTexCoord2d(2, 0);
+    glVertex3d(x_ + dx, y_ + HalfSide, z_ + dz);
+    glEnd();
+}

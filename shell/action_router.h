@@ -1,0 +1,8 @@
+#pragma once
+#include "common/action_code.h"
+
+// Runs one action code: the master table's codes run their action and return
+// its result (false only when a display action failed to open the window);
+// any other code, 0 and key codes below 256 included, does nothing and
+// returns true.
+bool RunAction(ActionCode code);

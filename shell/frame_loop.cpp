@@ -1,0 +1,38 @@
+#include "shell/frame_loop.h"
+
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "shell/action_router.h"
+#include "shell/window_procedure.h"
+
+std::function<void()> DrawFrame;
+
+bool RunHeldActions()
+{
+    for (int slot = 0; slot < HeldActionSlots; ++slot)
+        if (!RunAction(Input.HeldActions[static_cast<std::size_t>(slot)]))
+            return false;
+    return true;
+}
+
+bool RunFrameLoop()
+{
+    while (Flags.Running) {
+        ws::WindowMessage message;
+        if (ws::PeekWindowMessage(message)) {
+            if (message.kind == ws::WindowMessage::Kind::Quit)
+                Flags.Running = false;
+            else
+                WindowProcedure(message);
+            continue;
+        }
+        if (!Flags.Active)
+            continue;
+        Flags.WalkedThisFrame = false;
+        if (!RunHeldActions())
+            return false;
+        if (DrawFrame)
+            DrawFrame();
+    }
+    return true;
+}

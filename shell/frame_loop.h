@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+// The frame body, supplied by start-up; it ends with the buffer swap. Empty
+// until supplied.
+extern std::function<void()> DrawFrame;
+
+// Takes one window message per turn and, when none is waiting and the window
+// is not minimised, runs a frame: every held action once in slot order, then
+// DrawFrame. Never sleeps. Returns when `Flags.Running` clears (true) or at
+// once when an action failed to open the window (false; that failure has
+// already been reported and released).
+bool RunFrameLoop();
+
+// One frame's pass over the held-action slots, reading each slot only when
+// the pass reaches it. False as soon as an action fails.
+bool RunHeldActions();

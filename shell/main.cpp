@@ -1,0 +1,6 @@
+#include "shell/game_flow.h"
+
+int main()
+{
+    return RunGame();
+}

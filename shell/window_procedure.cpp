@@ -1,0 +1,65 @@
+#include "shell/window_procedure.h"
+
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "display/render_state.h"
+
+std::function<void(double turn, double look)> MouseLook;
+
+namespace {
+
+constexpr double PixelsPerDegree = 8.0;
+
+void KeyDown(int key)
+{
+    const auto index = static_cast<std::size_t>(key);
+    if (Input.KeyDown[index])
+        return;  // auto-repeat of a key already held
+    Input.KeyDown[index] = true;
+    Input.HoldAction(Input.KeyMap[index]);
+}
+
+void KeyUp(int key)
+{
+    const auto index = static_cast<std::size_t>(key);
+    if (!Input.KeyDown[index])
+        return;
+    Input.KeyDown[index] = false;
+    Input.ReleaseAction(Input.KeyMap[index]);
+}
+
+}  // namespace
+
+void WindowProcedure(const ws::WindowMessage &message)
+{
+    using Kind = ws::WindowMessage::Kind;
+    switch (message.kind) {
+    case Kind::Activate:
+        Flags.Active = !message.minimised;
+        break;
+    case Kind::Size:
+        ResizeView(message.width, message.height);
+        break;
+    case Kind::Close:
+        ws::PostQuitMessage();
+        break;
+    case Kind::KeyDown:
+        KeyDown(message.key);
+        break;
+    case Kind::KeyUp:
+        KeyUp(message.key);
+        break;
+    case Kind::MouseMove:
+        if (MouseLook)
+            MouseLook(message.dx / PixelsPerDegree, message.dy / PixelsPerDegree);
+        break;
+    case Kind::LeftButtonDown:
+        Input.HoldAction(Code::ActFire);
+        break;
+    case Kind::LeftButtonUp:
+        Input.ReleaseAction(Code::ActFire);
+        break;
+    case Kind::Quit:
+        break;  // the frame loop ends on it before dispatching
+    }
+}

@@ -1,0 +1,64 @@
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "common/virtual_keys.h"
+#include "shell/action_router.h"
+#include "shell/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RouterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Input = InputState{};
+        Input.ResetKeyMap();
+        Input.ClearHeldActions();
+        Flags = GameFlags{};
+    }
+};
+
+TEST_F(RouterTest, QuitIsOneShotAndStopsTheLoop)
+{
+    Input.HoldAction(Code::ActQuit);
+    EXPECT_TRUE(RunHeldActions());
+    EXPECT_FALSE(Flags.Running);
+    EXPECT_EQ(Input.HeldActions[0], NoAction);
+}
+
+TEST_F(RouterTest, CodesWithoutAnActionDoNothingAndStayHeld)
+{
+    for (ActionCode code : {NoAction, ActionCode{'G'}, ActionCode{299}, ActionCode{700}, ActionCode{-3}})
+        EXPECT_TRUE(RunAction(code)) << code;
+    Input.HoldAction('G');
+    EXPECT_TRUE(RunHeldActions());
+    EXPECT_TRUE(RunHeldActions());
+    EXPECT_EQ(Input.HeldActions[0], 'G');
+    EXPECT_TRUE(Flags.Running);
+}
+
+TEST_F(RouterTest, TheLoopEndsOnQuitAfterFinishingTheFrame)
+{
+    int frames = 0;
+    DrawFrame = [&] { ++frames; };
+    Input.HoldAction(Code::ActQuit);
+    EXPECT_TRUE(RunFrameLoop());
+    DrawFrame = nullptr;
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(RouterTest, EveryFrameStartsWithWalkedThisFrameCleared)
+{
+    bool walkedSeen = true;
+    DrawFrame = [&] {
+        walkedSeen = Flags.WalkedThisFrame;
+        Flags.Running = false;
+    };
+    Flags.WalkedThisFrame = true;
+    RunFrameLoop();
+    DrawFrame = nullptr;
+    EXPECT_FALSE(walkedSeen);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "common/held_actions.h"
+#include "common/virtual_keys.h"
+#include "shell/window_procedure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Kind = ws::WindowMessage::Kind;
+
+ws::WindowMessage Message(Kind kind, int key = 0)
+{
+    ws::WindowMessage message;
+    message.kind = kind;
+    message.key = key;
+    return message;
+}
+
+void Press(int key) { WindowProcedure(Message(Kind::KeyDown, key)); }
+void Lift(int key) { WindowProcedure(Message(Kind::KeyUp, key)); }
+
+int CountHeld(ActionCode code)
+{
+    return static_cast<int>(std::count(Input.HeldActions.begin(), Input.HeldActions.end(), code));
+}
+
+class HeldActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Input = InputState{};
+        Input.ResetKeyMap();
+        Input.ClearHeldActions();
+    }
+};
+
+TEST_F(HeldActionsTest, DefaultKeysMapToTheirActionsAndOtherKeysToThemselves)
+{
+    const struct {
+        int key;
+        ActionCode code;
+    } cases[] = {
+        {VkEscape, Code::ActQuit},          {VkF1, Code::ActNextResolution}, {VkF2, Code::ActNextColourDepth},
+        {VkF3, Code::ActToggleFullScreen},  {VkF4, Code::ActNewGame},        {VkF5, Code::ActFire},
+        {VkF8, Code::ActScreenshot},        {VkF9, Code::ActNextColourScheme}, {VkW, Code::ActForward},
+        {VkS, Code::ActBack},               {VkA, Code::ActStrafeLeft},      {VkD, Code::ActStrafeRight},
+        {VkQ, Code::ActTurnLeft},           {VkE, Code::ActTurnRight},       {VkR, Code::ActLookUp},
+        {VkF, Code::ActLookDown},           {VkSpace, Code::ActJump},        {VkLeft, Code::ActPreviousSong},
+        {VkRight, Code::ActNextSong},       {'G', 'G'},                      {VkReturn, VkReturn},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(Input.KeyMap[static_cast<std::size_t>(entry.key)], entry.code) << "key " << entry.key;
+}
+
+TEST_F(HeldActionsTest, AutoRepeatAddsNothingAndKeyUpReleases)
+{
+    Press(VkW);
+    Press(VkW);
+    Press(VkW);
+    EXPECT_EQ(CountHeld(Code::ActForward), 1);
+    EXPECT_EQ(Input.HeldActions[0], Code::ActForward);
+    Lift(VkW);
+    EXPECT_EQ(CountHeld(Code::ActForward), 0);
+    Lift(VkW);  // a second key-up finds nothing to do
+    EXPECT_EQ(CountHeld(NoAction), HeldActionSlots);
+}
+
+TEST_F(HeldActionsTest, ReleaseFreesTheLowestSlotAndNewCodesTakeTheLowestFree)
+{
+    Press(VkW);
+    Press(VkS);
+    Press(VkA);
+    Lift(VkW);
+    EXPECT_EQ(Input.HeldActions[0], NoAction);
+    Press(VkD);
+    EXPECT_EQ(Input.HeldActions[0], Code::ActStrafeRight);
+    EXPECT_EQ(Input.HeldActions[1], Code::ActBack);
+    EXPECT_EQ(Input.HeldActions[2], Code::ActStrafeLeft);
+}
+
+TEST_F(HeldActionsTest, KeysWithoutActionTakeSlotsAndAFullSetDropsNewCodes)
+{
+    for (int key = 'G'; key < 'G' + HeldActionSlots; ++key)
+        Press(key);  // G..V: no action, each holds its own key code
+    EXPECT_EQ(CountHeld(NoAction), 0);
+    EXPECT_EQ(Input.HeldActions[0], 'G');
+
+    Press(VkEscape);
+    EXPECT_EQ(CountHeld(Code::ActQuit), 0) << "a full set drops the new code";
+    Lift(VkEscape);  // its release finds nothing to remove
+    Lift('H');
+    EXPECT_EQ(Input.HeldActions[1], NoAction);
+    Press(VkF9);
+    EXPECT_EQ(Input.HeldActions[1], Code::ActNextColourScheme);
+}
+
+TEST_F(HeldActionsTest, ZeroIsNeverStored)
+{
+    Input.HoldAction(NoAction);
+    EXPECT_EQ(CountHeld(NoAction), HeldActionSlots);
+}
+
+TEST_F(HeldActionsTest, F5AndTheLeftButtonShareFire)
+{
+    Press(VkF5);
+    WindowProcedure(Message(Kind::LeftButtonDown));
+    EXPECT_EQ(CountHeld(Code::ActFire), 1);
+
+    WindowProcedure(Message(Kind::LeftButtonUp));
+    EXPECT_EQ(CountHeld(Code::ActFire), 0) << "releasing either one stops firing";
+    Press(VkF5);  // auto-repeat of the still-held F5
+    EXPECT_EQ(CountHeld(Code::ActFire), 0) << "F5 must be lifted and pressed again";
+    Lift(VkF5);
+    Press(VkF5);
+    EXPECT_EQ(CountHeld(Code::ActFire), 1);
+}
+
+TEST_F(HeldActionsTest, ForgetPressesReleasesTheCodeAndClearsItsKeys)
+{
+    Press(VkF1);
+    Input.ForgetPresses(Code::ActNextResolution);
+    EXPECT_EQ(CountHeld(Code::ActNextResolution), 0);
+    Press(VkF1);  // the key-up went to a closed window: this counts as a new press
+    EXPECT_EQ(CountHeld(Code::ActNextResolution), 1);
+}
+
+TEST_F(HeldActionsTest, MouseMotionTurnsAndTiltsAnEighthDegreePerPixel)
+{
+    double turned = 0, looked = 0;
+    MouseLook = [&](double turn, double look) {
+        turned += turn;
+        looked += look;
+    };
+    ws::WindowMessage move = Message(Kind::MouseMove);
+    move.dx = 12;
+    move.dy = -4;
+    WindowProcedure(move);
+    MouseLook = nullptr;
+    WindowProcedure(move);  // no player yet: ignored
+    EXPECT_DOUBLE_EQ(turned, 1.5);
+    EXPECT_DOUBLE_EQ(looked, -0.5);
+}
+
+}  // namespace

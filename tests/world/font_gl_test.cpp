@@ -1,0 +1,228 @@
+#include "world/font.h"
+
+#include "display/display_modes.h"
+#include "display/render_state.h"
+#include "tests/support/gl_test_window.h"
+#include "tests/world/gl_pixels.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int ViewWidth = 640;
+constexpr int ViewHeight = 480;
+constexpr std::uint8_t Marker = 255;  // blue of every glyph cell; the cleared screen is black
+
+// A 256 x 256 font whose every 16 x 16 cell is one flat colour naming its
+// glyph: red = glyph, green = 255 - glyph, blue = 255. Cell rows count from
+// the image top, which is the last row given to GL (t = 1).
+GLuint MakeTestFont()
+{
+    std::vector<std::uint8_t> texels(256 * 256 * 4);
+    for (int row = 0; row < 256; ++row) {
+        for (int column = 0; column < 256; ++column) {
+            const int glyph = ((255 - row) / 16) * 16 + column / 16;
+            std::uint8_t *texel = &texels[static_cast<std::size_t>((row * 256 + column) * 4)];
+            texel[0] = static_cast<std::uint8_t>(glyph);
+            texel[1] = static_cast<std::uint8_t>(255 - glyph);
+            texel[2] = Marker;
+            texel[3] = 255;
+        }
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return name;
+}
+
+Rgb GlyphColour(int glyph)
+{
+    return {static_cast<std::uint8_t>(glyph), static_cast<std::uint8_t>(255 - glyph), Marker};
+}
+
+class PrintTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedMode = DisplayMode;
+        DisplayMode.ResolutionIndex = 0;  // 640 x 480, the size of the window
+        ASSERT_TRUE(window.opened);
+        font = MakeTestFont();
+        BuildGlyphLists(font);
+        Clear();
+    }
+    void TearDown() override { DisplayMode = savedMode; }
+
+    static void Clear()
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor4d(1, 1, 1, 1);
+    }
+    static ScreenPixels Screen() { return ScreenPixels(ViewWidth, ViewHeight); }
+    // The middle of the k-th glyph of a line printed at (x, y): clear of the
+    // 2-pixel overlap with its neighbours.
+    static Rgb GlyphCentre(const ScreenPixels &screen, int x, int y, int k)
+    {
+        return screen.At(x + 14 * k + 8, y + 16);
+    }
+
+    DisplayModeState savedMode;
+    GlTestWindow window{ViewWidth, ViewHeight};
+    GLuint font = 0;
+};
+}  // namespace
+
+TEST_F(PrintTextTest, TenCharactersCover142By32Pixels)
+{
+    PrintText(100, 50, 1, "%d%s", 12345, "6789!");
+    const ScreenPixels screen = Screen();
+    int left = ViewWidth, right = -1, top = ViewHeight, bottom = -1, covered = 0;
+    for (int y = 0; y < ViewHeight; ++y) {
+        for (int x = 0; x < ViewWidth; ++x) {
+            if (screen.At(x, y).b != Marker)
+                continue;
+            ++covered;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_EQ(left, 100);
+    EXPECT_EQ(top, 50);
+    EXPECT_EQ(right - left + 1, 142);
+    EXPECT_EQ(bottom - top + 1, 32);
+    EXPECT_EQ(covered, 142 * 32);  // no gaps between the overlapping glyphs
+}
+
+TEST_F(PrintTextTest, CharactersDrawTheirGlyphs)
+{
+    struct Case {
+        const char *text;
+        int set;
+        std::vector<int> glyphs;
+    };
+    const std::vector<Case> cases = {
+        {"+", 1, {139}},
+        {"Score: ", 1, {179, 195, 207, 210, 197, 154, 128}},
+        {"Az~", 0, {33, 90, 94}},
+        {"\x01\x1f", 1, {97, 127}},
+        {"\xa0\xff", 0, {128, 223}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Clear();
+        PrintText(30, 200, c.set, "%s", c.text);
+        const ScreenPixels screen = Screen();
+        for (std::size_t k = 0; k < c.glyphs.size(); ++k)
+            EXPECT_EQ(GlyphCentre(screen, 30, 200, static_cast<int>(k)), GlyphColour(c.glyphs[k])) << "glyph " << k;
+    }
+}
+
+TEST_F(PrintTextTest, SetsAboveOneDrawAsSetOne)
+{
+    PrintText(10, 10, 1, "Set +%d", 7);
+    const ScreenPixels setOne = Screen();
+    Clear();
+    PrintText(10, 10, 5, "Set +%d", 7);
+    EXPECT_TRUE(Screen() == setOne);
+    Clear();
+    PrintText(10, 10, 0, "Set +%d", 7);
+    EXPECT_FALSE(Screen() == setOne);
+}
+
+TEST_F(PrintTextTest, CodesWithoutAGlyphDrawNothingAndDoNotAdvance)
+{
+    // Lists that happen to follow the glyph lists, as the world list does in
+    // the game: a stray code must not run them.
+    const GLuint others = glGenLists(200);
+    for (GLuint list = others; list < others + 200; ++list) {
+        glNewList(list, GL_COMPILE);
+        glRecti(-1000, -1000, 1000, 1000);
+        glEndList();
+    }
+    PrintText(40, 40, 1, "A\xc8" "B\xff");
+    const ScreenPixels withStrays = Screen();
+    Clear();
+    PrintText(40, 40, 1, "AB");
+    EXPECT_TRUE(Screen() == withStrays);
+    Clear();
+    PrintText(40, 40, 0, "\x01\x1f" "C");
+    EXPECT_EQ(GlyphCentre(Screen(), 40, 40, 0), GlyphColour('C' - 32));
+}
+
+TEST_F(PrintTextTest, CutsALineAfter1023Characters)
+{
+    std::string line(1100, 'A');
+    for (std::size_t k = 0; k < line.size(); ++k)
+        line[k] = static_cast<char>('A' + k % 26);
+    const int x = -14 * 1015;  // character 1015 lands at x = 0
+    PrintText(x, 100, 1, "%s", line.c_str());
+    const ScreenPixels screen = Screen();
+    EXPECT_EQ(GlyphCentre(screen, x, 100, 1015), GlyphColour(line[1015] - 32 + 128));
+    EXPECT_EQ(GlyphCentre(screen, x, 100, 1022), GlyphColour(line[1022] - 32 + 128));
+    EXPECT_EQ(GlyphCentre(screen, x, 100, 1023), (Rgb{0, 0, 0}));
+}
+
+TEST_F(PrintTextTest, PositionsAreInPixelsOfTheDisplayModeNotTheWindow)
+{
+    DisplayMode.ResolutionIndex = 1;  // 800 x 600 in a 640 x 480 window
+    PrintText(0, 130, 1, "+");
+    // The 600-row view is anchored at the window's bottom: its rows 120 and
+    // on are the window's rows 0 and on.
+    const ScreenPixels screen = Screen();
+    EXPECT_EQ(screen.At(8, 10 + 16), GlyphColour(139));
+    EXPECT_EQ(screen.At(8, 10 + 33), (Rgb{0, 0, 0}));
+    EXPECT_EQ(screen.At(8, 10 - 1), (Rgb{0, 0, 0}));
+}
+
+TEST_F(PrintTextTest, LeavesTheCallersMatricesAndTheGamesProjection)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(ViewWidth, ViewHeight);
+    GLdouble perspective[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, perspective);
+    glLoadIdentity();  // something else, to be replaced
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(3, -4, -5);
+    glRotated(30, 0, 1, 0);
+    GLdouble callers[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, callers);
+    glViewport(5, 5, 20, 20);
+    glDisable(GL_TEXTURE_2D);
+
+    const char *formats[] = {"Score: %d", nullptr, ""};
+    for (const char *format : formats) {
+        SCOPED_TRACE(format ? format : "(no format)");
+        PrintText(0, 10, 1, format, 42);
+        GLint mode = 0, viewport[4] = {}, bound = 0, depth = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+        EXPECT_EQ(depth, 1);
+        EXPECT_EQ(viewport[0], 0);
+        EXPECT_EQ(viewport[1], 0);
+        EXPECT_EQ(viewport[2], ViewWidth);
+        EXPECT_EQ(viewport[3], ViewHeight);
+        EXPECT_EQ(static_cast<GLuint>(bound), font);
+        GLdouble modelview[16], projection[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_NEAR(modelview[k], callers[k], 1e-6) << k;
+            EXPECT_NEAR(projection[k], perspective[k], 1e-6) << k;
+        }
+    }
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}

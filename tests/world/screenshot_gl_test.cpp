@@ -1,0 +1,162 @@
+#include "world/screenshot.h"
+
+#include "tests/support/gl_test_window.h"
+#include "tests/world/bmp_reader.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+struct Colour {
+    std::uint8_t r, g, b;
+};
+constexpr Colour Background = {20, 40, 60};
+constexpr Colour TopLeft = {250, 10, 30};
+constexpr Colour BottomRight = {5, 200, 100};
+
+void FillRect(int x, int y, int width, int height, Colour c)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A background with a marked 3 x 2 block in the top-left corner and a marked
+// pixel in the bottom-right one.
+void DrawMarkedFrame(int width, int height)
+{
+    FillRect(0, 0, width, height, Background);
+    FillRect(0, height - 2, 3, 2, TopLeft);
+    FillRect(width - 1, 0, 1, 1, BottomRight);
+    glFinish();
+}
+
+// Blue, green, red of a file pixel, column x of the row `fromBottom`.
+Colour FilePixel(const std::vector<std::uint8_t> &file, int width, int x, int fromBottom)
+{
+    const std::size_t rowBytes = (3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
+    const std::size_t at = 54 + rowBytes * static_cast<std::size_t>(fromBottom) + 3 * static_cast<std::size_t>(x);
+    return {file.at(at + 2), file.at(at + 1), file.at(at)};
+}
+
+bool Same(Colour a, Colour b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+}  // namespace
+
+TEST(WriteScreenshot, WritesTheViewportAsABottomUpBmpWithZeroPadding)
+{
+    struct Case {
+        int width, height;
+        std::size_t fileSize;
+        int padding;
+    };
+    const Case cases[] = {
+        {640, 480, 921654, 0},
+        {1001, 30, 54 + 3004 * 30, 1},
+        {1002, 20, 54 + 3008 * 20, 2},
+        {1680, 1050, 5292054, 0},
+    };
+    const std::string path = "screenshot_test.bmp";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        GlTestWindow window(c.width, c.height);
+        ASSERT_TRUE(window.opened);
+        DrawMarkedFrame(c.width, c.height);
+        WriteScreenshot(path.c_str());
+
+        const std::vector<std::uint8_t> file = ReadWholeFile(path);
+        ASSERT_EQ(file.size(), c.fileSize);
+        const BmpFields fields = ParseBmpFields(file);
+        EXPECT_EQ(fields.width, c.width);
+        EXPECT_EQ(fields.height, c.height);
+        EXPECT_EQ(fields.fileSize, c.fileSize);
+
+        // The screen's top-left pixel is the first pixel of the last row.
+        EXPECT_TRUE(Same(FilePixel(file, c.width, 0, c.height - 1), TopLeft));
+        EXPECT_TRUE(Same(FilePixel(file, c.width, 2, c.height - 2), TopLeft));
+        EXPECT_TRUE(Same(FilePixel(file, c.width, 3, c.height - 1), Background));
+        EXPECT_TRUE(Same(FilePixel(file, c.width, 0, c.height - 3), Background));
+        EXPECT_TRUE(Same(FilePixel(file, c.width, c.width - 1, 0), BottomRight));
+        EXPECT_TRUE(Same(FilePixel(file, c.width, 0, 0), Background));
+
+        const std::size_t rowBytes = (file.size() - 54) / static_cast<std::size_t>(c.height);
+        for (int row = 0; row < c.height; ++row)
+            for (int pad = 0; pad < c.padding; ++pad)
+                ASSERT_EQ(file[54 + rowBytes * static_cast<std::size_t>(row + 1) - 1 - static_cast<std::size_t>(pad)], 0)
+                    << "row " << row;
+
+        GLint alignment = 0;
+        glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+        EXPECT_EQ(alignment, 4);
+    }
+    std::remove(path.c_str());
+}
+
+// ImageMagick reads the file back to the pixels that were drawn.
+TEST(WriteScreenshot, RoundTripsThroughAnIndependentReader)
+{
+    if (std::system("convert -version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const int width = 7;  // 21 bytes a row: three padding bytes
+    const int height = 5;
+    GlTestWindow window(width, height);
+    ASSERT_TRUE(window.opened);
+    FillRect(0, 0, width, height, Background);
+    for (int x = 0; x < width; ++x)
+        FillRect(x, x % height, 1, 1, Colour{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(255 - 30 * x), 77});
+    std::vector<std::uint8_t> drawn(static_cast<std::size_t>(width * height * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, drawn.data());
+
+    WriteScreenshot("roundtrip.bmp");
+    ASSERT_EQ(std::system("convert roundtrip.bmp -flip -depth 8 rgb:roundtrip.rgb"), 0);
+    // -flip makes ImageMagick's top-down rows bottom-up, as GL reads them.
+    EXPECT_EQ(ReadWholeFile("roundtrip.rgb"), drawn);
+    std::remove("roundtrip.bmp");
+    std::remove("roundtrip.rgb");
+}
+
+TEST(WriteScreenshot, SkipsAFileThatCannotBeOpened)
+{
+    GlTestWindow window(32, 32);
+    ASSERT_TRUE(window.opened);
+    WriteScreenshot("no_such_directory/shot.bmp");
+    EXPECT_TRUE(ReadWholeFile("no_such_directory/shot.bmp").empty());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// F8 asks; the frame body writes the finished frame right before presenting
+// it, and each request is written once, the later image replacing the earlier.
+TEST(ActScreenshot, IsTakenOnceByTheFrameBeforeItsSwap)
+{
+    GlTestWindow window(64, 48);
+    ASSERT_TRUE(window.opened);
+    std::remove(ScreenshotFileName);
+    TakeRequestedScreenshot();
+    EXPECT_TRUE(ReadWholeFile(ScreenshotFileName).empty());
+
+    EXPECT_TRUE(ActScreenshot());
+    FillRect(0, 0, 64, 48, TopLeft);
+    TakeRequestedScreenshot();
+    EXPECT_TRUE(Same(FilePixel(ReadWholeFile(ScreenshotFileName), 64, 10, 10), TopLeft));
+
+    EXPECT_TRUE(ActScreenshot());
+    EXPECT_TRUE(ActScreenshot());  // held: asked again before the frame ends
+    FillRect(0, 0, 64, 48, BottomRight);
+    TakeRequestedScreenshot();
+    EXPECT_TRUE(Same(FilePixel(ReadWholeFile(ScreenshotFileName), 64, 10, 10), BottomRight));
+
+    std::remove(ScreenshotFileName);
+    FillRect(0, 0, 64, 48, Background);
+    TakeRequestedScreenshot();
+    EXPECT_TRUE(ReadWholeFile(ScreenshotFileName).empty());
+}

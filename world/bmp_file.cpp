@@ -1,0 +1,85 @@
+#include "world/bmp_file.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+constexpr std::uint16_t Planes = 1;
+constexpr std::uint16_t BitsPerPixel = 24;
+constexpr std::uint32_t NoCompression = 0;
+
+class LittleEndianWriter {
+public:
+    explicit LittleEndianWriter(std::uint8_t *out) : Out(out) {}
+    void U16(std::uint16_t value)
+    {
+        *Out++ = static_cast<std::uint8_t>(value & 0xffu);
+        *Out++ = static_cast<std::uint8_t>(value >> 8);
+    }
+    void U32(std::uint32_t value)
+    {
+        U16(static_cast<std::uint16_t>(value & 0xffffu));
+        U16(static_cast<std::uint16_t>(value >> 16));
+    }
+
+private:
+    std::uint8_t *Out;
+};
+}  // namespace
+
+std::size_t BmpRowBytes(int width)
+{
+    return (3 * static_cast<std::size_t>(width) + 3) & ~static_cast<std::size_t>(3);
+}
+
+std::size_t BmpImageSize(int width, int height)
+{
+    return BmpRowBytes(width) * static_cast<std::size_t>(height);
+}
+
+std::array<std::uint8_t, BmpHeadersSize> BmpHeaders(int width, int height)
+{
+    const auto imageSize = static_cast<std::uint32_t>(BmpImageSize(width, height));
+    std::array<std::uint8_t, BmpHeadersSize> bytes{};
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    LittleEndianWriter out(bytes.data() + 2);
+    out.U32(static_cast<std::uint32_t>(BmpHeadersSize) + imageSize);  // file size
+    out.U16(0);
+    out.U16(0);
+    out.U32(static_cast<std::uint32_t>(BmpHeadersSize));  // pixel data offset
+    out.U32(static_cast<std::uint32_t>(BmpInfoHeaderSize));
+    out.U32(static_cast<std::uint32_t>(width));
+    out.U32(static_cast<std::uint32_t>(height));  // positive: rows run bottom-up
+    out.U16(Planes);
+    out.U16(BitsPerPixel);
+    out.U32(NoCompression);
+    out.U32(imageSize);
+    out.U32(static_cast<std::uint32_t>(BmpPixelsPerMetre));
+    out.U32(static_cast<std::uint32_t>(BmpPixelsPerMetre));
+    out.U32(0);  // colours used
+    out.U32(0);  // important colours
+    return bytes;
+}
+
+void SwapRedBlue(std::uint8_t *rows, int width, int height)
+{
+    const std::size_t rowBytes = BmpRowBytes(width);
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t *pixel = rows + rowBytes * static_cast<std::size_t>(row);
+        for (int column = 0; column < width; ++column, pixel += 3)
+            std::swap(pixel[0], pixel[2]);
+    }
+}
+
+bool WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows)
+{
+    std::FILE *file = std::fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const auto headers = BmpHeaders(width, height);
+    std::fwrite(headers.data(), headers.size(), 1, file);
+    std::fwrite(rows, BmpImageSize(width, height), 1, file);
+    std::fclose(file);
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// An uncompressed 24-bit Windows bitmap as the screenshot writes it: a 14-byte
+// file header, a 40-byte information header, then the rows bottom first, each
+// blue-green-red per pixel and padded with zeros to a multiple of 4 bytes.
+
+constexpr std::size_t BmpFileHeaderSize = 14;
+constexpr std::size_t BmpInfoHeaderSize = 40;
+constexpr std::size_t BmpHeadersSize = BmpFileHeaderSize + BmpInfoHeaderSize;
+constexpr std::int32_t BmpPixelsPerMetre = 2952;
+
+// 3 x width rounded up to a multiple of 4: the length of one stored row.
+std::size_t BmpRowBytes(int width);
+// BmpRowBytes(width) x height.
+std::size_t BmpImageSize(int width, int height);
+
+// Both headers, little-endian, for a bottom-up image of width x height.
+std::array<std::uint8_t, BmpHeadersSize> BmpHeaders(int width, int height);
+
+// Turns rows of red-green-blue pixels into blue-green-red, in place; rows
+// start every BmpRowBytes(width) bytes and their padding is left alone.
+void SwapRedBlue(std::uint8_t *rows, int width, int height);
+
+// Writes the headers and BmpImageSize(width, height) bytes of `rows`
+// (already blue-green-red, bottom row first) to `path`, replacing any file
+// there. False, with nothing written, when the file cannot be opened; short
+// writes are not detected.
+bool WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The colour scheme that tints the scene: the frame body sets the current
+// colour to the scheme's entry just before presenting a frame, so the whole
+// next scene (texture environment modulate) is tinted by it, and draws the
+// on-screen text in the complementary colour. F9 steps through the entries.
+
+struct SchemeColour {
+    double r;
+    double g;
+    double b;
+    double a;
+};
+
+constexpr SchemeColour ColourScheme[] = {
+    {1.0, 1.0, 0.85, 1.0},  // warm
+    {1.0, 1.0, 1.0, 1.0},   // untinted, black text
+    {0.5, 0.5, 1.0, 1.0},   // blue-grey
+};
+constexpr int ColourSchemeCount = sizeof(ColourScheme) / sizeof(ColourScheme[0]);
+constexpr int InitialSchemeIndex = 1;
+
+// The current entry; lives for the process and survives window re-creation.
+// Start-up sets it to InitialSchemeIndex.
+extern int SchemeIndex;
+
+// The tint of the current entry.
+SchemeColour SceneTint();
+// (1 - r, 1 - g, 1 - b, a) of the current entry: the colour of on-screen text.
+SchemeColour TextColour();
+
+// The colour-scheme action (F9, one-shot): releases itself so one press makes
+// one change, then steps to the next entry (1, 2, 0, 1, ...). Always true.
+bool ActNextColourScheme();

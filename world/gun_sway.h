@@ -1,0 +1,20 @@
+#pragma once
+
+// The sway of the gun sprite while the player walks: a sideways and a
+// vertical swing between fixed bounds, one step per walking frame, in eye
+// units. Lives for the process and survives window re-creation; start-up sets
+// it to its initial values (GunSway{}).
+
+struct GunSway {
+    double GunOffsetX = 0.0;    // sideways, within about +-0.02
+    double GunOffsetY = 0.0;    // vertical, within about +-0.01
+    bool GunSwingLeft = true;   // GunOffsetX is decreasing
+    bool GunSwingUp = true;     // GunOffsetY is increasing
+};
+
+extern GunSway Gun;
+
+// One frame of sway: nothing unless the player walked this frame. A swing
+// that passes its bound turns round and, in the same frame, steps back once;
+// the vertical swing repeats every 135 walking frames, the sideways every 231.
+void SwayGun(GunSway &sway, bool walkedThisFrame);

@@ -1,0 +1,125 @@
+#include "world/height_grid.h"
+
+#include "common/random.h"
+
+namespace {
+constexpr int RandomSpacing = 22;
+constexpr int FlatSpacing = 25;
+constexpr double FlatTextureScale = 10.0;
+constexpr double RoughnessLimit = 6.0;
+constexpr double FullTurn = 360.0;
+
+// (index + 1) / 50 in single precision: the texture runs 0.02 .. 1 across.
+double TextureFraction(int index)
+{
+    return static_cast<double>(static_cast<float>(index + 1) / static_cast<float>(GridSize));
+}
+
+double Centred(int index, int spacing)
+{
+    return static_cast<double>((index - GridSize / 2) * spacing);
+}
+}  // namespace
+
+HeightGrid Terrain(true, 25.0, 0.0);
+HeightGrid Water(false, 0.0, -0.01);
+HeightGrid CloudDome(false, 0.0, 0.25);
+
+HeightGrid::HeightGrid(bool random, double textureScale, double spin) : SpinPerDraw(spin)
+{
+    if (random) {
+        FillRandom(textureScale);
+        Smooth();
+    } else {
+        FillFlat();
+    }
+}
+
+void HeightGrid::FillRandom(double textureScale)
+{
+    for (int i = 0; i < GridSize; ++i) {
+        for (int j = 0; j < GridSize; ++j) {
+            double y = static_cast<double>(RandomBelow(40)) - 20.0;
+            if (y > RoughnessLimit)
+                y = RoughnessLimit;
+            if (y < -RoughnessLimit)
+                y = -RoughnessLimit;
+            Vertices[i][j] = {Centred(i, RandomSpacing), y, Centred(j, RandomSpacing),
+                              TextureFraction(i) * textureScale, TextureFraction(j) * textureScale,
+                              0.0, 1.0, 0.0};
+        }
+    }
+}
+
+void HeightGrid::FillFlat()
+{
+    for (int i = 0; i < GridSize; ++i) {
+        for (int j = 0; j < GridSize; ++j) {
+            Vertices[i][j] = {Centred(i, FlatSpacing), 0.0, Centred(j, FlatSpacing),
+                              TextureFraction(i) * FlatTextureScale,
+                              TextureFraction(j) * FlatTextureScale, 0.0, 1.0, 0.0};
+        }
+    }
+}
+
+void HeightGrid::SmoothAt(int i, int j)
+{
+    // The summation order is part of the result: the grids must come out the
+    // same bit for bit on every run and build.
+    const double centre = Vertices[i][j].y;
+    double sum = Vertices[i - 1][j - 1].y;
+    sum += Vertices[i][j - 1].y;
+    sum += Vertices[i + 1][j - 1].y;
+    sum += Vertices[i - 1][j].y;
+    sum += centre;
+    sum += centre;
+    sum += centre;
+    sum += Vertices[i + 1][j].y;
+    sum += Vertices[i - 1][j + 1].y;
+    sum += Vertices[i][j + 1].y;
+    sum += Vertices[i + 1][j + 1].y;
+    Vertices[i][j].y = sum / 11.0;
+}
+
+void HeightGrid::Smooth()
+{
+    for (int i = 1; i < GridSize - 1; ++i)
+        for (int j = 1; j < GridSize - 1; ++j)
+            SmoothAt(i, j);
+    for (int i = GridSize - 2; i >= 1; --i)
+        for (int j = GridSize - 2; j >= 1; --j)
+            SmoothAt(i, j);
+}
+
+void HeightGrid::Raise(double dy)
+{
+    for (auto &row : Vertices)
+        for (GridVertex &v : row)
+            v.y += dy;
+}
+
+void HeightGrid::SetHeight(int i, int j, double h)
+{
+    Vertices[i][j].y = h;
+}
+
+void HeightGrid::ScaleXZ(double f)
+{
+    for (auto &row : Vertices) {
+        for (GridVertex &v : row) {
+            v.x *= f;
+            v.z *= f;
+        }
+    }
+}
+
+double HeightGrid::AdvanceAngle()
+{
+    TurnAngle += SpinPerDraw;
+    const double turn = TurnAngle;
+    if (TurnAngle > FullTurn)
+        TurnAngle -= FullTurn;
+    if (TurnAngle < -FullTurn)
+        TurnAngle += FullTurn;
+    return turn;
+}

@@ -1,0 +1,43 @@
+#include "world/height_grid.h"
+
+#include <GL/gl.h>
+
+void HeightGrid::DrawStrips() const
+{
+    for (int i = 1; i < GridSize - 2; ++i) {
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int j = 1; j < GridSize - 1; ++j) {
+            const GridVertex &a = Vertices[i][j];
+            const GridVertex &b = Vertices[i + 1][j];
+            glTexCoord2d(a.s, a.t);
+            glVertex3d(a.x, a.y, a.z);
+            glTexCoord2d(b.s, b.t);
+            glVertex3d(b.x, b.y, b.z);
+        }
+        glEnd();
+    }
+}
+
+namespace {
+// Advances the grid's angle and runs `draw` turned by it. The turn is undone
+// by the wrapped angle: 360.25 is taken back by 0.25, the same rotation up to
+// rounding.
+template <typename DrawFunction>
+void Turned(HeightGrid &grid, DrawFunction draw)
+{
+    const double turn = grid.AdvanceAngle();
+    glRotated(turn, 0.0, 1.0, 0.0);
+    draw();
+    glRotated(-grid.Angle(), 0.0, 1.0, 0.0);
+}
+}  // namespace
+
+void HeightGrid::Draw()
+{
+    Turned(*this, [this] { DrawStrips(); });
+}
+
+void HeightGrid::DrawList(unsigned list)
+{
+    Turned(*this, [list] { glCallList(list); });
+}

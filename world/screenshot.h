@@ -1,0 +1,25 @@
+#pragma once
+
+// The screenshot: the pixels of the current GL viewport (read from its
+// lower-left corner) written as an uncompressed 24-bit bottom-up BMP file.
+//
+// F8 only asks for one; the frame body takes it just before presenting the
+// frame, while the back buffer still holds the finished picture (after a
+// buffer swap its contents are undefined on many drivers).
+
+// Name of the file F8 writes in the working directory.
+constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
+
+// Reads the viewport's pixels and writes them to `fileName`, replacing any
+// file there. A file that cannot be opened is skipped silently. Needs a
+// current GL context; the pack state is left at alignment 4, no row length,
+// no skips.
+void WriteScreenshot(const char *fileName);
+
+// The screenshot action (F8, held: once per frame while held). Asks for
+// "ScreenShot.bmp" to be written from the current frame; always true.
+bool ActScreenshot();
+
+// Run by the frame body right before it presents the frame: writes the
+// screenshot if one was asked for since the last call, and clears the wish.
+void TakeRequestedScreenshot();

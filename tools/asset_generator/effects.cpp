@@ -105,25 +105,29 @@ Samples MakeLaunch()
 {
     Samples out(static_cast<std::size_t>(SecondsToSamples(1.7)), 0.0f);
     Rng rng(0x7Bu);
-    // Creak: the arm's wood and rope slip and catch, a ragged train of
-    // clicks that rings two wooden resonances.
+    // Creak: the arm's wood and rope slip and catch. A ragged train of
+    // clicks, speeding up into a groan as the arm is drawn, rings three
+    // wooden resonances; the pressure comes and goes in swells.
     StateVariableFilter lowWood;
+    StateVariableFilter midWood;
     StateVariableFilter highWood;
-    lowWood.Set(480.0f, 0.93f);
-    highWood.Set(1150.0f, 0.9f);
+    lowWood.Set(480.0f, 0.88f);
+    midWood.Set(1150.0f, 0.85f);
+    highWood.Set(2300.0f, 0.8f);
     constexpr float kCreakEnd = 0.7f;
     float nextClick = 0.0f;
     for (int i = 0; i < SecondsToSamples(kCreakEnd + 0.2); ++i) {
         const float t = Seconds(i);
         float click = 0.0f;
         if (t >= nextClick && t < kCreakEnd) {
-            click = 1.0f;
-            const float rate = 28.0f + 40.0f * t / kCreakEnd;  // the slips come faster as the arm is drawn
-            nextClick = t + (1.0f + rng.Range(-0.3f, 0.3f)) / rate;
+            click = rng.Range(0.6f, 1.0f);
+            const float rate = 35.0f + 80.0f * t / kCreakEnd;
+            nextClick = t + (1.0f + rng.Range(-0.25f, 0.25f)) / rate;
         }
-        const float swell = std::min(1.0f, t / 0.15f);
-        out[static_cast<std::size_t>(i)] +=
-            swell * (0.6f * lowWood.Process(click).band + 0.35f * highWood.Process(click).band);
+        const float swell = std::min(1.0f, t / 0.1f) * (0.65f + 0.35f * std::sin(6.2831853f * 3.0f * t));
+        out[static_cast<std::size_t>(i)] += 5.0f * swell * (0.5f * lowWood.Process(click).band +
+                                                     0.35f * midWood.Process(click).band +
+                                                     0.15f * highWood.Process(click).band);
     }
     // Thunk as the arm is released, then the whoosh of the swing.
     constexpr float kRelease = 0.72f;

@@ -1,12 +1,13 @@
 #include "tools/asset_generator/backing.h"
 
 #include <algorithm>
+#include <array>
 
 namespace assetgen {
 namespace {
 
-// Chord tones are voiced in the octave below the melody; the bass two
-// octaves below it.
+// Chord tones are voiced in the octave below the melody; the bass sits in
+// the lowest octave that still carries on small speakers.
 constexpr int kChordOctave = -7;
 constexpr int kLowestBass = 36;  // MIDI: C2, 65 Hz; lower notes vanish in 8-bit sound
 

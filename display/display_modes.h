@@ -1,4 +1,5 @@
 #pragma once
+#include "common/build_config.h"
 
 // The selectable display modes and the current one. The tables are fixed;
 // the indices and the full-screen flag live for the whole process and
@@ -9,21 +10,22 @@ struct Resolution {
     int height;
 };
 
+// The 1.0 release offers only the first three rows and starts at 1024 x 768.
 constexpr Resolution ResolutionTable[] = {
     {640, 480},
     {800, 600},
     {1024, 768},
     {1680, 1050},
 };
-constexpr int ResolutionCount = sizeof(ResolutionTable) / sizeof(ResolutionTable[0]);
-constexpr int InitialResolutionIndex = 3;
+constexpr int ResolutionCount = IsRelease10 ? 3 : 4;
+constexpr int InitialResolutionIndex = IsRelease10 ? 2 : 3;
 
 constexpr int ColourDepthTable[] = {16, 32};
 constexpr int ColourDepthCount = sizeof(ColourDepthTable) / sizeof(ColourDepthTable[0]);
 constexpr int InitialColourDepthIndex = 1;
 
-// Depth-buffer bits of the pixel-format request.
-constexpr int DepthBufferBits = 24;
+// Depth-buffer bits of the pixel-format request (16 in the 1.0 release).
+constexpr int DepthBufferBits = IsRelease10 ? 16 : 24;
 
 struct DisplayModeState {
     int ResolutionIndex = InitialResolutionIndex;

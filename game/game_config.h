@@ -1,7 +1,6 @@
 #pragma once
+#include "common/build_config.h"
 
-// Switches in which the build configurations of the game differ.
-// This is the current configuration.
-
-// Whether launching a ball requests the launch sound (slot 12).
-constexpr bool BallLaunchPlaysSound = true;
+// Whether launching a ball requests the launch sound (slot 12). The 1.0
+// release launches in silence, so nothing there plays that slot.
+constexpr bool BallLaunchPlaysSound = !IsRelease10;

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Builds the game and its tests, then runs every test under a virtual X
 # display (the window and OpenGL tests need one; Mesa draws in software).
+#   scripts/run-tests.sh            the current configuration, in build-tests/
+#   scripts/run-tests.sh --release  the 1.0 release configuration, in build-release/
+# Further arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${BUILD_DIR:-build-tests}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+build_dir=build-tests
+screen=1680x1050x24
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = --release ]; then
+  shift
+  build_dir=build-release
+  # The display offers exactly the starting mode of the configuration.
+  screen=1024x768x24
+  cmake_args=(-DCMAKE_BUILD_TYPE=Release -DVANTREL_RELEASE_1_0=ON)
+fi
+
+cmake -S . -B "$build_dir" "${cmake_args[@]}" "$@"
 cmake --build "$build_dir" -j2
 # A random first display number keeps test runs that start together apart.
-xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
+xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen" \
   ctest --test-dir "$build_dir" --output-on-failure

@@ -91,10 +91,13 @@ TEST_F(DisplayTest, AnOpenedWindowHasTheFixedRenderStateAndTheGameProjection)
     EXPECT_NEAR(projection[0], f / 320.0, 1e-9);
 }
 
+// The test display offers exactly the starting mode of the configuration.
+constexpr Resolution Offered = ResolutionTable[InitialResolutionIndex];
+
 TEST_F(DisplayTest, AnOfferedFullScreenModeOpensWithoutAsking)
 {
     const int before = CursorCount();
-    ASSERT_TRUE(OpenGameWindow(WindowTitle, 1680, 1050, 32, true));
+    ASSERT_TRUE(OpenGameWindow(WindowTitle, Offered.width, Offered.height, 32, true));
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(DisplayMode.FullScreen);
     EXPECT_EQ(CursorCount(), before - 1) << "full screen hides the cursor once";
@@ -143,7 +146,9 @@ TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)
     int openings = 0;
     OnWindowCreated = [&] { ++openings; };
     ASSERT_TRUE(ActCreateWindow());
-    const int expectedWidths[] = {640, 800, 1024, 1680};
+    // F1 steps through the rows and wraps back to the starting one.
+    const std::vector<int> expectedWidths =
+        IsRelease10 ? std::vector<int>{640, 800, 1024} : std::vector<int>{640, 800, 1024, 1680};
     for (int width : expectedWidths) {
         ASSERT_TRUE(ActNextResolution());
         GLint viewport[4] = {};
@@ -151,7 +156,7 @@ TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)
         EXPECT_EQ(viewport[2], width);
         EXPECT_EQ(DisplayMode.CurrentResolution().width, width);
     }
-    EXPECT_EQ(openings, 5);
+    EXPECT_EQ(openings, 1 + static_cast<int>(expectedWidths.size()));
     // 640 x 480 is not offered by the test display; after the Yes the game
     // stays windowed, so nothing is asked again.
     EXPECT_EQ(shown.size(), 1u);
@@ -168,13 +173,16 @@ TEST_F(DisplayTest, ColourDepthAlternatesButThePixelRequestKeepsItsFirstDepth)
     EXPECT_EQ(DisplayMode.CurrentColourDepth(), 32);
     ASSERT_TRUE(ActNextColourDepth());
     EXPECT_EQ(PixelRequest.format.colourBits, 32);
-    EXPECT_EQ(PixelRequest.format.depthBits, DepthBufferBits);
+    EXPECT_EQ(PixelRequest.format.depthBits, IsRelease10 ? 16 : 24);
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    EXPECT_GE(depthBits, PixelRequest.format.depthBits);
 }
 
 TEST_F(DisplayTest, ToggleFullScreenKeepsTheCursorHiddenOnlyWhileFullScreen)
 {
     const int before = CursorCount();
-    ASSERT_TRUE(ActCreateWindow());  // 1680 x 1050 full screen
+    ASSERT_TRUE(ActCreateWindow());  // the starting mode, full screen
     EXPECT_EQ(CursorCount(), before - 1);
     ASSERT_TRUE(ActToggleFullScreen());
     EXPECT_FALSE(DisplayMode.FullScreen);
@@ -212,7 +220,7 @@ namespace {
 // reports relative motion, so turning never stalls at a screen edge.
 TEST_F(DisplayTest, PointerMotionArrivesAsRelativeMovesWhileTheCursorIsHidden)
 {
-    ASSERT_TRUE(OpenGameWindow(WindowTitle, 1680, 1050, 32, true));
+    ASSERT_TRUE(OpenGameWindow(WindowTitle, Offered.width, Offered.height, 32, true));
     // Earlier tests may have left the process-wide counter anywhere.
     while (CursorCount() >= 0)
         ws::ShowCursor(false);

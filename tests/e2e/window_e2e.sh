@@ -15,8 +15,12 @@ reopened() {
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
 }
 
+# The test display offers only the starting mode: 1680 x 1050, or 1024 x 768
+# in the 1.0 release, where F1 goes 1024 -> 640 -> 800 -> 1024.
+START=${START_MODE:-1680x1050}
+
 start_game
-[ "$(geometry)" = 1680x1050 ] || fail "starts at $(geometry), not 1680x1050"
+[ "$(geometry)" = "$START" ] || fail "starts at $(geometry), not $START"
 press Escape
 wait_exit 10
 [ "$EXIT_CODE" = 0 ] || fail "Escape did not end with code 0"

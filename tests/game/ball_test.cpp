@@ -58,7 +58,7 @@ TEST_F(BallTest, LaunchDrawsLaunchSpeedThenForwardSpeedAndKeepsPosition)
     EXPECT_EQ(ball.launchSpeed, 41 % 9 + 5);
     EXPECT_EQ(ball.verticalSpeed, 41 % 9 + 5);
     EXPECT_EQ(ball.forwardSpeed, 18467 % 150 + 10);
-    EXPECT_EQ(sounds, std::vector<int>{12});
+    EXPECT_EQ(sounds, LaunchSounds(1));
     EXPECT_EQ(ball.x, x);
     EXPECT_EQ(ball.y, 33.0);
     EXPECT_EQ(ball.z, 44.0);
@@ -120,7 +120,7 @@ TEST_F(BallTest, DropsBelowMinusFiveIntoARelaunchFromTheFarSide)
     EXPECT_EQ(ball.z, -550.0);
     EXPECT_EQ(ball.launchSpeed, 18467 % 9 + 5);
     EXPECT_EQ(ball.forwardSpeed, 6334 % 150 + 10);
-    EXPECT_EQ(sounds, std::vector<int>{12});
+    EXPECT_EQ(sounds, LaunchSounds(1));
 
     UpdateAt(ball, 3904);  // the new arc counts from the relaunch
     EXPECT_NEAR(ball.z, -550 + 2.5 * ball.forwardSpeed, 1e-9);
@@ -139,7 +139,7 @@ TEST_F(BallTest, ExactlyMinusFiveIsNotRelaunched)
 
     UpdateAt(ball, 3001);
     EXPECT_EQ(ball.y, 60.0);
-    EXPECT_EQ(sounds, std::vector<int>{12});
+    EXPECT_EQ(sounds, LaunchSounds(1));
 }
 
 TEST_F(BallTest, HitTestIsAStrictBoxOfHalfSizeFifteen)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/build_config.h"
 #include "common/game_flags.h"
 #include "common/sound_request.h"
 
@@ -22,3 +23,10 @@ struct GameObjectsFixture {
     }
     ~GameObjectsFixture() { BindSoundRequests({}); }
 };
+
+// The sounds that `count` ball launches request: the launch sound each time,
+// and none in the 1.0 release, which launches in silence.
+inline std::vector<int> LaunchSounds(std::size_t count)
+{
+    return IsRelease10 ? std::vector<int>{} : std::vector<int>(count, 12);
+}

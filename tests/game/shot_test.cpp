@@ -138,7 +138,7 @@ TEST_F(ShotTest, OneUpdateHitsEveryBallAtTheShotAndScoresEach)
 
     EXPECT_FALSE(shot.InFlight());
     EXPECT_EQ(player.Score(), 2);
-    EXPECT_EQ(sounds, (std::vector<int>{12, 12}));
+    EXPECT_EQ(sounds, LaunchSounds(2));
     for (std::size_t i : {3u, 17u}) {
         EXPECT_TRUE(balls[i].flying);
         EXPECT_EQ(balls[i].y, 60.0);
@@ -168,5 +168,5 @@ TEST_F(ShotTest, RestingBallsBeyondTheWallAreHitInTheUpdateThatEndsTheFlight)
     EXPECT_TRUE(balls[5].flying);
     EXPECT_TRUE(balls[6].flying);
     EXPECT_FALSE(balls[4].flying);
-    EXPECT_EQ(sounds, (std::vector<int>{12, 12}));
+    EXPECT_EQ(sounds, LaunchSounds(2));
 }

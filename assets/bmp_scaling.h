@@ -1,0 +1,18 @@
+#pragma once
+#include "assets/bmp_image.h"
+
+// Bitmap textures are given to the mipmap builder at power-of-two sizes. GLU
+// would scale other sizes itself, but its scaler loses the last rows (they
+// come out black) whenever only the width changes, so the game scales first.
+
+// The power of two GLU picks for a side of `size` pixels (size > 0): the
+// largest power of two not above it, or the next one up when the size's two
+// leading bits are both set: 3 -> 4, 5 -> 4, 6 -> 8, 12 -> 16.
+int NearestPowerOfTwo(int size);
+
+// Whether both sides are powers of two already.
+bool HasPowerOfTwoSides(const BmpImage &image);
+
+// `image` at NearestPowerOfTwo of each side, every target pixel the average
+// of the source area it covers. Rows stay bottom first.
+BmpImage ScaleToPowersOfTwo(const BmpImage &image);

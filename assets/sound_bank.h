@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "assets/sound_device.h"
+#include "assets/wav_reader.h"
+
+// The game's sounds in numbered slots (0-63), each read from one WAV file.
+//
+// A slot's sound lives in one device buffer; each of its `copies` handles is
+// a source on that buffer. Handle 0 is the one Play uses; the others share
+// its samples. The bank is made once at start-up, after the window, and lives
+// until the process ends. Every call on a slot without a sound, and every
+// call when no sound device could be opened, is skipped silently.
+class SoundBank {
+public:
+    static constexpr int MaxSlots = 64;
+
+    SoundBank();   // opens the sound device; no device means a silent bank
+    ~SoundBank();  // ReleaseAll, then the device is closed
+    SoundBank(const SoundBank &) = delete;
+    SoundBank &operator=(const SoundBank &) = delete;
+
+    // Reads the WAV file at `path` into slot `count` with `copies` handles,
+    // then advances `count` whether or not the file gave a sound, so the slots
+    // after a bad file keep their numbers. Refused (nothing changes) when all
+    // 64 slots are taken.
+    void LoadSound(const char *path, int copies);
+
+    // Plays handle 0 of the slot. A slot that is still playing goes on (only
+    // `looping` is taken over); one that has ended, or was stopped, starts
+    // from its beginning.
+    void Play(int slot, bool looping);
+    // Stops every handle of the slot and rewinds it.
+    void Stop(int slot);
+    // Stop for every loaded slot.
+    void StopAll();
+    // Stops and gives back every handle and buffer; `count` returns to 0.
+    void ReleaseAll();
+
+    // Whether the slot holds a sound that Play can start / is now sounding.
+    bool HasSound(int slot) const;
+    bool IsPlaying(int slot) const;
+
+    // The steps of LoadSound. CreateSoundBuffers makes the slot's buffer and
+    // handle 0 (false for fewer than 1 byte or 1 copy); FillSoundBuffer puts
+    // the samples in and gives them to handle 0; DuplicateSoundBuffers records
+    // `copies` and makes handles 1 and up on the same samples.
+    bool CreateSoundBuffers(int slot, std::uint32_t bytes, int copies);
+    bool FillSoundBuffer(int slot, const WavSound &sound, std::uint32_t bytes);
+    void DuplicateSoundBuffers(int slot, int copies);
+
+    int count = 0;                         // slots loaded; the slot the next LoadSound fills
+    std::array<int, MaxSlots> copies{};   // handles asked for per slot
+
+private:
+    static bool InRange(int slot) { return slot >= 0 && slot < MaxSlots; }
+    bool Loaded(int slot) const { return slot >= 0 && slot < count; }
+
+    SoundDevice device;
+    std::array<std::uint32_t, MaxSlots> samples{};              // the device buffer of each slot, 0 for none
+    std::array<std::vector<std::uint32_t>, MaxSlots> buffers;   // the handles (sources) of each slot
+    std::array<bool, MaxSlots> filled{};                         // samples[slot] holds the slot's sound
+};

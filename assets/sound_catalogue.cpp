@@ -1,0 +1,53 @@
+#include "assets/sound_catalogue.h"
+
+#include "common/action_code.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+
+int CurrentSong = FirstSongSlot;
+
+namespace {
+// One song step: `code` names the action, `step` is +1 or -1.
+bool StepSong(SoundBank &bank, ActionCode code, int step)
+{
+    // Before a game the action stays held and does nothing until its key is released.
+    if (!Flags.GameStarted)
+        return true;
+    Input.ReleaseAction(code);
+    const int next = CurrentSong + step;
+    if (next < FirstSongSlot || next > LastSongSlot)
+        return true;
+    bank.Stop(CurrentSong);
+    CurrentSong = next;
+    bank.Play(CurrentSong, false);
+    return true;
+}
+}  // namespace
+
+void LoadSoundCatalogue(SoundBank &bank)
+{
+    for (const char *path : SoundCatalogue)
+        bank.LoadSound(path, 1);
+}
+
+bool ActIntroMusic(SoundBank &bank)
+{
+    bank.Play(IntroSlot, false);
+    return true;
+}
+
+bool ActPlaySong(SoundBank &bank)
+{
+    bank.Play(CurrentSong, false);
+    return true;
+}
+
+bool ActNextSong(SoundBank &bank)
+{
+    return StepSong(bank, Code::ActNextSong, +1);
+}
+
+bool ActPreviousSong(SoundBank &bank)
+{
+    return StepSong(bank, Code::ActPreviousSong, -1);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "assets/sound_bank.h"
+
+// The game's thirteen sounds and its music: which file goes in which slot, the
+// song being played, and the music actions.
+
+constexpr int SoundCatalogueCount = 13;
+constexpr const char *SoundCatalogue[SoundCatalogueCount] = {
+    "sounds/Track0.wav", "sounds/Track1.wav", "sounds/Track2.wav", "sounds/Track3.wav",
+    "sounds/Track4.wav", "sounds/Track5.wav", "sounds/Track6.wav",  // songs 0-6
+    "sounds/Story.wav",     // 7: told once at start-up
+    "sounds/Intro.wav",     // 8: loops by request until a game starts
+    "sounds/awp1.wav",      // 9: gunshot
+    "sounds/jump.wav",      // 10: jump
+    "sounds/jumpland.wav",  // 11: landing
+    "sounds/treb3.wav",     // 12: a ball's launch
+};
+constexpr int FirstSongSlot = 0;
+constexpr int LastSongSlot = 6;
+constexpr int StorySlot = 7;
+constexpr int IntroSlot = 8;
+
+// Loads the catalogue into `bank`, one copy each, in slot order from the
+// bank's next free slot (0 at start-up). Paths are relative to the working
+// directory.
+void LoadSoundCatalogue(SoundBank &bank);
+
+// The slot of the current song, 0-6. Starts at 0 and is never reset: it
+// lives for the process.
+extern int CurrentSong;
+
+// The music actions, run by the action router while their codes are held;
+// each returns true.
+bool ActIntroMusic(SoundBank &bank);  // 600: plays the intro; it restarts whenever it has ended
+bool ActPlaySong(SoundBank &bank);    // 601: plays the current song, which so repeats
+// 603 / 604: nothing before a game has started (Flags.GameStarted); then the
+// action releases itself from Input's held actions, so one key press moves at
+// most one song, and, unless at the last / first song, the current song stops
+// (rewound) and the next / previous one plays from its start.
+bool ActNextSong(SoundBank &bank);
+bool ActPreviousSong(SoundBank &bank);

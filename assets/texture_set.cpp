@@ -1,0 +1,53 @@
+#include "assets/texture_set.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "assets/bmp_image.h"
+#include "assets/bmp_scaling.h"
+#include "world/font.h"
+
+Texture FontTexture;
+Texture CannonballTexture;
+Texture SmokeTexture;
+Texture GunTexture;
+Texture WaterTexture;
+std::uint32_t BmpTextureNames[BmpTextureCount] = {};
+
+namespace {
+// A new texture holding `picture` and its mipmaps, at power-of-two sizes.
+void MakeMipmappedTexture(const BmpImage &picture, std::uint32_t &name)
+{
+    BmpImage scaled;
+    const BmpImage &image = HasPowerOfTwoSides(picture) ? picture : (scaled = ScaleToPowersOfTwo(picture));
+
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    name = made;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Packed 3-byte pixels: rows are a multiple of 4 bytes only for widths that are.
+    const bool packedRows = (image.width * 3) % 4 != 0;
+    if (packedRows)
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, GL_RGB, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (packedRows)
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+}  // namespace
+
+void LoadTextureSet()
+{
+    LoadTgaTexture(FontTexture, "art/font.tga");
+    // The glyph lists bind the font texture, so they follow its load directly.
+    BuildGlyphLists(FontTexture.glName);
+    LoadTgaTexture(CannonballTexture, "art/cannonball.tga");
+    LoadTgaTexture(SmokeTexture, "art/smoke.tga");
+
+    for (int i = 0; i < BmpTextureCount; ++i) {
+        // Each image is released before the next file is read.
+        const std::optional<BmpImage> image = LoadBmpImage(BmpTextureFiles[i]);
+        if (image)
+            MakeMipmappedTexture(*image, BmpTextureNames[i]);
+    }
+}

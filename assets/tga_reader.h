@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "assets/texture.h"
+
+// The TGA reader without GL: accepts only an uncompressed true-colour image
+// (12-byte header block 00 00 02 00 00 00 00 00 00 00 00 00, then width,
+// height, depth 24 or 32, descriptor) and turns its B,G,R(,A) pixels into
+// R,G,B(,A) in `texture.pixels`.
+//
+// What a refused image leaves in the record, field by field:
+// - a different 12-byte block or fewer than 18 bytes: nothing changed;
+// - width or height 0, or a depth other than 24/32: `width` and `height`
+//   hold the file's values, nothing else changed;
+// - fewer pixel bytes than the header declares: `width`, `height` and
+//   `bitsPerPixel` set, `pixels` emptied (the previous block is released).
+// `glName` is never touched here.
+bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size);
+
+// ReadTga over the whole file at `path`; false (record untouched) when the
+// file cannot be read.
+bool ReadTgaFile(Texture &texture, const char *path);

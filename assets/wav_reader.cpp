@@ -1,0 +1,106 @@
+#include "assets/wav_reader.h"
+
+#include <cstring>
+#include <new>
+
+#include "assets/file_bytes.h"
+
+namespace {
+constexpr std::size_t ChunkHeaderBytes = 8;
+constexpr std::uint16_t WAVE_FORMAT_PCM = 1;
+constexpr std::size_t PcmFormatBytes = 16;
+
+std::uint32_t U16(const std::uint8_t *p) { return p[0] | (std::uint32_t{p[1]} << 8); }
+std::uint32_t U32(const std::uint8_t *p) { return U16(p) | (U16(p + 2) << 16); }
+
+// One chunk as found: where its data starts and how long the header says it is.
+struct Chunk {
+    std::size_t dataOffset = 0;
+    std::uint32_t size = 0;
+};
+
+// The chunks of one level lie one after another in [position, end); each is
+// followed by a pad byte when its size is odd.
+class ChunkWalker {
+public:
+    ChunkWalker(const std::uint8_t *bytes, std::size_t position, std::size_t end)
+        : bytes_(bytes), position_(position), end_(end) {}
+
+    // Moves to the next chunk with identifier `id` (and, when `form` is given,
+    // whose data begins with that form type); false when the level holds none.
+    bool Find(const char *id, Chunk &chunk, const char *form = nullptr)
+    {
+        while (end_ - position_ >= ChunkHeaderBytes) {
+            const std::uint8_t *header = bytes_ + position_;
+            chunk.dataOffset = position_ + ChunkHeaderBytes;
+            chunk.size = U32(header + 4);
+            const std::size_t left = end_ - chunk.dataOffset;
+            const std::size_t padded = std::size_t{chunk.size} + (chunk.size & 1u);
+            position_ = padded <= left ? chunk.dataOffset + padded : end_;
+            if (std::memcmp(header, id, 4) != 0)
+                continue;
+            if (form == nullptr || (chunk.size >= 4 && left >= 4 && std::memcmp(bytes_ + chunk.dataOffset, form, 4) == 0))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the chunk's whole data lies inside this level.
+    bool Holds(const Chunk &chunk) const { return chunk.size <= end_ - chunk.dataOffset; }
+
+private:
+    const std::uint8_t *bytes_;
+    std::size_t position_;
+    std::size_t end_;
+};
+
+bool ReadPcmFormat(const std::uint8_t *fields, WavFormat &format)
+{
+    if (U16(fields) != WAVE_FORMAT_PCM)
+        return false;
+    format.channels = static_cast<std::uint16_t>(U16(fields + 2));
+    format.sampleRate = U32(fields + 4);
+    format.bitsPerSample = static_cast<std::uint16_t>(U16(fields + 14));
+    return (format.channels == 1 || format.channels == 2) &&
+           (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.sampleRate != 0;
+}
+}  // namespace
+
+std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound)
+{
+    sound.data = std::vector<std::uint8_t>();
+
+    ChunkWalker file(bytes, 0, size);
+    Chunk riff;
+    if (!file.Find("RIFF", riff, "WAVE"))
+        return 0;
+    // A RIFF size larger than the file is bounded by the file.
+    const std::size_t formEnd = file.Holds(riff) ? riff.dataOffset + riff.size : size;
+    ChunkWalker form(bytes, riff.dataOffset + 4, formEnd);
+
+    // The format chunk is found by its name: a LIST or other chunk may come first.
+    Chunk fmt;
+    if (!form.Find("fmt ", fmt) || fmt.size < PcmFormatBytes || !form.Holds(fmt))
+        return 0;
+    if (!ReadPcmFormat(bytes + fmt.dataOffset, sound.format))
+        return 0;
+
+    Chunk data;
+    if (!form.Find("data", data) || data.size == 0 || !form.Holds(data))
+        return 0;
+    try {
+        sound.data.assign(bytes + data.dataOffset, bytes + data.dataOffset + data.size);
+    } catch (const std::bad_alloc &) {
+        return 0;
+    }
+    return data.size;
+}
+
+std::uint32_t ReadWavFile(const char *path, WavSound &sound)
+{
+    sound.data = std::vector<std::uint8_t>();
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return 0;
+    return ParseWav(bytes->data(), bytes->size(), sound);
+}

@@ -1,0 +1,215 @@
+#include "assets/bmp_image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "tests/assets/test_files.h"
+
+namespace {
+// The test picture, 3 x 2, top row first as a viewer shows it.
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+const Rgb Picture[2][3] = {
+    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}},
+    {{255, 255, 255}, {0, 0, 0}, {10, 20, 30}},
+};
+// What LoadBmpImage must give for it: packed R,G,B, bottom row first.
+const std::vector<std::uint8_t> Expected = {255, 255, 255, 0, 0, 0, 10, 20, 30, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+
+constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_BITFIELDS = 3, BI_JPEG = 4;
+
+// The picture's indices as runs of one pixel each, bottom row first.
+const std::vector<std::uint8_t> Rle8 = {1, 3, 1, 4, 1, 5, 0, 0, 1, 0, 1, 1, 1, 2, 0, 0, 0, 1};
+
+std::vector<std::uint8_t> InfoHeader(std::int32_t width, std::int32_t height, unsigned bits,
+                                     std::uint32_t compression = BI_RGB, std::uint32_t size = 40)
+{
+    ByteWriter w;
+    w.U32(size).U32(static_cast<std::uint32_t>(width)).U32(static_cast<std::uint32_t>(height));
+    w.U16(1).U16(bits).U32(compression).U32(0).U32(2835).U32(2835).U32(0).U32(0);
+    w.Fill(size - 40, 0);  // the fields of the longer headers, all zero
+    return w.bytes;
+}
+
+std::vector<std::uint8_t> CoreHeader(unsigned width, unsigned height, unsigned bits)
+{
+    return ByteWriter().U32(12).U16(width).U16(height).U16(1).U16(bits).bytes;
+}
+
+// Rows bottom first, each padded to 4 bytes, one pixel written by `pixel`.
+template <typename PixelWriter>
+std::vector<std::uint8_t> Rows(bool topDown, PixelWriter pixel)
+{
+    ByteWriter w;
+    for (int i = 0; i < 2; ++i) {
+        const int row = topDown ? i : 1 - i;
+        const std::size_t start = w.bytes.size();
+        for (int column = 0; column < 3; ++column)
+            pixel(w, Picture[row][column]);
+        while ((w.bytes.size() - start) % 4 != 0)
+            w.U8(0);
+    }
+    return w.bytes;
+}
+
+std::vector<std::uint8_t> Bgr24(bool topDown = false)
+{
+    return Rows(topDown, [](ByteWriter &w, Rgb c) { w.U8(c.b).U8(c.g).U8(c.r); });
+}
+
+std::vector<std::uint8_t> Bgrx32()
+{
+    return Rows(false, [](ByteWriter &w, Rgb c) { w.U8(c.b).U8(c.g).U8(c.r).U8(0); });
+}
+
+// The six colours as palette entries 0-5, the rest of the 256 black; pixels
+// are indices.
+int IndexOf(Rgb c)
+{
+    for (int i = 0; i < 6; ++i)
+        if (Picture[i / 3][i % 3].r == c.r && Picture[i / 3][i % 3].g == c.g && Picture[i / 3][i % 3].b == c.b)
+            return i;
+    return 0;
+}
+std::vector<std::uint8_t> Palette(int entryBytes)
+{
+    ByteWriter w;
+    for (int i = 0; i < 256; ++i) {
+        const Rgb c = i < 6 ? Picture[i / 3][i % 3] : Rgb{0, 0, 0};
+        w.U8(c.b).U8(c.g).U8(c.r);
+        if (entryBytes == 4)
+            w.U8(0);
+    }
+    return w.bytes;
+}
+std::vector<std::uint8_t> Indexed8()
+{
+    return Rows(false, [](ByteWriter &w, Rgb c) { w.U8(static_cast<unsigned>(IndexOf(c))); });
+}
+
+std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    ByteWriter w;
+    for (const auto &part : parts)
+        w.Raw(part);
+    return w.bytes;
+}
+
+// The 14-byte file header in front of a packed DIB whose pixels start
+// `tableBytes` after its header.
+std::vector<std::uint8_t> WithFile(const std::vector<std::uint8_t> &dib, std::uint32_t headerBytes,
+                                   std::uint32_t tableBytes = 0)
+{
+    return Join({ByteWriter().Text("BM").U32(static_cast<std::uint32_t>(14 + dib.size())).U32(0).U32(14 + headerBytes + tableBytes).bytes, dib});
+}
+
+std::vector<std::pair<std::string, std::string>> Messages;
+void Record(const char *text, const char *caption)
+{
+    Messages.emplace_back(text, caption);
+}
+
+class LoadBmpImageTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Messages.clear();
+        SetBmpErrorReporter(Record);
+    }
+    void TearDown() override { SetBmpErrorReporter(nullptr); }
+
+    std::optional<BmpImage> Load(const std::vector<std::uint8_t> &bytes)
+    {
+        return LoadBmpImage(dir.Write("image.bmp", bytes).c_str());
+    }
+
+    TempDir dir;
+};
+}  // namespace
+
+TEST_F(LoadBmpImageTest, TakesFileAndInfoOrCoreHeadersWithOrWithoutTheFileHeader)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const auto info24 = Join({InfoHeader(3, 2, 24), Bgr24()});
+    const auto core24 = Join({CoreHeader(3, 2, 24), Bgr24()});
+    const auto info8 = Join({InfoHeader(3, 2, 8), Palette(4), Indexed8()});
+    const auto core8 = Join({CoreHeader(3, 2, 8), Palette(3), Indexed8()});
+    const auto masks = ByteWriter().U32(0x00FF0000).U32(0x0000FF00).U32(0x000000FF).bytes;
+    const auto fields32 = Join({InfoHeader(3, 2, 32, BI_BITFIELDS), masks, Bgrx32()});
+    const Case cases[] = {
+        {"file header + info header, 24 bits", WithFile(info24, 40)},
+        {"file header + core header, 24 bits", WithFile(core24, 12)},
+        {"file header + info header, 8 bits with palette", WithFile(info8, 40, 1024)},
+        {"file header + info header, 8 bits run-length encoded", WithFile(Join({InfoHeader(3, 2, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024)},
+        {"file header + info header, top row first", WithFile(Join({InfoHeader(3, -2, 24), Bgr24(true)}), 40)},
+        {"info header alone, 24 bits", info24},
+        {"core header alone, 24 bits", core24},
+        {"info header alone, 8 bits with palette", info8},
+        {"core header alone, 8 bits with palette", core8},
+        {"info header alone, 32 bits with colour masks", fields32},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto image = Load(c.bytes);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->width, 3);
+        EXPECT_EQ(image->height, 2);
+        EXPECT_EQ(image->pixels, Expected);
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LoadBmpImageTest, RefusesWithTheMessageBoxTextOfEachFailure)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+        const char *text;
+    };
+    const auto pixels = Bgr24();
+    auto cutShort = WithFile(Join({InfoHeader(3, 2, 24), pixels}), 40);
+    cutShort.resize(cutShort.size() - 5);
+    const Case cases[] = {
+        {"124-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 124), pixels}), 124), "Unknown DIB file format."},
+        {"124-byte header alone", Join({InfoHeader(3, 2, 24, BI_RGB, 124), pixels}), "Unknown DIB file format."},
+        {"108-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 108), pixels}), 108), "Unknown DIB file format."},
+        {"64-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 64), pixels}), 64), "Unknown DIB file format."},
+        {"a text file", ByteWriter().Text("hello").bytes, "Unknown DIB file format."},
+        {"an empty file", {}, "Unknown DIB file format."},
+        {"pixels cut short", cutShort, "Image file conversion error."},
+        {"30000 x 30000 over six rows", WithFile(Join({InfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error."},
+        {"run-length encoded 30000 x 30000 in 18 bytes", WithFile(Join({InfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error."},
+        {"JPEG inside", WithFile(Join({InfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error."},
+        {"width 0", WithFile(Join({InfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages.clear();
+        EXPECT_FALSE(Load(c.bytes).has_value());
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].first, c.text);
+        EXPECT_EQ(Messages[0].second, "Error");
+    }
+}
+
+TEST_F(LoadBmpImageTest, AMissingFileGivesNoneWithoutAMessage)
+{
+    EXPECT_FALSE(LoadBmpImage((dir.Path() + "/missing.bmp").c_str()).has_value());
+    EXPECT_FALSE(LoadBmpImage(nullptr).has_value());
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LoadBmpImageTest, APathThatOpensButCannotBeReadNamesItInTheMessage)
+{
+    // A directory opens for reading on this platform but yields no bytes.
+    EXPECT_FALSE(LoadBmpImage(dir.Path().c_str()).has_value());
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].first, "Failed to open DIB file " + dir.Path() + ".\n");
+    EXPECT_EQ(Messages[0].second, "Error");
+}

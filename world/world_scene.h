@@ -1,6 +1,4 @@
 #pragma once
-#include "assets/texture.h"
-
 struct BallTable;
 class Player;
 class Shot;
@@ -9,13 +7,9 @@ class Shot;
 // display list, the turning cloud dome and water, the balls, the shot and the
 // gun sprite.
 //
-// Lifetimes: the grids' shape and the two texture records below live for the
-// process; the display lists and textures belong to the GL context and are
-// made again by RebuildWorld after every opening of the window.
-
-// The gun sprite and the water's image, loaded by every world build.
-extern Texture GunTexture;
-extern Texture WaterTexture;
+// Lifetimes: the grids' shape lives for the process; the display lists and
+// the gun and water textures belong to the GL context and are made again by
+// RebuildWorld after every opening of the window.
 
 // Once, at start-up, after the window is open and the texture set is loaded:
 // shapes the water and the dome (never again), then runs RebuildWorld.

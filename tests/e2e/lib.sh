@@ -80,3 +80,101 @@ wait_exit() {
   done
   fail "the game did not end within $seconds s"
 }
+
+# Holds a key down for $2 seconds (default 0.3): long enough for a frame to
+# see it even when frames are slow.
+hold() {
+  xdotool keydown "$1"
+  sleep "${2:-0.3}"
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# F8, then copies the screenshot the game wrote to $WORK/$1.bmp.
+screenshot() {
+  rm -f "$WORK/ScreenShot.bmp"
+  hold F8
+  for _ in $(seq 100); do
+    [ -s "$WORK/ScreenShot.bmp" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/ScreenShot.bmp" ] || fail "F8 wrote no screenshot"
+  sleep 0.3  # F8 may have been seen for more than one frame
+  cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
+  if [ -n "${SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$SCREENSHOT_DIR"
+    convert "$WORK/$1.bmp" "$SCREENSHOT_DIR/$1.png"
+  fi
+}
+
+# Width x height of a BMP file.
+image_size() {
+  identify -format "%wx%h" "$1"
+}
+
+# Mean red, green and blue (0-255) of the region WxH+X+Y of an image.
+mean_rgb() {
+  convert "$1" -crop "$2" +repage -format "%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]" info:
+}
+
+# Per cent of the region's pixels that are near black (the text colour of
+# the untinted scheme).
+black_percent() {
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 12% -negate \
+    -format "%[fx:int(100*mean)]" info:
+}
+
+# Number of separate runs of dark grey (cannonball) pixels along row $2.
+ball_runs() {
+  convert "$1" -crop "$(image_size "$1" | cut -dx -f1)x1+0+$2" txt:- | awk -F'[(),]' '
+    NR > 1 {
+      r = $6; g = $7; b = $8; top = r; if (g > top) top = g; if (b > top) top = b
+      d = b - r; if (d < 0) d = -d
+      ball = (top < 150 && d < 40)
+      if (ball && !before) runs++
+      before = ball
+    }
+    END { print runs + 0 }'
+}
+
+# Sound capture: OpenAL Soft's wave backend writes the game's mix to
+# $WORK/mix.wav instead of a sound card.
+capture_sound() {
+  cat > "$WORK/alsoft.conf" <<CONF
+[general]
+drivers = wave
+channels = mono
+sample-type = int16
+frequency = 22050
+[wave]
+file = $WORK/mix.wav
+CONF
+  export ALSOFT_CONF="$WORK/alsoft.conf"
+}
+
+# RMS level (0-1) of the band around $1 Hz in the capture, from second $2 for
+# $3 seconds.
+tone_level() {
+  local low=$(($1 - 40)) high=$(($1 + 40))
+  sox "$WORK/mix.wav" -n trim "$2" "$3" sinc "$low-$high" stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
+# Whether the band around $1 Hz sounds (level above 0.02) anywhere in the
+# capture from second $2 for $3 seconds, looked at in quarter seconds.
+tone_heard() {
+  local from=$2 to level
+  to=$(awk -v a="$2" -v b="$3" 'BEGIN { print a + b }')
+  while awk -v a="$from" -v b="$to" 'BEGIN { exit !(a < b) }'; do
+    level=$(tone_level "$1" "$from" 0.25)
+    if awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.02) }'; then
+      return 0
+    fi
+    from=$(awk -v a="$from" 'BEGIN { print a + 0.25 }')
+  done
+  return 1
+}
+
+# Seconds of sound in the capture.
+capture_length() {
+  soxi -D "$WORK/mix.wav"
+}

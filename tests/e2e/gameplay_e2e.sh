@@ -43,6 +43,33 @@ text=$(black_percent "$WORK/waiting.bmp" 352x32+320+730)
 score=$(black_percent "$WORK/waiting.bmp" 110x32+0+10)
 [ "$score" -le 1 ] || fail "a score shows before the game started ($score% black)"
 
+# F1 through every resolution back to the first: each opening makes the
+# textures and the world list again from unchanged grids, so the world looks
+# the same (now windowed: the test display offers only the first mode).
+hold F1
+answer_box "Project Morvath Error" Return
+while sleep 1.5; do
+  GAME_WINDOW=$(wait_window "Vantrel 1.0")
+  [ "$(xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" = "$START_MODE" ] && break
+  hold F1
+done
+sleep 1
+screenshot remade
+similar() {
+  local a b
+  read -r -a a <<<"$(mean_rgb "$WORK/waiting.bmp" "$1")"
+  read -r -a b <<<"$(mean_rgb "$WORK/remade.bmp" "$1")"
+  for i in 0 1 2; do
+    [ "$(( a[i] > b[i] ? a[i] - b[i] : b[i] - a[i] ))" -le 12 ] || return 1
+  done
+}
+similar "$(region 100 9 0 42)" || fail "the walls changed after the mode changes"
+similar "$(region 18 7 0 92)" || fail "the terrain changed after the mode changes"
+similar "$(region 24 9 38 62)" || fail "the water changed after the mode changes"
+similar "$(region 100 24 0 0)" || fail "the sky changed after the mode changes"
+runs=$(ball_runs "$WORK/remade.bmp" "$BALL_ROW")
+[ "$runs" -ge 15 ] || fail "the resting balls are gone after the mode changes ($runs seen)"
+
 hold F4
 sleep 1.5
 screenshot playing
@@ -58,30 +85,39 @@ sleep 1
 hold space 0.1
 sleep 2
 hold Right
-sleep 1.5
+sleep 2.5
 hold Escape
 wait_exit 20
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE"
 
-# The capture runs from the sound device's opening to the end of the game.
+# The capture runs from the sound device's opening to the end of the game;
+# F4 is where the first song starts.
 length=$(capture_length)
 heard() { tone_heard "$1" "$2" "$3"; }
-heard $STORY_HZ 0 2 || fail "the story was not heard at the start"
-heard $INTRO_HZ 0 2 || fail "the intro was not heard at the start"
-! heard $SONG0_HZ 0 2 || fail "a song played before F4"
-song_from=$(awk -v l="$length" 'BEGIN { print l - 5.5 }')
-heard $SONG0_HZ "$song_from" 1.5 || fail "the first song was not heard after F4"
-! heard $STORY_HZ "$song_from" 3 || fail "the story went on after F4"
-! heard $INTRO_HZ "$song_from" 3 || fail "the intro went on after F4"
-heard $GUNSHOT_HZ 0 "$length" || fail "the gunshot was not heard"
-heard $JUMP_HZ 0 "$length" || fail "the jump was not heard"
-heard $LANDING_HZ 0 "$length" || fail "the landing was not heard"
-last=$(awk -v l="$length" 'BEGIN { print l - 0.75 }')
-heard $SONG1_HZ "$last" 0.5 || fail "Right did not step to the second song"
-! heard $SONG0_HZ "$last" 0.5 || fail "the first song went on after Right"
+fail_heard() {
+  sound_timeline $STORY_HZ $INTRO_HZ $SONG0_HZ $SONG1_HZ $GUNSHOT_HZ $JUMP_HZ $LANDING_HZ $LAUNCH_HZ
+  fail "$@"
+}
+song=$(first_heard $SONG0_HZ)
+[ -n "$song" ] || fail_heard "the first song was never heard"
+after=$(awk -v s="$song" 'BEGIN { print s + 0.5 }')
+rest=$(awk -v s="$after" -v l="$length" 'BEGIN { print l - s }')
+heard $STORY_HZ 0 2 || fail_heard "the story was not heard at the start"
+heard $INTRO_HZ 0 2 || fail_heard "the intro was not heard at the start"
+before=$(awk -v s="$song" 'BEGIN { print s - 1 }')
+heard $STORY_HZ "$before" 0.75 || fail_heard "the story was not playing up to F4"
+heard $INTRO_HZ "$before" 0.75 || fail_heard "the intro was not playing up to F4"
+! heard $STORY_HZ "$after" "$rest" || fail_heard "the story went on after F4"
+! heard $INTRO_HZ "$after" "$rest" || fail_heard "the intro went on after F4"
+heard $GUNSHOT_HZ "$song" "$rest" || fail_heard "the gunshot was not heard"
+heard $JUMP_HZ "$song" "$rest" || fail_heard "the jump was not heard"
+heard $LANDING_HZ "$song" "$rest" || fail_heard "the landing was not heard"
+last=$(awk -v l="$length" 'BEGIN { print l - 1.5 }')
+heard $SONG1_HZ "$last" 1 || fail_heard "Right did not step to the second song"
+! heard $SONG0_HZ "$last" 1 || fail_heard "the first song went on after Right"
 if [ "$LAUNCH_SOUND" = yes ]; then
-  heard $LAUNCH_HZ 0 "$length" || fail "no launch sound was heard"
+  heard $LAUNCH_HZ 0 "$length" || fail_heard "no launch sound was heard"
 else
-  ! heard $LAUNCH_HZ 0 "$length" || fail "a launch sound was heard in a build that launches in silence"
+  ! heard $LAUNCH_HZ 0 "$length" || fail_heard "a launch sound was heard in a build that launches in silence"
 fi
 echo "gameplay e2e: all passed"

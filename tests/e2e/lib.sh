@@ -174,6 +174,36 @@ tone_heard() {
   return 1
 }
 
+# The start (in seconds, to a quarter) of the first quarter second in which
+# the band around $1 Hz sounds; nothing when it never does.
+first_heard() {
+  local from=0 length
+  length=$(capture_length)
+  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+    if tone_heard "$1" "$from" 0.25; then
+      echo "$from"
+      return 0
+    fi
+    from=$(awk -v a="$from" 'BEGIN { print a + 0.25 }')
+  done
+}
+
+# Prints, for each band given, one mark per half second of the capture: '#'
+# where it sounds, '.' where it does not. Shown when a sound check fails.
+sound_timeline() {
+  local hz from length
+  length=$(capture_length)
+  for hz in "$@"; do
+    printf '%5s Hz ' "$hz" >&2
+    from=0
+    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+      if tone_heard "$hz" "$from" 0.5; then printf '#' >&2; else printf '.' >&2; fi
+      from=$(awk -v a="$from" 'BEGIN { print a + 0.5 }')
+    done
+    echo >&2
+  done
+}
+
 # Seconds of sound in the capture.
 capture_length() {
   soxi -D "$WORK/mix.wav"

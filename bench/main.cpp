@@ -1,0 +1,305 @@
+// The frame-time benchmark. Plays a fixed, scripted scene through the game's
+// own frame loop and frame body at every row of the resolution table and
+// measures it against two references at the same size, then starts the real
+// game program to see how soon it shows its first frame and how much memory
+// it holds. Run it under an X display, from anywhere:
+//   xvfb-run -a -s "-screen 0 1680x1050x24" build/vantrel_bench
+// Options: --frames N (measured frames per pass), --warmup N, --rounds N
+// (passes of each kind per resolution, interleaved), --launches N (runs of
+// the real program; 0 skips them).
+#include "assets/sound_catalogue.h"
+#include "assets/texture_set.h"
+#include "bench/frame_times.h"
+#include "bench/game_launch.h"
+#include "bench/reference_frames.h"
+#include "bench/scripted_scene.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "common/sound_request.h"
+#include "display/display.h"
+#include "shell/frame_body.h"
+#include "shell/frame_loop.h"
+#include "shell/game_objects.h"
+#include "shell/window_procedure.h"
+#include "world/screenshot.h"
+#include "world/world_scene.h"
+
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int warmup = 30;
+    int frames = 300;
+    int rounds = 3;
+    int launches = 5;
+    double playSeconds = 3;
+};
+
+Options ParseOptions(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--frames") == 0)
+            options.frames = std::max(1, value);
+        else if (std::strcmp(argv[i], "--warmup") == 0)
+            options.warmup = std::max(0, value);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            options.rounds = std::max(1, value);
+        else if (std::strcmp(argv[i], "--launches") == 0)
+            options.launches = std::max(0, value);
+    }
+    return options;
+}
+
+void InFolder(const char *folder)
+{
+    if (chdir(folder) != 0)
+        std::printf("cannot enter %s\n", folder);
+}
+
+void PumpMessages()
+{
+    ws::WindowMessage message;
+    while (ws::PeekWindowMessage(message))
+        if (message.kind != ws::WindowMessage::Kind::Quit)
+            WindowProcedure(message);
+}
+
+// The frames the player would see, through the game's own frame loop: held
+// actions, then the frame body with its swap. One more frame follows the
+// timed ones, with the screenshot key held: the game writes that frame to
+// `folder` as it presents it.
+std::vector<double> TimeGameFrames(const ScriptedScene &scene, int warmup, int frames, const std::string &folder)
+{
+    scene.Start(Game);
+    const int timed = warmup + frames;
+    std::vector<TimeStamp> stamps;
+    stamps.reserve(static_cast<std::size_t>(timed) + 1);
+    int drawn = 0;
+    DrawFrame = [&] {
+        DrawGameFrame(Game);
+        if (drawn < timed)
+            stamps.push_back(Clock::now());
+        AdvanceScript();
+        ++drawn;
+        if (drawn == timed) {
+            Input.HoldAction(Code::ActScreenshot);
+            InFolder(folder.c_str());
+        } else if (drawn > timed) {
+            InFolder(VANTREL_BENCH_DATA);
+            Flags.Running = false;
+        }
+    };
+    AdvanceScript();
+    Flags.Running = true;
+    stamps.push_back(Clock::now());
+    RunFrameLoop();
+    Flags.Running = true;
+    DrawFrame = nullptr;
+    return IntervalsMs(stamps, warmup);
+}
+
+template <typename Draw>
+std::vector<double> TimeReferenceFrames(int warmup, int frames, Draw draw)
+{
+    std::vector<TimeStamp> stamps;
+    stamps.reserve(static_cast<std::size_t>(warmup + frames) + 1);
+    stamps.push_back(Clock::now());
+    for (int frame = 0; frame < warmup + frames; ++frame) {
+        PumpMessages();
+        draw(frame);
+        stamps.push_back(Clock::now());
+    }
+    return IntervalsMs(stamps, warmup);
+}
+
+// Pixels of two screenshots that differ; -1 when either cannot be read.
+long DifferentPixels(const std::string &first, const std::string &second)
+{
+    constexpr std::size_t HeaderBytes = 54;  // rows of the sizes measured need no padding
+    std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+    const std::vector<char> bytesA{std::istreambuf_iterator<char>(a), {}};
+    const std::vector<char> bytesB{std::istreambuf_iterator<char>(b), {}};
+    if (bytesA.size() != bytesB.size() || bytesA.size() <= HeaderBytes)
+        return -1;
+    long different = 0;
+    for (std::size_t i = HeaderBytes; i + 2 < bytesA.size(); i += 3)
+        if (!std::equal(&bytesA[i], &bytesA[i] + 3, &bytesB[i]))
+            ++different;
+    return different;
+}
+
+struct Pooled {
+    std::vector<double> all;
+    std::vector<double> roundMedians;
+    void Add(const std::vector<double> &round)
+    {
+        all.insert(all.end(), round.begin(), round.end());
+        roundMedians.push_back(Median(round));
+    }
+    double Lowest() const { return *std::min_element(roundMedians.begin(), roundMedians.end()); }
+    double Highest() const { return *std::max_element(roundMedians.begin(), roundMedians.end()); }
+};
+
+void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
+{
+    const std::string gamePicture = folder + "/" + ScreenshotFileName;
+    const std::string retainedPicture = folder + "/retained.bmp";
+    const Resolution view = DisplayMode.CurrentResolution();
+    const int total = options.warmup + options.frames;
+    Pooled game, retained, empty, logic;
+    long pictureDifference = 0;
+    bool gameOver = false;
+    for (int round = 0; round < options.rounds; ++round) {
+        const LogicRun run = RunSceneLogic(scene, Game, total + 1);
+        std::vector<double> logicMs;
+        for (std::size_t i = static_cast<std::size_t>(options.warmup); i < static_cast<std::size_t>(total); ++i)
+            logicMs.push_back(run.seconds[i] * 1000.0);
+        logic.Add(logicMs);
+
+        game.Add(TimeGameFrames(scene, options.warmup, options.frames, folder));
+        gameOver = gameOver || Flags.GameOver;
+        retained.Add(TimeReferenceFrames(options.warmup, options.frames,
+                                         [&](int frame) { DrawRetainedFrame(run.frames[static_cast<std::size_t>(frame)]); }));
+        DrawRetainedPicture(run.frames[static_cast<std::size_t>(total)]);
+        WriteScreenshot(retainedPicture.c_str());
+        ws::SwapBuffers();
+        pictureDifference = std::max(pictureDifference, DifferentPixels(gamePicture, retainedPicture));
+        empty.Add(TimeReferenceFrames(options.warmup, options.frames, [](int) { DrawEmptyFrame(); }));
+    }
+
+    const double gameMedian = Median(game.all);
+    const double retainedMedian = Median(retained.all);
+    const double emptyMedian = Median(empty.all);
+    std::printf("%4d x %4d\n", view.width, view.height);
+    std::printf("  game       median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f\n", gameMedian,
+                Percentile(game.all, 0.95), game.Lowest(), game.Highest());
+    std::printf("  retained   median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f   game/retained %.3f (p95 %.3f)\n",
+                retainedMedian, Percentile(retained.all, 0.95), retained.Lowest(), retained.Highest(),
+                gameMedian / retainedMedian, Percentile(game.all, 0.95) / Percentile(retained.all, 0.95));
+    std::printf("  clear+swap median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f   game/clear %.2f, retained/clear %.2f\n",
+                emptyMedian, Percentile(empty.all, 0.95), empty.Lowest(), empty.Highest(), gameMedian / emptyMedian,
+                retainedMedian / emptyMedian);
+    std::printf("  logic      mean %.4f ms  p95 %.4f ms = %.3f%% of the game's median frame\n", Mean(logic.all),
+                Percentile(logic.all, 0.95), 100.0 * Mean(logic.all) / gameMedian);
+    if (pictureDifference == 0)
+        std::printf("  one frame more of each, the game's and the retained: the same picture\n");
+    else if (pictureDifference < 0)
+        std::printf("  the pictures of the game and the retained frame could not be read back\n");
+    else
+        std::printf("  one frame more of each, the game's and the retained: %ld pixels differ\n", pictureDifference);
+    std::remove(gamePicture.c_str());
+    std::remove(retainedPicture.c_str());
+    if (gameOver)
+        std::printf("  the scene ended in a contact: the numbers are not of the scripted scene\n");
+    std::fflush(stdout);
+}
+
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void MeasureFrames(const Options &options)
+{
+    char folderName[] = "/tmp/vantrel-bench-XXXXXX";
+    if (mkdtemp(folderName) == nullptr) {
+        std::printf("no folder for the pictures\n");
+        std::exit(1);
+    }
+    const std::string folder = folderName;
+    DisplayMode.FullScreen = false;  // a window of each size on the test display
+    DisplayMode.ResolutionIndex = 0;
+    OnWindowCreated = [] {
+        LoadTextureSet();
+        RebuildWorld();
+        MakeRetainedLists();
+    };
+    if (!ActCreateWindow()) {
+        std::printf("no window: run under an X display\n");
+        std::exit(1);
+    }
+    // Start-up's remaining steps, as the game takes them.
+    Game.sounds.emplace();
+    BindSoundRequests([](int slot) { Game.sounds->Play(slot, false); });
+    LoadSoundCatalogue(*Game.sounds);
+    BuildWorld();
+    MakeRetainedLists();
+
+    std::printf("renderer: %s; %d + %d frames per pass, %d rounds; load average %s\n",
+                reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,
+                options.rounds, LoadAverage().c_str());
+    const auto scene = std::make_unique<ScriptedScene>(1u);
+    if (!ChooseQuietSeed(*scene, Game, options.warmup + options.frames)) {
+        std::printf("no seed keeps the balls off the player for that many frames\n");
+        std::exit(1);
+    }
+    std::printf("scene: seed %u, %u ms of game time per frame\n\n", scene->Seed(), ScriptFrameMilliseconds);
+
+    for (int row = 0; row < ResolutionCount; ++row) {
+        if (row > 0 && !ActNextResolution())
+            std::exit(1);
+        MeasureResolution(*scene, options, folder);
+    }
+    Game.sounds->StopAll();
+    ActDestroyWindow();
+    rmdir(folder.c_str());
+}
+
+void MeasureLaunches(const Options &options)
+{
+    if (options.launches == 0)
+        return;
+    std::printf("\nthe real program (%s), %d runs, each %.0f s with a game started:\n", VANTREL_BENCH_GAME,
+                options.launches, options.playSeconds);
+    std::vector<double> firstFrames;
+    long peak = 0;
+    for (int run = 0; run < options.launches; ++run) {
+        const GameLaunch launch = LaunchGame(VANTREL_BENCH_GAME, VANTREL_BENCH_PROBE, VANTREL_BENCH_DATA,
+                                             options.playSeconds);
+        if (!launch.ok) {
+            std::printf("  run %d failed: %s\n", run + 1, launch.failure.c_str());
+            continue;
+        }
+        firstFrames.push_back(launch.firstFrameSeconds * 1000.0);
+        peak = std::max(peak, launch.peakResidentKb);
+        std::printf("  run %d: first frame %.0f ms after the process was made, peak resident %.1f MB\n", run + 1,
+                    launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0);
+    }
+    if (firstFrames.empty())
+        return;
+    std::printf("  first frame: median %.0f ms (%.0f-%.0f); peak resident memory %.1f MB\n", Median(firstFrames),
+                *std::min_element(firstFrames.begin(), firstFrames.end()),
+                *std::max_element(firstFrames.begin(), firstFrames.end()), static_cast<double>(peak) / 1024.0);
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = ParseOptions(argc, argv);
+    // The art and sounds are read relative to the working directory.
+    if (chdir(VANTREL_BENCH_DATA) != 0) {
+        std::printf("no data folder %s\n", VANTREL_BENCH_DATA);
+        return 1;
+    }
+    MeasureFrames(options);
+    MeasureLaunches(options);
+    return 0;
+}

@@ -1,8 +1,34 @@
 #include "bench/frame_times.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+namespace {
+double Milliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+}  // namespace
+
+TimeStamp Now()
+{
+    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+Intervals IntervalsOf(const std::vector<TimeStamp> &stamps, int skipped)
+{
+    Intervals intervals;
+    for (std::size_t i = static_cast<std::size_t>(skipped) + 1; i < stamps.size(); ++i) {
+        intervals.wallMs.push_back(stamps[i].wallMs - stamps[i - 1].wallMs);
+        intervals.cpuMs.push_back(stamps[i].cpuMs - stamps[i - 1].cpuMs);
+    }
+    return intervals;
+}
 
 double Percentile(std::vector<double> values, double fraction)
 {
@@ -28,12 +54,4 @@ double Mean(const std::vector<double> &values)
     if (values.empty())
         return 0.0;
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-std::vector<double> IntervalsMs(const std::vector<TimeStamp> &stamps, int skipped)
-{
-    std::vector<double> intervals;
-    for (std::size_t i = static_cast<std::size_t>(skipped) + 1; i < stamps.size(); ++i)
-        intervals.push_back(std::chrono::duration<double, std::milli>(stamps[i] - stamps[i - 1]).count());
-    return intervals;
 }

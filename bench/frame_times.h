@@ -1,8 +1,24 @@
 #pragma once
-#include <chrono>
 #include <vector>
 
-// Summaries of measured durations (any unit; the result is in the same).
+// Frame times and their summaries.
+
+// A moment by two clocks, in milliseconds: the wall clock, and the processor
+// time the whole process (all its threads, the renderer's too) has used.
+// Processor time is less disturbed by other work on a shared machine.
+struct TimeStamp {
+    double wallMs;
+    double cpuMs;
+};
+TimeStamp Now();
+
+// The intervals between consecutive stamps, by each clock, leaving out the
+// first `skipped` intervals.
+struct Intervals {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+};
+Intervals IntervalsOf(const std::vector<TimeStamp> &stamps, int skipped);
 
 // The value below which `fraction` (0-1) of the values lie, by nearest rank:
 // the smallest value with at least that share of values at or below it.
@@ -13,8 +29,3 @@ double Percentile(std::vector<double> values, double fraction);
 double Median(std::vector<double> values);
 
 double Mean(const std::vector<double> &values);
-
-// The intervals between consecutive time stamps (seconds), in milliseconds,
-// leaving out the first `skipped` intervals.
-using TimeStamp = std::chrono::steady_clock::time_point;
-std::vector<double> IntervalsMs(const std::vector<TimeStamp> &stamps, int skipped);

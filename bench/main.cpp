@@ -20,7 +20,6 @@
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
 #include "shell/game_objects.h"
-#include "shell/window_procedure.h"
 #include "world/screenshot.h"
 #include "world/world_scene.h"
 
@@ -38,8 +37,6 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
 struct Options {
     int warmup = 30;
     int frames = 300;
@@ -65,66 +62,74 @@ Options ParseOptions(int argc, char **argv)
     return options;
 }
 
+constexpr const char *RetainedPictureName = "retained.bmp";
+
 void InFolder(const char *folder)
 {
     if (chdir(folder) != 0)
         std::printf("cannot enter %s\n", folder);
 }
 
-void PumpMessages()
-{
-    ws::WindowMessage message;
-    while (ws::PeekWindowMessage(message))
-        if (message.kind != ws::WindowMessage::Kind::Quit)
-            WindowProcedure(message);
-}
+// The three kinds of frame, one after another in the same turn of the game's
+// frame loop, so that whatever else the machine does weighs on all of them
+// alike: the game's frame (its share of the loop's turn, held actions and the
+// frame body with its swap), then the retained frame of the same record, then
+// the empty frame. The scene is played from its start; after the timed frames
+// one more game frame runs with the screenshot key held, so the game writes
+// it to `pictures` as it presents it, and the retained picture of the same
+// record is written beside it.
+struct FrameTimes {
+    Intervals game;
+    Intervals retained;
+    Intervals empty;
+};
 
-// The frames the player would see, through the game's own frame loop: held
-// actions, then the frame body with its swap. One more frame follows the
-// timed ones, with the screenshot key held: the game writes that frame to
-// `folder` as it presents it.
-std::vector<double> TimeGameFrames(const ScriptedScene &scene, int warmup, int frames, const std::string &folder)
+FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmup, int frames,
+                      const std::string &pictures)
 {
-    scene.Start(Game);
+    FrameTimes times;
     const int timed = warmup + frames;
-    std::vector<TimeStamp> stamps;
-    stamps.reserve(static_cast<std::size_t>(timed) + 1);
     int drawn = 0;
+    TimeStamp mark = Now();
+    const auto lap = [&](Intervals &into) {
+        const TimeStamp now = Now();
+        if (drawn >= warmup) {
+            into.wallMs.push_back(now.wallMs - mark.wallMs);
+            into.cpuMs.push_back(now.cpuMs - mark.cpuMs);
+        }
+        mark = now;
+    };
     DrawFrame = [&] {
+        const FrameRecord &record = run.frames[static_cast<std::size_t>(drawn)];
         DrawGameFrame(Game);
-        if (drawn < timed)
-            stamps.push_back(Clock::now());
-        AdvanceScript();
-        ++drawn;
         if (drawn == timed) {
-            Input.HoldAction(Code::ActScreenshot);
-            InFolder(folder.c_str());
-        } else if (drawn > timed) {
+            Input.ReleaseAction(Code::ActScreenshot);
             InFolder(VANTREL_BENCH_DATA);
+            DrawRetainedPicture(record);
+            WriteScreenshot((pictures + "/" + RetainedPictureName).c_str());
+            ws::SwapBuffers();
             Flags.Running = false;
+            return;
+        }
+        lap(times.game);
+        DrawRetainedFrame(record);
+        lap(times.retained);
+        DrawEmptyFrame();
+        lap(times.empty);
+        AdvanceScript();
+        if (++drawn == timed) {
+            Input.HoldAction(Code::ActScreenshot);
+            InFolder(pictures.c_str());
         }
     };
+    scene.Start(Game);
     AdvanceScript();
     Flags.Running = true;
-    stamps.push_back(Clock::now());
+    mark = Now();
     RunFrameLoop();
     Flags.Running = true;
     DrawFrame = nullptr;
-    return IntervalsMs(stamps, warmup);
-}
-
-template <typename Draw>
-std::vector<double> TimeReferenceFrames(int warmup, int frames, Draw draw)
-{
-    std::vector<TimeStamp> stamps;
-    stamps.reserve(static_cast<std::size_t>(warmup + frames) + 1);
-    stamps.push_back(Clock::now());
-    for (int frame = 0; frame < warmup + frames; ++frame) {
-        PumpMessages();
-        draw(frame);
-        stamps.push_back(Clock::now());
-    }
-    return IntervalsMs(stamps, warmup);
+    return times;
 }
 
 // Pixels of two screenshots that differ; -1 when either cannot be read.
@@ -143,59 +148,65 @@ long DifferentPixels(const std::string &first, const std::string &second)
     return different;
 }
 
+// One kind of frame over every round: all frame times pooled, and each
+// round's median for the spread between rounds.
 struct Pooled {
-    std::vector<double> all;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     std::vector<double> roundMedians;
-    void Add(const std::vector<double> &round)
+    void Add(const Intervals &round)
     {
-        all.insert(all.end(), round.begin(), round.end());
-        roundMedians.push_back(Median(round));
+        wall.insert(wall.end(), round.wallMs.begin(), round.wallMs.end());
+        cpu.insert(cpu.end(), round.cpuMs.begin(), round.cpuMs.end());
+        roundMedians.push_back(Median(round.wallMs));
     }
     double Lowest() const { return *std::min_element(roundMedians.begin(), roundMedians.end()); }
     double Highest() const { return *std::max_element(roundMedians.begin(), roundMedians.end()); }
 };
 
+void PrintRow(const char *name, const Pooled &times)
+{
+    std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %.3f-%.3f)  processor %7.3f ms\n", name,
+                Median(times.wall), Percentile(times.wall, 0.95), times.Lowest(), times.Highest(), Median(times.cpu));
+}
+
+void PrintRatio(const char *name, const Pooled &a, const Pooled &b)
+{
+    std::printf("  %-22s median %5.2f  p95 %5.2f  processor %5.2f\n", name, Median(a.wall) / Median(b.wall),
+                Percentile(a.wall, 0.95) / Percentile(b.wall, 0.95), Median(a.cpu) / Median(b.cpu));
+}
+
 void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
 {
     const std::string gamePicture = folder + "/" + ScreenshotFileName;
-    const std::string retainedPicture = folder + "/retained.bmp";
+    const std::string retainedPicture = folder + "/" + RetainedPictureName;
     const Resolution view = DisplayMode.CurrentResolution();
     const int total = options.warmup + options.frames;
-    Pooled game, retained, empty, logic;
+    Pooled game, retained, empty;
+    std::vector<double> logicMs;
     long pictureDifference = 0;
     bool gameOver = false;
     for (int round = 0; round < options.rounds; ++round) {
         const LogicRun run = RunSceneLogic(scene, Game, total + 1);
-        std::vector<double> logicMs;
         for (std::size_t i = static_cast<std::size_t>(options.warmup); i < static_cast<std::size_t>(total); ++i)
             logicMs.push_back(run.seconds[i] * 1000.0);
-        logic.Add(logicMs);
-
-        game.Add(TimeGameFrames(scene, options.warmup, options.frames, folder));
+        const FrameTimes times = TimeFrames(scene, run, options.warmup, options.frames, folder);
         gameOver = gameOver || Flags.GameOver;
-        retained.Add(TimeReferenceFrames(options.warmup, options.frames,
-                                         [&](int frame) { DrawRetainedFrame(run.frames[static_cast<std::size_t>(frame)]); }));
-        DrawRetainedPicture(run.frames[static_cast<std::size_t>(total)]);
-        WriteScreenshot(retainedPicture.c_str());
-        ws::SwapBuffers();
+        game.Add(times.game);
+        retained.Add(times.retained);
+        empty.Add(times.empty);
         pictureDifference = std::max(pictureDifference, DifferentPixels(gamePicture, retainedPicture));
-        empty.Add(TimeReferenceFrames(options.warmup, options.frames, [](int) { DrawEmptyFrame(); }));
     }
 
-    const double gameMedian = Median(game.all);
-    const double retainedMedian = Median(retained.all);
-    const double emptyMedian = Median(empty.all);
     std::printf("%4d x %4d\n", view.width, view.height);
-    std::printf("  game       median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f\n", gameMedian,
-                Percentile(game.all, 0.95), game.Lowest(), game.Highest());
-    std::printf("  retained   median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f   game/retained %.3f (p95 %.3f)\n",
-                retainedMedian, Percentile(retained.all, 0.95), retained.Lowest(), retained.Highest(),
-                gameMedian / retainedMedian, Percentile(game.all, 0.95) / Percentile(retained.all, 0.95));
-    std::printf("  clear+swap median %7.3f ms  p95 %7.3f ms   rounds %.3f-%.3f   game/clear %.2f, retained/clear %.2f\n",
-                emptyMedian, Percentile(empty.all, 0.95), empty.Lowest(), empty.Highest(), gameMedian / emptyMedian,
-                retainedMedian / emptyMedian);
-    std::printf("  logic      mean %.4f ms  p95 %.4f ms = %.3f%% of the game's median frame\n", Mean(logic.all),
-                Percentile(logic.all, 0.95), 100.0 * Mean(logic.all) / gameMedian);
+    PrintRow("game", game);
+    PrintRow("retained", retained);
+    PrintRow("clear+swap", empty);
+    PrintRatio("game / retained", game, retained);
+    PrintRatio("game / clear+swap", game, empty);
+    PrintRatio("retained / clear+swap", retained, empty);
+    std::printf("  logic      mean %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n", Mean(logicMs),
+                Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
     if (pictureDifference == 0)
         std::printf("  one frame more of each, the game's and the retained: the same picture\n");
     else if (pictureDifference < 0)

@@ -17,7 +17,7 @@ double Milliseconds(clockid_t clock)
 
 TimeStamp Now()
 {
-    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_PROCESS_CPUTIME_ID), Milliseconds(CLOCK_THREAD_CPUTIME_ID)};
 }
 
 Intervals IntervalsOf(const std::vector<TimeStamp> &stamps, int skipped)
@@ -26,6 +26,7 @@ Intervals IntervalsOf(const std::vector<TimeStamp> &stamps, int skipped)
     for (std::size_t i = static_cast<std::size_t>(skipped) + 1; i < stamps.size(); ++i) {
         intervals.wallMs.push_back(stamps[i].wallMs - stamps[i - 1].wallMs);
         intervals.cpuMs.push_back(stamps[i].cpuMs - stamps[i - 1].cpuMs);
+        intervals.threadMs.push_back(stamps[i].threadMs - stamps[i - 1].threadMs);
     }
     return intervals;
 }

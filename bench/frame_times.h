@@ -3,12 +3,15 @@
 
 // Frame times and their summaries.
 
-// A moment by two clocks, in milliseconds: the wall clock, and the processor
-// time the whole process (all its threads, the renderer's too) has used.
-// Processor time is less disturbed by other work on a shared machine.
+// A moment by three clocks, in milliseconds: the wall clock, the processor
+// time the whole process has used (all its threads, the renderer's too), and
+// that of the calling thread alone (the game's own: its logic and its GL
+// calls, without the renderer's threads). Processor time is less disturbed by
+// other work on a shared machine.
 struct TimeStamp {
     double wallMs;
     double cpuMs;
+    double threadMs;
 };
 TimeStamp Now();
 
@@ -17,6 +20,7 @@ TimeStamp Now();
 struct Intervals {
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
+    std::vector<double> threadMs;
 };
 Intervals IntervalsOf(const std::vector<TimeStamp> &stamps, int skipped);
 

@@ -2,11 +2,11 @@
 // own frame loop and frame body at every row of the resolution table and
 // measures it against two references at the same size, then starts the real
 // game program to see how soon it shows its first frame and how much memory
-// it holds. Run it under an X display, from anywhere:
-//   xvfb-run -a -s "-screen 0 1680x1050x24" build/vantrel_bench
-// Options: --frames N (measured frames per pass), --warmup N, --rounds N
-// (passes of each kind per resolution, interleaved), --launches N (runs of
-// the real program; 0 skips them).
+// it holds. scripts/run-bench.sh builds and runs it under a virtual display.
+// Options: --frames N (measured frames of each kind per round), --warmup N
+// (frames left out at the start of each round), --rounds N (plays of the
+// scene per resolution), --launches N (runs of the real program; 0 skips
+// them).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "bench/frame_times.h"
@@ -38,8 +38,8 @@
 
 namespace {
 struct Options {
-    int warmup = 30;
-    int frames = 300;
+    int warmup = 20;
+    int frames = 200;
     int rounds = 3;
     int launches = 5;
     double playSeconds = 3;
@@ -96,6 +96,7 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
         if (drawn >= warmup) {
             into.wallMs.push_back(now.wallMs - mark.wallMs);
             into.cpuMs.push_back(now.cpuMs - mark.cpuMs);
+            into.threadMs.push_back(now.threadMs - mark.threadMs);
         }
         mark = now;
     };
@@ -153,11 +154,13 @@ long DifferentPixels(const std::string &first, const std::string &second)
 struct Pooled {
     std::vector<double> wall;
     std::vector<double> cpu;
+    std::vector<double> thread;
     std::vector<double> roundMedians;
     void Add(const Intervals &round)
     {
         wall.insert(wall.end(), round.wallMs.begin(), round.wallMs.end());
         cpu.insert(cpu.end(), round.cpuMs.begin(), round.cpuMs.end());
+        thread.insert(thread.end(), round.threadMs.begin(), round.threadMs.end());
         roundMedians.push_back(Median(round.wallMs));
     }
     double Lowest() const { return *std::min_element(roundMedians.begin(), roundMedians.end()); }
@@ -166,14 +169,16 @@ struct Pooled {
 
 void PrintRow(const char *name, const Pooled &times)
 {
-    std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %.3f-%.3f)  processor %7.3f ms\n", name,
-                Median(times.wall), Percentile(times.wall, 0.95), times.Lowest(), times.Highest(), Median(times.cpu));
+    std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %7.3f-%7.3f)  processor %7.3f ms  game thread %6.3f ms\n",
+                name, Median(times.wall), Percentile(times.wall, 0.95), times.Lowest(), times.Highest(),
+                Median(times.cpu), Median(times.thread));
 }
 
 void PrintRatio(const char *name, const Pooled &a, const Pooled &b)
 {
-    std::printf("  %-22s median %5.2f  p95 %5.2f  processor %5.2f\n", name, Median(a.wall) / Median(b.wall),
-                Percentile(a.wall, 0.95) / Percentile(b.wall, 0.95), Median(a.cpu) / Median(b.cpu));
+    std::printf("  %-22s median %5.2f  p95 %5.2f  processor %5.2f  game thread %5.2f\n", name,
+                Median(a.wall) / Median(b.wall), Percentile(a.wall, 0.95) / Percentile(b.wall, 0.95),
+                Median(a.cpu) / Median(b.cpu), Median(a.thread) / Median(b.thread));
 }
 
 void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
@@ -205,8 +210,8 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     PrintRatio("game / retained", game, retained);
     PrintRatio("game / clear+swap", game, empty);
     PrintRatio("retained / clear+swap", retained, empty);
-    std::printf("  logic      mean %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n", Mean(logicMs),
-                Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
+    std::printf("  logic      mean %.4f ms  median %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n",
+                Mean(logicMs), Median(logicMs), Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
     if (pictureDifference == 0)
         std::printf("  one frame more of each, the game's and the retained: the same picture\n");
     else if (pictureDifference < 0)
@@ -218,6 +223,26 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     if (gameOver)
         std::printf("  the scene ended in a contact: the numbers are not of the scripted scene\n");
     std::fflush(stdout);
+}
+
+// Wall-clock milliseconds of the start-up steps.
+struct StartUpTimes {
+    double window = 0;
+    double textures = 0;
+    double worldLists = 0;
+    double benchLists = 0;  // the retained frame's own, not the game's
+    double soundDevice = 0;
+    double sounds = 0;
+    double shaping = 0;
+};
+
+// Milliseconds since `step`, which moves on to now.
+double Lap(TimeStamp &step)
+{
+    const TimeStamp now = Now();
+    const double ms = now.wallMs - step.wallMs;
+    step = now;
+    return ms;
 }
 
 std::string LoadAverage()
@@ -238,30 +263,48 @@ void MeasureFrames(const Options &options)
     const std::string folder = folderName;
     DisplayMode.FullScreen = false;  // a window of each size on the test display
     DisplayMode.ResolutionIndex = 0;
+    // Start-up's steps as the game takes them, timed on the first opening.
+    static StartUpTimes startUp;
     OnWindowCreated = [] {
+        const bool first = startUp.textures == 0;
+        TimeStamp step = Now();
         LoadTextureSet();
+        if (first)
+            startUp.textures = Lap(step);
         RebuildWorld();
+        if (first)
+            startUp.worldLists = Lap(step);
         MakeRetainedLists();
+        if (first)
+            startUp.benchLists = Lap(step);
     };
+    TimeStamp step = Now();
     if (!ActCreateWindow()) {
         std::printf("no window: run under an X display\n");
         std::exit(1);
     }
-    // Start-up's remaining steps, as the game takes them.
+    startUp.window = Lap(step) - startUp.textures - startUp.worldLists - startUp.benchLists;
     Game.sounds.emplace();
+    startUp.soundDevice = Lap(step);
     BindSoundRequests([](int slot) { Game.sounds->Play(slot, false); });
     LoadSoundCatalogue(*Game.sounds);
+    startUp.sounds = Lap(step);
     BuildWorld();
+    startUp.shaping = Lap(step);
     MakeRetainedLists();
 
     std::printf("renderer: %s; %d + %d frames per pass, %d rounds; load average %s\n",
                 reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,
                 options.rounds, LoadAverage().c_str());
     const auto scene = std::make_unique<ScriptedScene>(1u);
-    if (!ChooseQuietSeed(*scene, Game, options.warmup + options.frames)) {
+    if (!ChooseQuietSeed(*scene, Game, options.warmup + options.frames + 1)) {
         std::printf("no seed keeps the balls off the player for that many frames\n");
         std::exit(1);
     }
+    std::printf("start-up steps in this process (640 x 480 window): window and GL context %.0f ms, texture set %.0f ms, "
+                "world lists %.0f ms, sound device %.0f ms, sound catalogue %.0f ms, world shaping %.0f ms\n",
+                startUp.window, startUp.textures, startUp.worldLists, startUp.soundDevice, startUp.sounds,
+                startUp.shaping);
     std::printf("scene: seed %u, %u ms of game time per frame\n\n", scene->Seed(), ScriptFrameMilliseconds);
 
     for (int row = 0; row < ResolutionCount; ++row) {

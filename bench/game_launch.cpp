@@ -20,6 +20,8 @@ constexpr const char *FirstFrameMarker = "vantrel-first-frame ";
 constexpr double StartLimitSeconds = 30;
 constexpr double EndLimitSeconds = 15;
 constexpr double KeyHoldSeconds = 0.3;  // long enough for a slow frame to see the key down
+constexpr double SettleSeconds = 0.5;   // after the first frame, for the window to take the focus
+constexpr int EscapeTries = 3;
 
 long long MonotonicNs()
 {
@@ -148,13 +150,19 @@ GameLaunch LaunchGame(const std::string &program, const std::string &probe, cons
     if (presented)
         result.firstFrameSeconds = static_cast<double>(errors.FirstFrameNs() - started) / 1e9;
 
+    errors.Drain(SettleSeconds);
     HoldKey("F4");  // a game with its song and flying balls
     errors.Drain(playSeconds);
-    HoldKey("Escape");
 
     int status = 0;
     rusage usage{};
-    if (!WaitEnd(pid, errors, EndLimitSeconds, status, usage)) {
+    bool ended = false;
+    for (int attempt = 0; attempt < EscapeTries && !ended; ++attempt) {
+        HoldKey("Escape");
+        ++result.escapePresses;
+        ended = WaitEnd(pid, errors, EndLimitSeconds / EscapeTries, status, usage);
+    }
+    if (!ended) {
         kill(pid, SIGTERM);
         if (!WaitEnd(pid, errors, 5, status, usage)) {
             kill(pid, SIGKILL);

@@ -11,6 +11,7 @@ struct GameLaunch {
     double firstFrameSeconds = 0;  // from just before the process was made to its first buffer swap
     long peakResidentKb = 0;     // the process's peak resident memory, as its parent's wait reports it
     int exitCode = -1;
+    int escapePresses = 0;       // more than one when a press went unseen
 };
 
 // `probe` is the library that reports the first buffer swap (see

@@ -334,8 +334,9 @@ void MeasureLaunches(const Options &options)
         }
         firstFrames.push_back(launch.firstFrameSeconds * 1000.0);
         peak = std::max(peak, launch.peakResidentKb);
-        std::printf("  run %d: first frame %.0f ms after the process was made, peak resident %.1f MB\n", run + 1,
-                    launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0);
+        std::printf("  run %d: first frame %.0f ms after the process was made, peak resident %.1f MB%s\n", run + 1,
+                    launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0,
+                    launch.escapePresses > 1 ? " (Escape pressed again)" : "");
     }
     if (firstFrames.empty())
         return;

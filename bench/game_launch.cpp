@@ -4,11 +4,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -106,12 +106,29 @@ private:
     long long firstFrameNs_ = 0;
 };
 
-// Waits up to `seconds` for the child to end; true and its usage when it did.
-bool WaitEnd(pid_t pid, ErrorStream &errors, double seconds, int &status, rusage &usage)
+// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
+// The kernel's own record at the end (wait4's ru_maxrss) would not do: it
+// also keeps the peak of the forked copy of this process before the exec.
+long PeakResidentKb(pid_t pid)
+{
+    std::FILE *status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb;
+}
+
+// Waits up to `seconds` for the child to end; true and its status when it did.
+bool WaitEnd(pid_t pid, ErrorStream &errors, double seconds, int &status)
 {
     const long long until = MonotonicNs() + static_cast<long long>(seconds * 1e9);
     while (MonotonicNs() < until) {
-        if (wait4(pid, &status, WNOHANG, &usage) == pid)
+        if (waitpid(pid, &status, WNOHANG) == pid)
             return true;
         errors.Drain(0.05);
     }
@@ -153,24 +170,23 @@ GameLaunch LaunchGame(const std::string &program, const std::string &probe, cons
     errors.Drain(SettleSeconds);
     HoldKey("F4");  // a game with its song and flying balls
     errors.Drain(playSeconds);
+    result.peakResidentKb = PeakResidentKb(pid);
 
     int status = 0;
-    rusage usage{};
     bool ended = false;
     for (int attempt = 0; attempt < EscapeTries && !ended; ++attempt) {
         HoldKey("Escape");
         ++result.escapePresses;
-        ended = WaitEnd(pid, errors, EndLimitSeconds / EscapeTries, status, usage);
+        ended = WaitEnd(pid, errors, EndLimitSeconds / EscapeTries, status);
     }
     if (!ended) {
         kill(pid, SIGTERM);
-        if (!WaitEnd(pid, errors, 5, status, usage)) {
+        if (!WaitEnd(pid, errors, 5, status)) {
             kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &usage);
+            waitpid(pid, &status, 0);
         }
         result.failure = "Escape did not end the game";
     }
-    result.peakResidentKb = usage.ru_maxrss;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!presented && result.failure.empty())
         result.failure = "no frame was presented";

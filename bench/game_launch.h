@@ -9,7 +9,7 @@ struct GameLaunch {
     bool ok = false;
     std::string failure;         // why not, when not ok
     double firstFrameSeconds = 0;  // from just before the process was made to its first buffer swap
-    long peakResidentKb = 0;     // the process's peak resident memory, as its parent's wait reports it
+    long peakResidentKb = 0;     // the process's peak resident memory up to the Escape
     int exitCode = -1;
     int escapePresses = 0;       // more than one when a press went unseen
 };

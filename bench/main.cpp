@@ -133,20 +133,34 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
     return times;
 }
 
-// Pixels of two screenshots that differ; -1 when either cannot be read.
-long DifferentPixels(const std::string &first, const std::string &second)
+// Two screenshots compared: the pixels that differ (-1 when either cannot be
+// read) and the share of the first's pixels that are not black, which tells
+// a drawn picture from an empty one.
+struct PictureComparison {
+    long different = -1;
+    double drawnShare = 0;
+};
+
+PictureComparison ComparePictures(const std::string &first, const std::string &second)
 {
     constexpr std::size_t HeaderBytes = 54;  // rows of the sizes measured need no padding
     std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
     const std::vector<char> bytesA{std::istreambuf_iterator<char>(a), {}};
     const std::vector<char> bytesB{std::istreambuf_iterator<char>(b), {}};
+    PictureComparison comparison;
     if (bytesA.size() != bytesB.size() || bytesA.size() <= HeaderBytes)
-        return -1;
-    long different = 0;
-    for (std::size_t i = HeaderBytes; i + 2 < bytesA.size(); i += 3)
+        return comparison;
+    comparison.different = 0;
+    long drawn = 0;
+    long pixels = 0;
+    for (std::size_t i = HeaderBytes; i + 2 < bytesA.size(); i += 3, ++pixels) {
         if (!std::equal(&bytesA[i], &bytesA[i] + 3, &bytesB[i]))
-            ++different;
-    return different;
+            ++comparison.different;
+        if (bytesA[i] != 0 || bytesA[i + 1] != 0 || bytesA[i + 2] != 0)
+            ++drawn;
+    }
+    comparison.drawnShare = static_cast<double>(drawn) / static_cast<double>(pixels);
+    return comparison;
 }
 
 // One kind of frame over every round: all frame times pooled, and each
@@ -189,7 +203,7 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     const int total = options.warmup + options.frames;
     Pooled game, retained, empty;
     std::vector<double> logicMs;
-    long pictureDifference = 0;
+    PictureComparison pictures{0, 1.0};
     bool gameOver = false;
     for (int round = 0; round < options.rounds; ++round) {
         const LogicRun run = RunSceneLogic(scene, Game, total + 1);
@@ -200,7 +214,9 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
         game.Add(times.game);
         retained.Add(times.retained);
         empty.Add(times.empty);
-        pictureDifference = std::max(pictureDifference, DifferentPixels(gamePicture, retainedPicture));
+        const PictureComparison compared = ComparePictures(gamePicture, retainedPicture);
+        if (compared.different != 0 || compared.drawnShare < pictures.drawnShare)
+            pictures = compared;
     }
 
     std::printf("%4d x %4d\n", view.width, view.height);
@@ -212,12 +228,14 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     PrintRatio("retained / clear+swap", retained, empty);
     std::printf("  logic      mean %.4f ms  median %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n",
                 Mean(logicMs), Median(logicMs), Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
-    if (pictureDifference == 0)
-        std::printf("  one frame more of each, the game's and the retained: the same picture\n");
-    else if (pictureDifference < 0)
+    if (pictures.different < 0)
         std::printf("  the pictures of the game and the retained frame could not be read back\n");
+    else if (pictures.drawnShare < 0.5)
+        std::printf("  the game's picture is mostly black: the scene was not drawn\n");
+    else if (pictures.different == 0)
+        std::printf("  one frame more of each, the game's and the retained: the same picture\n");
     else
-        std::printf("  one frame more of each, the game's and the retained: %ld pixels differ\n", pictureDifference);
+        std::printf("  one frame more of each, the game's and the retained: %ld pixels differ\n", pictures.different);
     std::remove(gamePicture.c_str());
     std::remove(retainedPicture.c_str());
     if (gameOver)

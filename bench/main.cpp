@@ -9,6 +9,7 @@
 // them).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
+#include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/game_launch.h"
 #include "bench/reference_frames.h"
@@ -31,7 +32,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,68 +133,6 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
     return times;
 }
 
-// Two screenshots compared: the pixels that differ (-1 when either cannot be
-// read) and the share of the first's pixels that are not black, which tells
-// a drawn picture from an empty one.
-struct PictureComparison {
-    long different = -1;
-    double drawnShare = 0;
-};
-
-PictureComparison ComparePictures(const std::string &first, const std::string &second)
-{
-    constexpr std::size_t HeaderBytes = 54;  // rows of the sizes measured need no padding
-    std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
-    const std::vector<char> bytesA{std::istreambuf_iterator<char>(a), {}};
-    const std::vector<char> bytesB{std::istreambuf_iterator<char>(b), {}};
-    PictureComparison comparison;
-    if (bytesA.size() != bytesB.size() || bytesA.size() <= HeaderBytes)
-        return comparison;
-    comparison.different = 0;
-    long drawn = 0;
-    long pixels = 0;
-    for (std::size_t i = HeaderBytes; i + 2 < bytesA.size(); i += 3, ++pixels) {
-        if (!std::equal(&bytesA[i], &bytesA[i] + 3, &bytesB[i]))
-            ++comparison.different;
-        if (bytesA[i] != 0 || bytesA[i + 1] != 0 || bytesA[i + 2] != 0)
-            ++drawn;
-    }
-    comparison.drawnShare = static_cast<double>(drawn) / static_cast<double>(pixels);
-    return comparison;
-}
-
-// One kind of frame over every round: all frame times pooled, and each
-// round's median for the spread between rounds.
-struct Pooled {
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    std::vector<double> thread;
-    std::vector<double> roundMedians;
-    void Add(const Intervals &round)
-    {
-        wall.insert(wall.end(), round.wallMs.begin(), round.wallMs.end());
-        cpu.insert(cpu.end(), round.cpuMs.begin(), round.cpuMs.end());
-        thread.insert(thread.end(), round.threadMs.begin(), round.threadMs.end());
-        roundMedians.push_back(Median(round.wallMs));
-    }
-    double Lowest() const { return *std::min_element(roundMedians.begin(), roundMedians.end()); }
-    double Highest() const { return *std::max_element(roundMedians.begin(), roundMedians.end()); }
-};
-
-void PrintRow(const char *name, const Pooled &times)
-{
-    std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %7.3f-%7.3f)  processor %7.3f ms  game thread %6.3f ms\n",
-                name, Median(times.wall), Percentile(times.wall, 0.95), times.Lowest(), times.Highest(),
-                Median(times.cpu), Median(times.thread));
-}
-
-void PrintRatio(const char *name, const Pooled &a, const Pooled &b)
-{
-    std::printf("  %-22s median %5.2f  p95 %5.2f  processor %5.2f  game thread %5.2f\n", name,
-                Median(a.wall) / Median(b.wall), Percentile(a.wall, 0.95) / Percentile(b.wall, 0.95),
-                Median(a.cpu) / Median(b.cpu), Median(a.thread) / Median(b.thread));
-}
-
 void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
 {
     const std::string gamePicture = folder + "/" + ScreenshotFileName;
@@ -228,14 +166,7 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     PrintRatio("retained / clear+swap", retained, empty);
     std::printf("  logic      mean %.4f ms  median %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n",
                 Mean(logicMs), Median(logicMs), Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
-    if (pictures.different < 0)
-        std::printf("  the pictures of the game and the retained frame could not be read back\n");
-    else if (pictures.drawnShare < 0.5)
-        std::printf("  the game's picture is mostly black: the scene was not drawn\n");
-    else if (pictures.different == 0)
-        std::printf("  one frame more of each, the game's and the retained: the same picture\n");
-    else
-        std::printf("  one frame more of each, the game's and the retained: %ld pixels differ\n", pictures.different);
+    PrintPictureVerdict(pictures);
     std::remove(gamePicture.c_str());
     std::remove(retainedPicture.c_str());
     if (gameOver)
@@ -271,17 +202,14 @@ std::string LoadAverage()
     return one + " " + five + " " + fifteen;
 }
 
-void MeasureFrames(const Options &options)
+// Opens the first window and takes the rest of start-up's steps as the game
+// takes them (sound bank, sound catalogue, world shaping), timing each. Every
+// later opening makes the texture set, the world's lists and the retained
+// frame's lists again.
+StartUpTimes StartLikeTheGame()
 {
-    char folderName[] = "/tmp/vantrel-bench-XXXXXX";
-    if (mkdtemp(folderName) == nullptr) {
-        std::printf("no folder for the pictures\n");
-        std::exit(1);
-    }
-    const std::string folder = folderName;
     DisplayMode.FullScreen = false;  // a window of each size on the test display
     DisplayMode.ResolutionIndex = 0;
-    // Start-up's steps as the game takes them, timed on the first opening.
     static StartUpTimes startUp;
     OnWindowCreated = [] {
         const bool first = startUp.textures == 0;
@@ -310,7 +238,18 @@ void MeasureFrames(const Options &options)
     BuildWorld();
     startUp.shaping = Lap(step);
     MakeRetainedLists();
+    return startUp;
+}
 
+void MeasureFrames(const Options &options)
+{
+    char folderName[] = "/tmp/vantrel-bench-XXXXXX";
+    if (mkdtemp(folderName) == nullptr) {
+        std::printf("no folder for the pictures\n");
+        std::exit(1);
+    }
+    const std::string folder = folderName;
+    const StartUpTimes startUp = StartLikeTheGame();
     std::printf("renderer: %s; %d + %d frames per pass, %d rounds; load average %s\n",
                 reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,
                 options.rounds, LoadAverage().c_str());

@@ -10,7 +10,7 @@
 #include <chrono>
 
 namespace {
-// Starts well away from 0 so nothing in the scene meets the clock's wrap.
+// The clock's reading at the scene's start; every stopwatch counts from its own reset.
 constexpr std::uint32_t ScriptStart = 1000;
 std::uint32_t ScriptNow = ScriptStart;
 

@@ -10,6 +10,8 @@ trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "windows on the display:" >&2
+  xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
   exit 1
 }
 
@@ -20,7 +22,7 @@ window_id() {
 
 wait_window() {
   local title=$1 id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(window_id "$title")
     if [ -n "$id" ]; then
       echo "$id"

@@ -46,17 +46,14 @@ start_game() {
   sleep 0.5
 }
 
-# Presses and releases each key named, through the X server's keyboard as a
-# player would, so the game window must have the focus. (Sending the events to
-# a window id instead fails for keys that re-create the window, and leaves
-# the key held down.)
+# Presses each key named and holds it down for 0.3 s, through the X server's
+# keyboard as a player would (the game window must have the focus). A key
+# must be down while a frame runs for its action to run at all, and frames
+# can be slow under load; 0.3 s is still short of the keyboard's auto-repeat.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"
-    sleep 0.05
-    xdotool keyup "$key"
-    sleep 0.2
+    hold "$key"
   done
 }
 

@@ -1,41 +1,72 @@
 #include "shell/game_flow.h"
 
+#include "assets/sound_catalogue.h"
+#include "assets/texture_set.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
-#include "display/window_system.h"
+#include "common/sound_request.h"
+#include "display/display.h"
 #include "shell/action_router.h"
+#include "shell/frame_body.h"
 #include "shell/frame_loop.h"
-
-#include <GL/gl.h>
+#include "shell/game_objects.h"
+#include "shell/window_procedure.h"
+#include "world/colour_scheme.h"
+#include "world/gun_sway.h"
+#include "world/world_scene.h"
 
 #include <ctime>
 
 namespace {
 
-void DrawEmptyFrame()
+// Every new GL context needs the textures and the world list made again.
+void MakeContextObjects()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ws::SwapBuffers();
+    LoadTextureSet();
+    RebuildWorld();
+}
+
+void StartSounds(SoundBank &sounds)
+{
+    BindSoundRequests([&sounds](int slot) { sounds.Play(slot, false); });
+    LoadSoundCatalogue(sounds);
+    sounds.Play(StorySlot, false);
+    Input.HoldAction(Code::ActIntroMusic);
 }
 
 }  // namespace
 
 int RunGame()
 {
+    SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
+    OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
         return 1;
+
+    // The balls take their first resting spots from the generator's fixed
+    // start, so the first row is the same on every run.
+    Game.balls.emplace();
+    Game.shot.emplace();
+    Game.sounds.emplace();
+    StartSounds(*Game.sounds);
+    BuildWorld();
+    Game.player.emplace();
+    MouseLook = [](double turn, double look) {
+        Game.player->Turn(turn);
+        Game.player->Look(look);
+    };
+    Gun = GunSway{};
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;
     SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
-    DrawFrame = DrawEmptyFrame;
 
-    const bool loopEnded = RunFrameLoop();
-    if (!loopEnded)
-        return 1;
+    DrawFrame = [] { DrawGameFrame(Game); };
+    if (!RunFrameLoop())
+        return 1;  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);
     return 0;
 }

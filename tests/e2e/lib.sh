@@ -10,6 +10,8 @@ trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "windows on the display:" >&2
+  xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
   exit 1
 }
 
@@ -20,7 +22,7 @@ window_id() {
 
 wait_window() {
   local title=$1 id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(window_id "$title")
     if [ -n "$id" ]; then
       echo "$id"
@@ -44,17 +46,14 @@ start_game() {
   sleep 0.5
 }
 
-# Presses and releases each key named, through the X server's keyboard as a
-# player would, so the game window must have the focus. (Sending the events to
-# a window id instead fails for keys that re-create the window, and leaves
-# the key held down.)
+# Presses each key named and holds it down for 0.3 s, through the X server's
+# keyboard as a player would (the game window must have the focus). A key
+# must be down while a frame runs for its action to run at all, and frames
+# can be slow under load; 0.3 s is still short of the keyboard's auto-repeat.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"
-    sleep 0.05
-    xdotool keyup "$key"
-    sleep 0.2
+    hold "$key"
   done
 }
 
@@ -79,4 +78,132 @@ wait_exit() {
     sleep 0.1
   done
   fail "the game did not end within $seconds s"
+}
+
+# Holds a key down for $2 seconds (default 0.3): long enough for a frame to
+# see it even when frames are slow.
+hold() {
+  xdotool keydown "$1"
+  sleep "${2:-0.3}"
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# F8, then copies the screenshot the game wrote to $WORK/$1.bmp.
+screenshot() {
+  rm -f "$WORK/ScreenShot.bmp"
+  hold F8
+  for _ in $(seq 100); do
+    [ -s "$WORK/ScreenShot.bmp" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/ScreenShot.bmp" ] || fail "F8 wrote no screenshot"
+  sleep 0.3  # F8 may have been seen for more than one frame
+  cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
+  if [ -n "${SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$SCREENSHOT_DIR"
+    convert "$WORK/$1.bmp" "$SCREENSHOT_DIR/$1.png"
+  fi
+}
+
+# Width x height of a BMP file.
+image_size() {
+  identify -format "%wx%h" "$1"
+}
+
+# Mean red, green and blue (0-255) of the region WxH+X+Y of an image.
+mean_rgb() {
+  convert "$1" -crop "$2" +repage -format "%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]" info:
+}
+
+# Per cent of the region's pixels that are near black (the text colour of
+# the untinted scheme).
+black_percent() {
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 12% -negate \
+    -format "%[fx:int(100*mean)]" info:
+}
+
+# Number of separate runs of dark grey (cannonball) pixels along row $2.
+ball_runs() {
+  convert "$1" -crop "$(image_size "$1" | cut -dx -f1)x1+0+$2" txt:- | awk -F'[(),]' '
+    NR > 1 {
+      r = $6; g = $7; b = $8; top = r; if (g > top) top = g; if (b > top) top = b
+      d = b - r; if (d < 0) d = -d
+      ball = (top < 150 && d < 40)
+      if (ball && !before) runs++
+      before = ball
+    }
+    END { print runs + 0 }'
+}
+
+# Sound capture: OpenAL Soft's wave backend writes the game's mix to
+# $WORK/mix.wav instead of a sound card.
+capture_sound() {
+  cat > "$WORK/alsoft.conf" <<CONF
+[general]
+drivers = wave
+channels = mono
+sample-type = int16
+frequency = 22050
+[wave]
+file = $WORK/mix.wav
+CONF
+  export ALSOFT_CONF="$WORK/alsoft.conf"
+}
+
+# RMS level (0-1) of the band around $1 Hz in the capture, from second $2 for
+# $3 seconds.
+tone_level() {
+  local low=$(($1 - 40)) high=$(($1 + 40))
+  sox "$WORK/mix.wav" -n trim "$2" "$3" sinc "$low-$high" stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
+# Whether the band around $1 Hz sounds (level above 0.02) anywhere in the
+# capture from second $2 for $3 seconds, looked at in quarter seconds.
+tone_heard() {
+  local from=$2 to level
+  to=$(awk -v a="$2" -v b="$3" 'BEGIN { print a + b }')
+  while awk -v a="$from" -v b="$to" 'BEGIN { exit !(a < b) }'; do
+    level=$(tone_level "$1" "$from" 0.25)
+    if awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.02) }'; then
+      return 0
+    fi
+    from=$(awk -v a="$from" 'BEGIN { print a + 0.25 }')
+  done
+  return 1
+}
+
+# The start (in seconds, to a quarter) of the first quarter second in which
+# the band around $1 Hz sounds; nothing when it never does.
+first_heard() {
+  local from=0 length
+  length=$(capture_length)
+  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+    if tone_heard "$1" "$from" 0.25; then
+      echo "$from"
+      return 0
+    fi
+    from=$(awk -v a="$from" 'BEGIN { print a + 0.25 }')
+  done
+}
+
+# Prints, for each band given, one mark per half second of the capture: '#'
+# where it sounds, '.' where it does not. Shown when a sound check fails.
+sound_timeline() {
+  local hz from length
+  length=$(capture_length)
+  for hz in "$@"; do
+    printf '%5s Hz ' "$hz" >&2
+    from=0
+    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+      if tone_heard "$hz" "$from" 0.5; then printf '#' >&2; else printf '.' >&2; fi
+      from=$(awk -v a="$from" 'BEGIN { print a + 0.5 }')
+    done
+    echo >&2
+  done
+}
+
+# Seconds of sound in the capture.
+capture_length() {
+  soxi -D "$WORK/mix.wav"
 }

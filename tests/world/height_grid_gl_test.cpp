@@ -108,3 +108,74 @@ TEST(HeightGridDraw, LeavesTheModelViewMatrixAsItFoundIt)
     for (int k = 0; k < 16; ++k)
         EXPECT_NEAR(after[k], before[k], 1e-4) << k;
 }
+
+// A turning grid drawn from a list of its own, turned from outside, gives the
+// same picture frame by frame as the grid sent vertex by vertex.
+TEST(HeightGridDraw, DrawListGivesTheSamePictureAndAnglesAsDraw)
+{
+    constexpr int Size = 128;
+    GlTestWindow window(Size, Size);
+    ASSERT_TRUE(window.opened);
+    HeightGrid dome(false, 0.0, 0.25);
+    HeightGrid water(false, 0.0, -0.01);
+    dome.SetHeight(25, 25, 30000.0);
+    dome.ScaleXZ(3.0);
+    for (int pass = 0; pass < 10; ++pass)
+        dome.Smooth();
+    HeightGrid domeCopy = dome;
+    HeightGrid waterCopy = water;
+    const GLuint domeList = glGenLists(1);
+    glNewList(domeList, GL_COMPILE);
+    dome.DrawStrips();
+    glEndList();
+    const GLuint waterList = glGenLists(1);
+    glNewList(waterList, GL_COMPILE);
+    water.DrawStrips();
+    glEndList();
+
+    // A nearest-filtered checker texture shows every turn in the picture.
+    std::vector<unsigned char> checker(16 * 16 * 3);
+    for (int k = 0; k < 16 * 16; ++k)
+        checker[static_cast<std::size_t>(3 * k)] = static_cast<unsigned char>(((k / 16 + k % 16) % 2) * 255);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 16, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, checker.data());
+    glEnable(GL_TEXTURE_2D);
+    auto frame = [](auto drawGrids) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glRotated(30, 1, 0, 0);
+        glTranslated(0, -200, 0);
+        glColor3d(1, 1, 1);
+        drawGrids();
+        std::vector<unsigned char> pixels(Size * Size * 3);
+        glReadPixels(0, 0, Size, Size, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    for (int step = 0; step < 40; ++step) {
+        const auto immediate = frame([&] {
+            domeCopy.Draw();
+            waterCopy.Draw();
+        });
+        const auto listed = frame([&] {
+            dome.DrawList(domeList);
+            water.DrawList(waterList);
+        });
+        int differing = 0;
+        for (std::size_t k = 0; k < immediate.size(); ++k)
+            differing += immediate[k] != listed[k];
+        ASSERT_EQ(differing, 0) << "frame " << step;
+        ASSERT_EQ(dome.Angle(), domeCopy.Angle());
+        ASSERT_EQ(water.Angle(), waterCopy.Angle());
+        // Leap ahead so the comparison covers large turns too.
+        for (int skip = 0; skip < 37; ++skip) {
+            domeCopy.AdvanceAngle();
+            dome.AdvanceAngle();
+            waterCopy.AdvanceAngle();
+            water.AdvanceAngle();
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "shell/end_sequence.h"
+
+#include "assets/sound_bank.h"
+#include "display/window_system.h"
+#include "world/font.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+// Made when the program loads; reset when the end sequence begins.
+Stopwatch CreditsStopwatch;
+int CreditsY = CreditsStartY;
+
+constexpr SchemeColour White = {1, 1, 1, 1};
+constexpr SchemeColour Red = {1, 0, 0, 1};
+constexpr SchemeColour Magenta = {1, 0, 1, 1};
+constexpr SchemeColour Blue = {0, 0, 1, 1};
+
+void DrawCredits(const std::array<CreditsLine, CreditsLineCount> &lines)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    for (const CreditsLine &line : lines) {
+        glColor4d(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
+        PrintText(0, CreditsY + line.offset, 1, "%s", line.text);
+    }
+}
+
+}  // namespace
+
+std::array<CreditsLine, CreditsLineCount> CreditsLines(bool won)
+{
+    return {{
+        {0, White, won ? "                               Great Job!!!"
+                       : "                             You Are Dead!!!"},
+        {30, White, won ? "           You can now overthrow the queen and save the world."
+                        : "                   The Queen Reigns Over Your Family."},
+        {90, Red, "                      The makers of this game thank:"},
+        {120, Magenta, "                      Our artists, for their talent."},
+        {150, Magenta, "               Our families, for making this project easy."},
+        {180, Magenta, "               Everyone who writes 3-D graphics tutorials."},
+        {210, Magenta, "              The sound recordists who share their effects."},
+        {240, Magenta, "                Our friends, for sound effects and ideas."},
+        {270, Magenta, "              Everyone who writes tutorials on game sound."},
+        {330, Blue, "                 Each other for hard work and dedication."},
+    }};
+}
+
+void StepCredits(Stopwatch &pace, int &creditsY)
+{
+    pace.Update();
+    if (pace.ElapsedSeconds() > 0.0025) {
+        pace.Reset();
+        creditsY -= 1;
+    }
+}
+
+void RunEndSequence(SoundBank &sounds, bool won)
+{
+    CreditsStopwatch.Reset();
+    sounds.StopAll();
+    const auto lines = CreditsLines(won);
+    do {
+        StepCredits(CreditsStopwatch, CreditsY);
+        DrawCredits(lines);
+        ws::SwapBuffers();
+    } while (CreditsY > CreditsEndY);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "game/stopwatch.h"
+#include "world/colour_scheme.h"
+
+#include <array>
+
+class SoundBank;
+
+// The end of a game: the sound stops and a text scrolls up the screen, then
+// the program closes. It runs inside one frame and takes no input, so it
+// always runs to its end.
+
+struct CreditsLine {
+    int offset;          // pixel rows below the first line
+    SchemeColour colour;
+    const char *text;    // padded so its middle falls near x = 512
+};
+
+constexpr int CreditsLineCount = 10;
+constexpr int CreditsStartY = 780;  // pixel row of the first line at the start
+constexpr int CreditsEndY = -400;   // the scroller stops once the first line is here
+
+// The lines of the end text, top to bottom; the first two tell a won or a lost game.
+std::array<CreditsLine, CreditsLineCount> CreditsLines(bool won);
+
+// One pass of the scroller's pacing: refreshes the stopwatch and, when more
+// than 2.5 ms have passed since the last step, restarts it and moves the text
+// up one pixel. The stopwatch counts whole milliseconds, so a step takes at
+// least 3 ms.
+void StepCredits(Stopwatch &pace, int &creditsY);
+
+// Silences every sound once and scrolls the end text from CreditsStartY to
+// CreditsEndY, presenting each pass. Needs the game window's GL context.
+void RunEndSequence(SoundBank &sounds, bool won);

@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/game_objects.h"
+
+// The hint texts of the heads-up display, at their fixed pixel positions.
+constexpr const char *NewGameHint = "Press [F4] for a new game";
+constexpr const char *LastSongHint = "-> Very End  of song list";
+constexpr const char *FirstSongHint = "<- Begininng of song list";
+constexpr const char *Crosshair = "+";
+
+// One frame after the held actions: the player's step and camera, the world
+// scene, the texts in the colour scheme's complementary colour, the end of
+// the game when it is over, the scheme's tint for the next frame, and the
+// presentation. Needs the game window's GL context and complete objects.
+void DrawGameFrame(GameObjects &game);
+
+// The texts over the scene: the new-game hint before a game has started;
+// afterwards the song-list hints, the crosshair and the score.
+void DrawHud(const Player &player);

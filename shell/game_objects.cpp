@@ -1,0 +1,3 @@
+#include "shell/game_objects.h"
+
+GameObjects Game;

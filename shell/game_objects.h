@@ -1,0 +1,23 @@
+#pragma once
+#include "assets/sound_bank.h"
+#include "game/ball.h"
+#include "game/player.h"
+#include "game/shot.h"
+
+#include <optional>
+
+// The program's objects: the forty balls, the shot, the sound bank and the
+// player. Start-up makes each one at its own step (the balls draw their first
+// resting spots before the generator is reseeded; the bank needs the window)
+// and they live until the process ends.
+struct GameObjects {
+    std::optional<BallTable> balls;
+    std::optional<Shot> shot;
+    std::optional<SoundBank> sounds;
+    std::optional<Player> player;
+
+    // True once start-up has made all four.
+    bool Complete() const { return balls && shot && sounds && player; }
+};
+
+extern GameObjects Game;

@@ -1,0 +1,119 @@
+#include "shell/end_sequence.h"
+
+#include "common/game_flags.h"
+#include "common/random.h"
+#include "game/player.h"
+#include "game/shot.h"
+#include "tests/game/fake_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string Trimmed(const char *text)
+{
+    const std::string line(text);
+    return line.substr(line.find_first_not_of(' '));
+}
+
+TEST(CreditsLines, TellAWonOrALostGameFirst)
+{
+    const auto won = CreditsLines(true);
+    const auto lost = CreditsLines(false);
+    EXPECT_EQ(Trimmed(won[0].text), "Great Job!!!");
+    EXPECT_EQ(Trimmed(won[1].text), "You can now overthrow the queen and save the world.");
+    EXPECT_EQ(Trimmed(lost[0].text), "You Are Dead!!!");
+    EXPECT_EQ(Trimmed(lost[1].text), "The Queen Reigns Over Your Family.");
+    EXPECT_EQ(Trimmed(won[9].text), "Each other for hard work and dedication.");
+    for (int i = 2; i < CreditsLineCount; ++i)
+        EXPECT_STREQ(won[i].text, lost[i].text);
+}
+
+TEST(CreditsLines, SitAtTheirRowsInTheirColours)
+{
+    const int offsets[] = {0, 30, 90, 120, 150, 180, 210, 240, 270, 330};
+    const auto lines = CreditsLines(true);
+    for (int i = 0; i < CreditsLineCount; ++i) {
+        EXPECT_EQ(lines[i].offset, offsets[i]);
+        const SchemeColour c = lines[i].colour;
+        const bool white = c.r == 1 && c.g == 1 && c.b == 1;
+        const bool red = c.r == 1 && c.g == 0 && c.b == 0;
+        const bool magenta = c.r == 1 && c.g == 0 && c.b == 1;
+        const bool blue = c.r == 0 && c.g == 0 && c.b == 1;
+        EXPECT_TRUE(i < 2 ? white : i == 2 ? red : i < 9 ? magenta : blue) << "line " << i;
+        EXPECT_EQ(c.a, 1.0);
+    }
+}
+
+// At 14 pixels a character, each line's middle falls near x = 512.
+TEST(CreditsLines, AreCentredByTheirLeadingSpaces)
+{
+    for (bool won : {true, false})
+        for (const CreditsLine &line : CreditsLines(won)) {
+            const int length = static_cast<int>(std::strlen(line.text));
+            const int lead = static_cast<int>(std::string(line.text).find_first_not_of(' '));
+            const int visible = length - lead;
+            const double middle = 14.0 * lead + (16 + 14 * (visible - 1)) / 2.0;
+            EXPECT_NEAR(middle, 512, 7) << line.text;
+        }
+}
+
+TEST(CreditsPacing, StepsOnePixelPerMoreThanTwoAndAHalfMilliseconds)
+{
+    FakeNow = 0;
+    Stopwatch pace(FakeClock);
+    int y = CreditsStartY;
+
+    FakeNow = 2;
+    StepCredits(pace, y);
+    EXPECT_EQ(y, CreditsStartY) << "2 ms is not enough";
+    FakeNow = 3;
+    StepCredits(pace, y);
+    EXPECT_EQ(y, CreditsStartY - 1);
+    FakeNow = 100;  // a long pass still moves one pixel only
+    StepCredits(pace, y);
+    EXPECT_EQ(y, CreditsStartY - 2);
+
+    int steps = 2;
+    while (y > CreditsEndY) {
+        FakeNow += 3;
+        StepCredits(pace, y);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 1180);
+}
+
+// A ball reaching the player and the winning point in the same frame: the
+// game ends as a win, so the winning lines are the ones that scroll.
+TEST(EndOfGame, AContactAndAWinInOneFrameShowTheWinningLines)
+{
+    GameObjectsFixture fixture;
+    SeedRandom(1);
+    BallTable balls(FakeClock);
+    Player player(FakeClock);
+    Shot shot(FakeClock);
+    for (int point = 0; point < 100; ++point)
+        player.AddPoint();
+
+    balls[0].x = 0;  // at the eye
+    balls[0].y = 6.5;
+    balls[0].z = 0;
+    balls[1].x = 0;  // straight ahead, where the shot is after 20 ms
+    balls[1].y = 6.5;
+    balls[1].z = -30;
+    shot.Fire(player);
+
+    FakeNow = 20;
+    player.Advance(balls);  // the frame's player step: contact
+    EXPECT_TRUE(Flags.GameOver);
+    EXPECT_FALSE(Flags.GameWon);
+    shot.Update(player, balls);  // the same frame's scene: the hit
+    EXPECT_EQ(player.Score(), 101);
+    EXPECT_TRUE(Flags.GameWon);
+    EXPECT_EQ(Trimmed(CreditsLines(Flags.GameWon)[0].text), "Great Job!!!");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "world/world_scene.h"
+
+#include "common/game_flags.h"
+#include "display/display_modes.h"
+#include "game/ball.h"
+#include "game/player.h"
+#include "game/shot.h"
+#include "tests/assets/test_files.h"
+#include "tests/support/gl_test_window.h"
+#include "tests/world/gl_pixels.h"
+#include "world/gun_sway.h"
+#include "world/height_grid.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr int Width = 640;
+constexpr int Height = 480;
+const Rgb GunRed{255, 0, 0};
+
+std::vector<std::uint8_t> SolidPixels(int count, std::vector<std::uint8_t> bgra)
+{
+    std::vector<std::uint8_t> pixels;
+    for (int k = 0; k < count; ++k)
+        pixels.insert(pixels.end(), bgra.begin(), bgra.end());
+    return pixels;
+}
+
+// A working directory holding a red gun image and a blue water image, a
+// 640 x 480 window and the game objects the scene draws.
+class WorldSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        art.Write("art/Shotgun1.tga", TgaFile(4, 4, 32, SolidPixels(16, {0, 0, 255, 255})));
+        art.Write("art/Water.tga", TgaFile(4, 4, 24, SolidPixels(16, {255, 0, 0})));
+        savedMode = DisplayMode;
+        DisplayMode.ResolutionIndex = 0;
+        Gun = GunSway{};
+        Flags.WalkedThisFrame = false;
+    }
+    void TearDown() override
+    {
+        DisplayMode = savedMode;
+        Gun = GunSway{};
+    }
+
+    void DrawFrame()
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor4d(1, 1, 1, 1);
+        glLoadIdentity();
+        glTranslated(0, -6.5, 0);  // the eye's height, looking along -z
+        DrawWorldScene(balls, shot, player);
+    }
+
+    TempDir art;
+    WorkingDirectory inArt{art.Path()};
+    DisplayModeState savedMode;
+    GlTestWindow window{Width, Height};
+    BallTable balls;
+    Shot shot;
+    Player player;
+};
+
+// Screen column of the gun's left edge for a sideways sway: the quad's left
+// edge is at eye-space x = offset, z = -0.2, seen through the 45-degree view.
+int GunLeftColumn(double offsetX)
+{
+    const double halfWidth = std::tan(22.5 * 3.14159265358979 / 180.0) * Width / Height;
+    return static_cast<int>(std::lround((1.0 + offsetX / 0.2 / halfWidth) * Width / 2));
+}
+}  // namespace
+
+// The gun fills the view from the middle column rightwards and from the
+// bottom up to 0.05 above the eye line (about 80% of the height).
+TEST_F(WorldSceneTest, GunSpriteSitsInTheLowerRightAndFollowsTheSway)
+{
+    ASSERT_TRUE(window.opened);
+    RebuildWorld();
+    DrawFrame();
+    const int top = static_cast<int>(std::lround(Height * (1.0 - (1.0 + 0.25 / std::tan(22.5 * 3.14159265358979 / 180.0)) / 2)));
+    {
+        const ScreenPixels screen(Width, Height);
+        EXPECT_EQ(screen.At(Width / 2 + 2, Height - 1), GunRed);
+        EXPECT_EQ(screen.At(Width - 1, top + 2), GunRed);
+        EXPECT_NE(screen.At(Width / 2 - 2, Height - 1), GunRed);
+        EXPECT_NE(screen.At(Width - 1, top - 2), GunRed);
+    }
+
+    Gun.GunOffsetX = -0.02;
+    DrawFrame();
+    const ScreenPixels screen(Width, Height);
+    const int left = GunLeftColumn(-0.02);
+    EXPECT_LT(left, Width / 2 - 50);
+    EXPECT_EQ(screen.At(left + 2, Height - 1), GunRed);
+    EXPECT_NE(screen.At(left - 2, Height - 1), GunRed);
+}
+
+TEST_F(WorldSceneTest, GunSwaysOnlyInFramesThePlayerWalked)
+{
+    ASSERT_TRUE(window.opened);
+    RebuildWorld();
+    DrawFrame();
+    EXPECT_EQ(Gun.GunOffsetX, 0.0);
+    Flags.WalkedThisFrame = true;
+    DrawFrame();
+    EXPECT_DOUBLE_EQ(Gun.GunOffsetX, -0.00035);
+    EXPECT_DOUBLE_EQ(Gun.GunOffsetY, 0.0003);
+}
+
+TEST_F(WorldSceneTest, LeavesTheModelViewAtIdentityAndTurnsTheDomeAndWaterOnce)
+{
+    ASSERT_TRUE(window.opened);
+    RebuildWorld();
+    const double dome = CloudDome.Angle();
+    const double water = Water.Angle();
+    DrawFrame();
+    EXPECT_DOUBLE_EQ(CloudDome.Angle(), dome + 0.25 > 360 ? dome + 0.25 - 360 : dome + 0.25);
+    EXPECT_DOUBLE_EQ(Water.Angle(), water - 0.01 < -360 ? water - 0.01 + 360 : water - 0.01);
+    GLdouble modelview[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(modelview[k], k % 5 == 0 ? 1.0 : 0.0) << k;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Missing art: the scene is still built and drawn, without the gun. The
+// gun, 0.2 in front of the eye, would leave a depth of about 0.5 in the
+// lower-right corner; the scene behind it lies far deeper.
+TEST_F(WorldSceneTest, GoesOnWithoutTheGunAndWaterImages)
+{
+    ASSERT_TRUE(window.opened);
+    auto cornerDepth = [] {
+        GLfloat depth = 0;
+        glReadPixels(Width - 5, 5, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        return depth;
+    };
+    RebuildWorld();
+    DrawFrame();
+    EXPECT_LT(cornerDepth(), 0.6f);
+
+    std::remove("art/Shotgun1.tga");
+    std::remove("art/Water.tga");
+    RebuildWorld();
+    DrawFrame();
+    EXPECT_GT(cornerDepth(), 0.9f);
+    const ScreenPixels screen(Width, Height);
+    EXPECT_NE(screen.At(Width / 2 + 2, Height - 1), GunRed);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The grids are shaped once, by BuildWorld; a new window's RebuildWorld
+// leaves them alone.
+TEST(BuildWorld, ShapesTheGridsOnceAndRebuildsKeepTheirShape)
+{
+    TempDir empty;
+    WorkingDirectory inEmpty(empty.Path());
+    EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -600.0);
+    {
+        GlTestWindow window;
+        ASSERT_TRUE(window.opened);
+        RebuildWorld();
+        EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -600.0);
+        BuildWorld();
+    }
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        SCOPED_TRACE(reopening);
+        EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -720.0);
+        EXPECT_DOUBLE_EQ(CloudDome.Vertex(1, 1).x, -1800.0);
+        EXPECT_EQ(CloudDome.Vertex(0, 0).y, 10.0);
+        EXPECT_NEAR(CloudDome.Vertex(23, 23).y, 683.944076, 1e-4);
+        EXPECT_NEAR(CloudDome.Vertex(25, 25).y, 653.110270, 1e-4);
+        GlTestWindow window;
+        ASSERT_TRUE(window.opened);
+        RebuildWorld();
+    }
+}

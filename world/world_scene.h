@@ -1,0 +1,29 @@
+#pragma once
+struct BallTable;
+class Player;
+class Shot;
+
+// The 3-D scene drawn every frame: the arena walls and the terrain from one
+// display list, the turning cloud dome and water, the balls, the shot and the
+// gun sprite.
+//
+// Lifetimes: the grids' shape lives for the process; the display lists and
+// the gun and water textures belong to the GL context and are made again by
+// RebuildWorld after every opening of the window.
+
+// Once, at start-up, after the window is open and the texture set is loaded:
+// shapes the water and the dome (never again), then runs RebuildWorld.
+void BuildWorld();
+
+// After every opening of the window (it follows the texture set's reload):
+// loads the gun and water images and compiles the walls and terrain into the
+// world list and each turning grid into a list of its own. Goes on when an
+// image fails to load.
+void RebuildWorld();
+
+// Once per frame, after the depth clear and the camera transform, before the
+// on-screen text: sways the gun if the player walked this frame, draws the
+// world list, the dome and the water (each turned one step further), the 40
+// balls in order, the shot (which advances and tests its hits as it draws),
+// and the gun sprite in eye space. Leaves the model-view matrix at identity.
+void DrawWorldScene(BallTable &balls, Shot &shot, Player &player);

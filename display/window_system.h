@@ -38,7 +38,9 @@ bool PeekWindowMessage(WindowMessage &message);
 // Queues a Quit message behind the waiting ones.
 void PostQuitMessage();
 
-// Makes the window system ready for a window; false if it cannot be.
+// Makes the window system ready for a window; false if it cannot be, which
+// includes a display that cannot be reached (a window nobody could see is
+// never made instead).
 bool RegisterWindowClass();
 // Undoes RegisterWindowClass; false if nothing was registered.
 bool UnregisterWindowClass();

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <deque>
 
 namespace ws {
@@ -25,6 +26,29 @@ Platform &P()
 {
     static Platform platform;
     return platform;
+}
+
+constexpr int VideoStartAttempts = 10;
+constexpr Uint32 VideoStartPauseMs = 10;
+
+// SDL's video for a window on the screen. When SDL cannot reach the display
+// it falls back to drivers that draw where nobody sees it, so a window opened
+// then would never be seen; those count as no video. A busy X server refuses
+// a new connection now and then for a moment, so a refusal is tried again a
+// few times before it counts.
+bool StartVisibleVideo()
+{
+    for (int attempt = 0; attempt < VideoStartAttempts; ++attempt) {
+        if (attempt > 0)
+            SDL_Delay(VideoStartPauseMs);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            continue;
+        const char *driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
+            return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
 }
 
 // The pointer is hidden and held by the window while the cursor count is
@@ -236,7 +260,7 @@ bool RegisterWindowClass()
     Platform &p = P();
     if (p.registered)
         return false;
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVisibleVideo())
         return false;
     p.registered = true;
     return true;

@@ -51,6 +51,7 @@ public:
     double Y() const { return y_; }
     double Z() const { return z_; }
     double Yaw() const { return yaw_; }
+    double Pitch() const { return pitch_; }
     double PitchRadians() const;
     double YawRadians() const;
     int Score() const { return score_; }

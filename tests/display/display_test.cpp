@@ -141,6 +141,18 @@ TEST_F(DisplayTest, ClosingWithNothingHeldOnlyReportsTheUnregisteredClass)
     EXPECT_EQ(shown[0].icon, ws::MessageIcon::Information);
 }
 
+TEST_F(DisplayTest, WithoutAReachableDisplayNoWindowOpens)
+{
+    // Not an invisible stand-in window either: the player would see the game vanish.
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", ":65000", 1);  // no server there
+    const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
+    setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].text, "Failed To Register The Window Class");
+}
+
 TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)
 {
     int openings = 0;

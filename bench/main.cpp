@@ -1,0 +1,378 @@
+// The frame-time benchmark. Plays a fixed, scripted scene through the game's
+// own frame loop and frame body at every row of the resolution table and
+// measures it against two references at the same size, then starts the real
+// game program to see how soon it shows its first frame and how much memory
+// it holds. scripts/run-bench.sh builds and runs it under a virtual display.
+// Options: --frames N (measured frames of each kind per round), --warmup N
+// (frames left out at the start of each round), --rounds N (plays of the
+// scene per resolution), --launches N (runs of the real program; 0 skips
+// them).
+#include "assets/sound_catalogue.h"
+#include "assets/texture_set.h"
+#include "bench/frame_times.h"
+#include "bench/game_launch.h"
+#include "bench/reference_frames.h"
+#include "bench/scripted_scene.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "common/sound_request.h"
+#include "display/display.h"
+#include "shell/frame_body.h"
+#include "shell/frame_loop.h"
+#include "shell/game_objects.h"
+#include "world/screenshot.h"
+#include "world/world_scene.h"
+
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+struct Options {
+    int warmup = 20;
+    int frames = 200;
+    int rounds = 3;
+    int launches = 5;
+    double playSeconds = 3;
+};
+
+Options ParseOptions(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--frames") == 0)
+            options.frames = std::max(1, value);
+        else if (std::strcmp(argv[i], "--warmup") == 0)
+            options.warmup = std::max(0, value);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            options.rounds = std::max(1, value);
+        else if (std::strcmp(argv[i], "--launches") == 0)
+            options.launches = std::max(0, value);
+    }
+    return options;
+}
+
+constexpr const char *RetainedPictureName = "retained.bmp";
+
+void InFolder(const char *folder)
+{
+    if (chdir(folder) != 0)
+        std::printf("cannot enter %s\n", folder);
+}
+
+// The three kinds of frame, one after another in the same turn of the game's
+// frame loop, so that whatever else the machine does weighs on all of them
+// alike: the game's frame (its share of the loop's turn, held actions and the
+// frame body with its swap), then the retained frame of the same record, then
+// the empty frame. The scene is played from its start; after the timed frames
+// one more game frame runs with the screenshot key held, so the game writes
+// it to `pictures` as it presents it, and the retained picture of the same
+// record is written beside it.
+struct FrameTimes {
+    Intervals game;
+    Intervals retained;
+    Intervals empty;
+};
+
+FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmup, int frames,
+                      const std::string &pictures)
+{
+    FrameTimes times;
+    const int timed = warmup + frames;
+    int drawn = 0;
+    TimeStamp mark = Now();
+    const auto lap = [&](Intervals &into) {
+        const TimeStamp now = Now();
+        if (drawn >= warmup) {
+            into.wallMs.push_back(now.wallMs - mark.wallMs);
+            into.cpuMs.push_back(now.cpuMs - mark.cpuMs);
+            into.threadMs.push_back(now.threadMs - mark.threadMs);
+        }
+        mark = now;
+    };
+    DrawFrame = [&] {
+        const FrameRecord &record = run.frames[static_cast<std::size_t>(drawn)];
+        DrawGameFrame(Game);
+        if (drawn == timed) {
+            Input.ReleaseAction(Code::ActScreenshot);
+            InFolder(VANTREL_BENCH_DATA);
+            DrawRetainedPicture(record);
+            WriteScreenshot((pictures + "/" + RetainedPictureName).c_str());
+            ws::SwapBuffers();
+            Flags.Running = false;
+            return;
+        }
+        lap(times.game);
+        DrawRetainedFrame(record);
+        lap(times.retained);
+        DrawEmptyFrame();
+        lap(times.empty);
+        AdvanceScript();
+        if (++drawn == timed) {
+            Input.HoldAction(Code::ActScreenshot);
+            InFolder(pictures.c_str());
+        }
+    };
+    scene.Start(Game);
+    AdvanceScript();
+    Flags.Running = true;
+    mark = Now();
+    RunFrameLoop();
+    Flags.Running = true;
+    DrawFrame = nullptr;
+    return times;
+}
+
+// Two screenshots compared: the pixels that differ (-1 when either cannot be
+// read) and the share of the first's pixels that are not black, which tells
+// a drawn picture from an empty one.
+struct PictureComparison {
+    long different = -1;
+    double drawnShare = 0;
+};
+
+PictureComparison ComparePictures(const std::string &first, const std::string &second)
+{
+    constexpr std::size_t HeaderBytes = 54;  // rows of the sizes measured need no padding
+    std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+    const std::vector<char> bytesA{std::istreambuf_iterator<char>(a), {}};
+    const std::vector<char> bytesB{std::istreambuf_iterator<char>(b), {}};
+    PictureComparison comparison;
+    if (bytesA.size() != bytesB.size() || bytesA.size() <= HeaderBytes)
+        return comparison;
+    comparison.different = 0;
+    long drawn = 0;
+    long pixels = 0;
+    for (std::size_t i = HeaderBytes; i + 2 < bytesA.size(); i += 3, ++pixels) {
+        if (!std::equal(&bytesA[i], &bytesA[i] + 3, &bytesB[i]))
+            ++comparison.different;
+        if (bytesA[i] != 0 || bytesA[i + 1] != 0 || bytesA[i + 2] != 0)
+            ++drawn;
+    }
+    comparison.drawnShare = static_cast<double>(drawn) / static_cast<double>(pixels);
+    return comparison;
+}
+
+// One kind of frame over every round: all frame times pooled, and each
+// round's median for the spread between rounds.
+struct Pooled {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    std::vector<double> thread;
+    std::vector<double> roundMedians;
+    void Add(const Intervals &round)
+    {
+        wall.insert(wall.end(), round.wallMs.begin(), round.wallMs.end());
+        cpu.insert(cpu.end(), round.cpuMs.begin(), round.cpuMs.end());
+        thread.insert(thread.end(), round.threadMs.begin(), round.threadMs.end());
+        roundMedians.push_back(Median(round.wallMs));
+    }
+    double Lowest() const { return *std::min_element(roundMedians.begin(), roundMedians.end()); }
+    double Highest() const { return *std::max_element(roundMedians.begin(), roundMedians.end()); }
+};
+
+void PrintRow(const char *name, const Pooled &times)
+{
+    std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %7.3f-%7.3f)  processor %7.3f ms  game thread %6.3f ms\n",
+                name, Median(times.wall), Percentile(times.wall, 0.95), times.Lowest(), times.Highest(),
+                Median(times.cpu), Median(times.thread));
+}
+
+void PrintRatio(const char *name, const Pooled &a, const Pooled &b)
+{
+    std::printf("  %-22s median %5.2f  p95 %5.2f  processor %5.2f  game thread %5.2f\n", name,
+                Median(a.wall) / Median(b.wall), Percentile(a.wall, 0.95) / Percentile(b.wall, 0.95),
+                Median(a.cpu) / Median(b.cpu), Median(a.thread) / Median(b.thread));
+}
+
+void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
+{
+    const std::string gamePicture = folder + "/" + ScreenshotFileName;
+    const std::string retainedPicture = folder + "/" + RetainedPictureName;
+    const Resolution view = DisplayMode.CurrentResolution();
+    const int total = options.warmup + options.frames;
+    Pooled game, retained, empty;
+    std::vector<double> logicMs;
+    PictureComparison pictures{0, 1.0};
+    bool gameOver = false;
+    for (int round = 0; round < options.rounds; ++round) {
+        const LogicRun run = RunSceneLogic(scene, Game, total + 1);
+        for (std::size_t i = static_cast<std::size_t>(options.warmup); i < static_cast<std::size_t>(total); ++i)
+            logicMs.push_back(run.seconds[i] * 1000.0);
+        const FrameTimes times = TimeFrames(scene, run, options.warmup, options.frames, folder);
+        gameOver = gameOver || Flags.GameOver;
+        game.Add(times.game);
+        retained.Add(times.retained);
+        empty.Add(times.empty);
+        const PictureComparison compared = ComparePictures(gamePicture, retainedPicture);
+        if (compared.different != 0 || compared.drawnShare < pictures.drawnShare)
+            pictures = compared;
+    }
+
+    std::printf("%4d x %4d\n", view.width, view.height);
+    PrintRow("game", game);
+    PrintRow("retained", retained);
+    PrintRow("clear+swap", empty);
+    PrintRatio("game / retained", game, retained);
+    PrintRatio("game / clear+swap", game, empty);
+    PrintRatio("retained / clear+swap", retained, empty);
+    std::printf("  logic      mean %.4f ms  median %.4f ms  p95 %.4f ms: %.3f%% of the game's median frame\n",
+                Mean(logicMs), Median(logicMs), Percentile(logicMs, 0.95), 100.0 * Mean(logicMs) / Median(game.wall));
+    if (pictures.different < 0)
+        std::printf("  the pictures of the game and the retained frame could not be read back\n");
+    else if (pictures.drawnShare < 0.5)
+        std::printf("  the game's picture is mostly black: the scene was not drawn\n");
+    else if (pictures.different == 0)
+        std::printf("  one frame more of each, the game's and the retained: the same picture\n");
+    else
+        std::printf("  one frame more of each, the game's and the retained: %ld pixels differ\n", pictures.different);
+    std::remove(gamePicture.c_str());
+    std::remove(retainedPicture.c_str());
+    if (gameOver)
+        std::printf("  the scene ended in a contact: the numbers are not of the scripted scene\n");
+    std::fflush(stdout);
+}
+
+// Wall-clock milliseconds of the start-up steps.
+struct StartUpTimes {
+    double window = 0;
+    double textures = 0;
+    double worldLists = 0;
+    double benchLists = 0;  // the retained frame's own, not the game's
+    double soundDevice = 0;
+    double sounds = 0;
+    double shaping = 0;
+};
+
+// Milliseconds since `step`, which moves on to now.
+double Lap(TimeStamp &step)
+{
+    const TimeStamp now = Now();
+    const double ms = now.wallMs - step.wallMs;
+    step = now;
+    return ms;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void MeasureFrames(const Options &options)
+{
+    char folderName[] = "/tmp/vantrel-bench-XXXXXX";
+    if (mkdtemp(folderName) == nullptr) {
+        std::printf("no folder for the pictures\n");
+        std::exit(1);
+    }
+    const std::string folder = folderName;
+    DisplayMode.FullScreen = false;  // a window of each size on the test display
+    DisplayMode.ResolutionIndex = 0;
+    // Start-up's steps as the game takes them, timed on the first opening.
+    static StartUpTimes startUp;
+    OnWindowCreated = [] {
+        const bool first = startUp.textures == 0;
+        TimeStamp step = Now();
+        LoadTextureSet();
+        if (first)
+            startUp.textures = Lap(step);
+        RebuildWorld();
+        if (first)
+            startUp.worldLists = Lap(step);
+        MakeRetainedLists();
+        if (first)
+            startUp.benchLists = Lap(step);
+    };
+    TimeStamp step = Now();
+    if (!ActCreateWindow()) {
+        std::printf("no window: run under an X display\n");
+        std::exit(1);
+    }
+    startUp.window = Lap(step) - startUp.textures - startUp.worldLists - startUp.benchLists;
+    Game.sounds.emplace();
+    startUp.soundDevice = Lap(step);
+    BindSoundRequests([](int slot) { Game.sounds->Play(slot, false); });
+    LoadSoundCatalogue(*Game.sounds);
+    startUp.sounds = Lap(step);
+    BuildWorld();
+    startUp.shaping = Lap(step);
+    MakeRetainedLists();
+
+    std::printf("renderer: %s; %d + %d frames per pass, %d rounds; load average %s\n",
+                reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,
+                options.rounds, LoadAverage().c_str());
+    const auto scene = std::make_unique<ScriptedScene>(1u);
+    if (!ChooseQuietSeed(*scene, Game, options.warmup + options.frames + 1)) {
+        std::printf("no seed keeps the balls off the player for that many frames\n");
+        std::exit(1);
+    }
+    std::printf("start-up steps in this process (640 x 480 window): window and GL context %.0f ms, texture set %.0f ms, "
+                "world lists %.0f ms, sound device %.0f ms, sound catalogue %.0f ms, world shaping %.0f ms\n",
+                startUp.window, startUp.textures, startUp.worldLists, startUp.soundDevice, startUp.sounds,
+                startUp.shaping);
+    std::printf("scene: seed %u, %u ms of game time per frame\n\n", scene->Seed(), ScriptFrameMilliseconds);
+
+    for (int row = 0; row < ResolutionCount; ++row) {
+        if (row > 0 && !ActNextResolution())
+            std::exit(1);
+        MeasureResolution(*scene, options, folder);
+    }
+    Game.sounds->StopAll();
+    ActDestroyWindow();
+    rmdir(folder.c_str());
+}
+
+void MeasureLaunches(const Options &options)
+{
+    if (options.launches == 0)
+        return;
+    std::printf("\nthe real program (%s), %d runs, each %.0f s with a game started:\n", VANTREL_BENCH_GAME,
+                options.launches, options.playSeconds);
+    std::vector<double> firstFrames;
+    long peak = 0;
+    for (int run = 0; run < options.launches; ++run) {
+        const GameLaunch launch = LaunchGame(VANTREL_BENCH_GAME, VANTREL_BENCH_PROBE, VANTREL_BENCH_DATA,
+                                             options.playSeconds);
+        if (!launch.ok) {
+            std::printf("  run %d failed: %s\n", run + 1, launch.failure.c_str());
+            continue;
+        }
+        firstFrames.push_back(launch.firstFrameSeconds * 1000.0);
+        peak = std::max(peak, launch.peakResidentKb);
+        std::printf("  run %d: first frame %.0f ms after the process was made, peak resident %.1f MB%s\n", run + 1,
+                    launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0,
+                    launch.escapePresses > 1 ? " (Escape pressed again)" : "");
+    }
+    if (firstFrames.empty())
+        return;
+    std::printf("  first frame: median %.0f ms (%.0f-%.0f); peak resident memory %.1f MB\n", Median(firstFrames),
+                *std::min_element(firstFrames.begin(), firstFrames.end()),
+                *std::max_element(firstFrames.begin(), firstFrames.end()), static_cast<double>(peak) / 1024.0);
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = ParseOptions(argc, argv);
+    // The art and sounds are read relative to the working directory.
+    if (chdir(VANTREL_BENCH_DATA) != 0) {
+        std::printf("no data folder %s\n", VANTREL_BENCH_DATA);
+        return 1;
+    }
+    MeasureFrames(options);
+    MeasureLaunches(options);
+    return 0;
+}

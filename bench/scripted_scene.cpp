@@ -1,0 +1,116 @@
+#include "bench/scripted_scene.h"
+
+#include "common/action_code.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "common/random.h"
+#include "shell/action_router.h"
+#include "shell/frame_loop.h"
+
+#include <chrono>
+
+namespace {
+// Starts well away from 0 so nothing in the scene meets the clock's wrap.
+constexpr std::uint32_t ScriptStart = 1000;
+std::uint32_t ScriptNow = ScriptStart;
+
+constexpr int SeedsToTry = 100;
+
+FrameRecord Record(const GameObjects &game)
+{
+    const Player &player = *game.player;
+    FrameRecord record{};
+    record.pitch = player.Pitch();
+    record.yaw = player.Yaw();
+    record.roll = 0.0;  // nothing turns the player about the view axis
+    record.x = player.X();
+    record.y = player.Y();
+    record.z = player.Z();
+    for (std::size_t i = 0; i < BallCount; ++i)
+        record.balls[i] = {(*game.balls)[i].x, (*game.balls)[i].y, (*game.balls)[i].z};
+    record.gun = Gun;
+    record.score = player.Score();
+    return record;
+}
+}  // namespace
+
+std::uint32_t ScriptMilliseconds()
+{
+    return ScriptNow;
+}
+
+void AdvanceScript()
+{
+    ScriptNow += ScriptFrameMilliseconds;
+}
+
+ScriptedScene::ScriptedScene(std::uint32_t seed) : Seed_(seed), DomeAtStart(CloudDome), WaterAtStart(Water) {}
+
+void ScriptedScene::Start(GameObjects &game) const
+{
+    ScriptNow = ScriptStart;
+    SeedRandom(Seed_);
+    CloudDome = DomeAtStart;
+    Water = WaterAtStart;
+    game.balls.emplace(ScriptMilliseconds);
+    game.shot.emplace(ScriptMilliseconds);
+    game.player.emplace(ScriptMilliseconds);
+    Gun = GunSway{};
+    Flags.GameStarted = false;
+    Flags.GameOver = false;
+    Flags.GameWon = false;
+    Flags.WalkedThisFrame = false;
+    Input.ClearHeldActions();
+    RunAction(Code::ActNewGame);  // launches every ball and holds the song
+    Input.HoldAction(Code::ActFire);
+}
+
+LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames)
+{
+    using Clock = std::chrono::steady_clock;
+    LogicRun run;
+    run.frames.reserve(static_cast<std::size_t>(frames));
+    run.seconds.reserve(static_cast<std::size_t>(frames));
+    scene.Start(game);
+    for (int frame = 0; frame < frames; ++frame) {
+        AdvanceScript();
+        const Clock::time_point start = Clock::now();
+        // The frame loop's part, then the frame body's without its GL calls.
+        Flags.WalkedThisFrame = false;
+        RunHeldActions();
+        game.player->Advance(*game.balls);
+        SwayGun(Gun, Flags.WalkedThisFrame);
+        const double domeTurn = CloudDome.AdvanceAngle();
+        const double waterTurn = Water.AdvanceAngle();
+        for (Ball &ball : *game.balls)
+            if (ball.flying)
+                ball.Update();
+        const bool shotDrawn = game.shot->InFlight();
+        if (shotDrawn)
+            game.shot->Update(*game.player, *game.balls);
+        const Clock::time_point end = Clock::now();
+
+        run.seconds.push_back(std::chrono::duration<double>(end - start).count());
+        FrameRecord record = Record(game);
+        record.domeTurn = domeTurn;
+        record.domeAngle = CloudDome.Angle();
+        record.waterTurn = waterTurn;
+        record.waterAngle = Water.Angle();
+        record.shotDrawn = shotDrawn;
+        record.shot = {game.shot->X(), game.shot->Y(), game.shot->Z()};
+        run.frames.push_back(record);
+        run.gameOver = run.gameOver || Flags.GameOver;
+    }
+    return run;
+}
+
+bool ChooseQuietSeed(ScriptedScene &scene, GameObjects &game, int frames)
+{
+    const std::uint32_t first = scene.Seed();
+    for (std::uint32_t seed = first; seed < first + SeedsToTry; ++seed) {
+        scene.SetSeed(seed);
+        if (!RunSceneLogic(scene, game, frames).gameOver)
+            return true;
+    }
+    return false;
+}

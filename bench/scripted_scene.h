@@ -1,0 +1,77 @@
+#pragma once
+#include "game/ball.h"
+#include "shell/game_objects.h"
+#include "world/gun_sway.h"
+#include "world/height_grid.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The benchmark's fixed scene: a game started from a known random seed with
+// all forty balls launched, the player standing where the game puts him and
+// holding fire, so the shot is fired again as soon as a flight ends. Time is
+// scripted: every frame moves the clock on by ScriptFrameMilliseconds however
+// long the frame really took, so every replay shows the same frames.
+
+constexpr std::uint32_t ScriptFrameMilliseconds = 16;
+
+// The clock that the scene's balls, shot and player are built on.
+std::uint32_t ScriptMilliseconds();
+// One frame of script time.
+void AdvanceScript();
+
+// What one frame's logic leaves for drawing: enough to draw the same picture
+// without running any of the game's logic again.
+struct SpritePlace {
+    double x, y, z;
+};
+struct FrameRecord {
+    double pitch, yaw, roll;           // camera angles, degrees
+    double x, y, z;                    // camera translation
+    double domeTurn, domeAngle;        // the turn drawn with and the angle after it
+    double waterTurn, waterAngle;
+    std::array<SpritePlace, BallCount> balls;
+    bool shotDrawn;
+    SpritePlace shot;
+    GunSway gun;
+    int score;
+};
+
+// The scene's starting point. Made once, after the world is built: it keeps
+// the turning grids as they are then, so every replay starts them at the
+// same angle.
+class ScriptedScene {
+public:
+    explicit ScriptedScene(std::uint32_t seed);
+
+    // Puts everything the frames read back to the scene's first frame (clock,
+    // random seed, balls, shot, player, grids' angles, gun sway, flags, held
+    // actions), then starts a new game through its action and holds fire.
+    // `game.sounds` must exist; it is kept.
+    void Start(GameObjects &game) const;
+
+    std::uint32_t Seed() const { return Seed_; }
+    void SetSeed(std::uint32_t seed) { Seed_ = seed; }
+
+private:
+    std::uint32_t Seed_;
+    HeightGrid DomeAtStart;
+    HeightGrid WaterAtStart;
+};
+
+// The logic of `frames` frames of the scene without any drawing, in the order
+// the frame loop and the frame body run it: held actions, the player's step,
+// gun sway, the grids' turns, the flying balls, the shot. Records each frame
+// and the seconds its logic took.
+struct LogicRun {
+    std::vector<FrameRecord> frames;
+    std::vector<double> seconds;
+    bool gameOver = false;  // a ball reached the player: the scene would end
+};
+LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames);
+
+// The first seed from `scene`'s own on whose scene no ball reaches the player
+// within `frames` frames (the game would end and scroll its end text); sets
+// it on the scene. False when none of the next hundred seeds does.
+bool ChooseQuietSeed(ScriptedScene &scene, GameObjects &game, int frames);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the game and its frame-time benchmark (optimised, in build-bench/) and
+# runs the benchmark under a virtual X display with Mesa's software renderer,
+# as the README's Performance section reports it. Arguments go to the
+# benchmark (--frames N, --warmup N, --rounds N, --launches N).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build-bench
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" -j2 --target vantrel_bench >/dev/null
+
+# Sound is mixed as on a machine with a sound card, into nothing: the game's
+# buffers and mixing cost what they would, and nothing needs a device.
+sound_conf=$(mktemp)
+trap 'rm -f "$sound_conf"' EXIT
+printf '[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n' >"$sound_conf"
+
+echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
+  "$build_dir/vantrel_bench" "$@"

@@ -50,20 +50,28 @@ std::optional<BmpImage> LoadBmpImage(const char *path)
         return std::nullopt;
     std::fclose(probe);
 
-    auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path);
     if (!bytes)
         return Refuse(OpenFailureText(path).c_str());
+    return ReadBmp(bytes->data(), bytes->size());
+}
 
-    const DibLayout layout = InspectDib(bytes->data(), bytes->size());
+std::optional<BmpImage> ReadBmp(const std::uint8_t *bytes, std::size_t size)
+{
+    const DibLayout layout = InspectDib(bytes, size);
     if (layout.check == DibCheck::UnknownFormat)
         return Refuse("Unknown DIB file format.");
     if (layout.check == DibCheck::Damaged)
         return Refuse("Image file conversion error.");
-    if (!layout.hasFileHeader)
-        *bytes = WithFileHeader(bytes->data(), bytes->size());
+    std::vector<std::uint8_t> framed;
+    if (!layout.hasFileHeader) {
+        framed = WithFileHeader(bytes, size);
+        bytes = framed.data();
+        size = framed.size();
+    }
 
     BmpImage image;
-    switch (DecodeBmp(bytes->data(), bytes->size(), image)) {
+    switch (DecodeBmp(bytes, size, image)) {
     case BmpDecodeResult::Decoded:
         return image;
     case BmpDecodeResult::OutOfMemory:

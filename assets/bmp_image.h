@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,6 +20,10 @@ struct BmpImage {
 // <path>.\n", "Unknown DIB file format.", "Out of memory." or "Image file
 // conversion error.". Needs no GL context.
 std::optional<BmpImage> LoadBmpImage(const char *path);
+
+// What LoadBmpImage does once the file's `size` bytes are in memory: the
+// header check, the decode and, on failure, its one message.
+std::optional<BmpImage> ReadBmp(const std::uint8_t *bytes, std::size_t size);
 
 // Who shows LoadBmpImage's messages. By default a modal message box of the
 // window system; tests put in a recorder. Passing nullptr restores the box.

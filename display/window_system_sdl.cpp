@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstring>
 #include <deque>
 
@@ -21,14 +20,6 @@ struct Platform {
     int cursorCount = 0;
     bool quitPosted = false;
     std::deque<WindowMessage> pending;  // translated messages not yet taken
-    std::array<bool, VirtualKeyCount> keyIsDown{};
-    // Keys down when the last window went away. SDL reports keys still down
-    // as fresh presses right after the next window takes the focus; those
-    // reports are not presses, so they are dropped (the key's own
-    // auto-repeat still counts, as it did on the old window).
-    std::array<bool, VirtualKeyCount> heldAcrossReopen{};
-    bool justFocused = false;
-    Uint32 focusTime = 0;
 };
 
 Platform &P()
@@ -42,9 +33,9 @@ constexpr Uint32 VideoStartPauseMs = 10;
 
 // SDL's video for a window on the screen. When SDL cannot reach the display
 // it falls back to drivers that draw where nobody sees it, so a window opened
-// then would vanish; those count as no video. A busy X server refuses new
-// connections now and then for a moment (every mode change makes one), so a
-// refusal is tried again a few times before it counts.
+// then would never be seen; those count as no video. A busy X server refuses
+// a new connection now and then for a moment, so a refusal is tried again a
+// few times before it counts.
 bool StartVisibleVideo()
 {
     for (int attempt = 0; attempt < VideoStartAttempts; ++attempt) {
@@ -138,34 +129,10 @@ bool ModeMatches(const SDL_DisplayMode &mode, int width, int height, int bitsPer
     return bits == 24 && bitsPerPixel == 32;
 }
 
-// True for the key-down reports that follow a focus gain at once for keys
-// that were already down before the window was re-created. Any other event
-// ends that burst.
-bool IsStaleKeyReport(const SDL_Event &event)
-{
-    Platform &p = P();
-    const bool inBurst = p.justFocused && event.type == SDL_KEYDOWN && !event.key.repeat &&
-                         event.key.timestamp - p.focusTime <= 1;
-    if (!inBurst) {
-        p.justFocused = false;
-        p.heldAcrossReopen.fill(false);
-        return false;
-    }
-    const int key = VirtualKeyFor(event.key.keysym.sym);
-    return p.heldAcrossReopen[static_cast<std::size_t>(key)];
-}
-
 void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
 {
     using Kind = WindowMessage::Kind;
     WindowMessage message;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        P().justFocused = true;
-        P().focusTime = event.window.timestamp;
-        return;
-    }
-    if (IsStaleKeyReport(event))
-        return;
     switch (event.type) {
     case SDL_QUIT:
         // Closing the last window also raises SDL_QUIT; it is the same request.
@@ -204,9 +171,7 @@ void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
         const int key = VirtualKeyFor(event.key.keysym.sym);
         if (key == 0 || key == VkF10)
             break;
-        const bool down = event.type == SDL_KEYDOWN;
-        P().keyIsDown[static_cast<std::size_t>(key)] = down;
-        message.kind = down ? Kind::KeyDown : Kind::KeyUp;
+        message.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
         message.key = key;
         out.push_back(message);
         break;
@@ -286,13 +251,18 @@ void PostQuitMessage()
     P().quitPosted = true;
 }
 
+// The video subsystem (and with it the display connection) stays up from the
+// first registration to the end of the process: dropping it between two
+// windows would lose the keyboard's state (keys still down would come back
+// as fresh presses) and can let a display server reset in the gap.
 bool RegisterWindowClass()
 {
-    if (P().registered)
+    Platform &p = P();
+    if (p.registered)
         return false;
-    if (!StartVisibleVideo())
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVisibleVideo())
         return false;
-    P().registered = true;
+    p.registered = true;
     return true;
 }
 
@@ -300,7 +270,6 @@ bool UnregisterWindowClass()
 {
     if (!P().registered)
         return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     P().registered = false;
     return true;
 }
@@ -357,7 +326,6 @@ bool DestroyGameWindow()
     if (!p.window)
         return false;
     SDL_SetRelativeMouseMode(SDL_FALSE);
-    p.heldAcrossReopen = p.keyIsDown;
     SDL_DestroyWindow(p.window);
     p.window = nullptr;
     // Events of the window that is gone must not reach the next one.

@@ -7,7 +7,10 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libfreetype-dev fonts-dejavu-core espeak-ng
-  xvfb xauth xdotool x11-utils imagemagick sox clang
+  xvfb xauth xdotool x11-utils imagemagick sox
+  # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
+  # recommended by it, so they are named here.
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -3,6 +3,8 @@
 # display (the window and OpenGL tests need one; Mesa draws in software).
 #   scripts/run-tests.sh            the current configuration, in build-tests/
 #   scripts/run-tests.sh --release  the 1.0 release configuration, in build-release/
+#   scripts/run-tests.sh --sanitize the current configuration with AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer, in build-sanitize/
 # Further arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +18,16 @@ if [ "${1:-}" = --release ]; then
   # The display offers exactly the starting mode of the configuration.
   screen=1024x768x24
   cmake_args=(-DCMAKE_BUILD_TYPE=Release -DVANTREL_RELEASE_1_0=ON)
+elif [ "${1:-}" = --sanitize ]; then
+  shift
+  build_dir=build-sanitize
+  cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON)
+  # The build runs the sanitized asset generator, so these hold for it too.
+  # Leaks of the system libraries listed in lsan.supp are theirs; any other
+  # leak, memory error or undefined behaviour fails the program.
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" "$@"

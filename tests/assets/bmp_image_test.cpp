@@ -24,21 +24,6 @@ constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_BITFIELDS = 3, BI_JPEG = 4;
 // The picture's indices as runs of one pixel each, bottom row first.
 const std::vector<std::uint8_t> Rle8 = {1, 3, 1, 4, 1, 5, 0, 0, 1, 0, 1, 1, 1, 2, 0, 0, 0, 1};
 
-std::vector<std::uint8_t> InfoHeader(std::int32_t width, std::int32_t height, unsigned bits,
-                                     std::uint32_t compression = BI_RGB, std::uint32_t size = 40)
-{
-    ByteWriter w;
-    w.U32(size).U32(static_cast<std::uint32_t>(width)).U32(static_cast<std::uint32_t>(height));
-    w.U16(1).U16(bits).U32(compression).U32(0).U32(2835).U32(2835).U32(0).U32(0);
-    w.Fill(size - 40, 0);  // the fields of the longer headers, all zero
-    return w.bytes;
-}
-
-std::vector<std::uint8_t> CoreHeader(unsigned width, unsigned height, unsigned bits)
-{
-    return ByteWriter().U32(12).U16(width).U16(height).U16(1).U16(bits).bytes;
-}
-
 // Rows bottom first, each padded to 4 bytes, one pixel written by `pixel`.
 template <typename PixelWriter>
 std::vector<std::uint8_t> Rows(bool topDown, PixelWriter pixel)
@@ -98,14 +83,6 @@ std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> 
     return w.bytes;
 }
 
-// The 14-byte file header in front of a packed DIB whose pixels start
-// `tableBytes` after its header.
-std::vector<std::uint8_t> WithFile(const std::vector<std::uint8_t> &dib, std::uint32_t headerBytes,
-                                   std::uint32_t tableBytes = 0)
-{
-    return Join({ByteWriter().Text("BM").U32(static_cast<std::uint32_t>(14 + dib.size())).U32(0).U32(14 + headerBytes + tableBytes).bytes, dib});
-}
-
 std::vector<std::pair<std::string, std::string>> Messages;
 void Record(const char *text, const char *caption)
 {
@@ -136,18 +113,18 @@ TEST_F(LoadBmpImageTest, TakesFileAndInfoOrCoreHeadersWithOrWithoutTheFileHeader
         const char *what;
         std::vector<std::uint8_t> bytes;
     };
-    const auto info24 = Join({InfoHeader(3, 2, 24), Bgr24()});
-    const auto core24 = Join({CoreHeader(3, 2, 24), Bgr24()});
-    const auto info8 = Join({InfoHeader(3, 2, 8), Palette(4), Indexed8()});
-    const auto core8 = Join({CoreHeader(3, 2, 8), Palette(3), Indexed8()});
+    const auto info24 = Join({BmpInfoHeader(3, 2, 24), Bgr24()});
+    const auto core24 = Join({BmpCoreHeader(3, 2, 24), Bgr24()});
+    const auto info8 = Join({BmpInfoHeader(3, 2, 8), Palette(4), Indexed8()});
+    const auto core8 = Join({BmpCoreHeader(3, 2, 8), Palette(3), Indexed8()});
     const auto masks = ByteWriter().U32(0x00FF0000).U32(0x0000FF00).U32(0x000000FF).bytes;
-    const auto fields32 = Join({InfoHeader(3, 2, 32, BI_BITFIELDS), masks, Bgrx32()});
+    const auto fields32 = Join({BmpInfoHeader(3, 2, 32, BI_BITFIELDS), masks, Bgrx32()});
     const Case cases[] = {
-        {"file header + info header, 24 bits", WithFile(info24, 40)},
-        {"file header + core header, 24 bits", WithFile(core24, 12)},
-        {"file header + info header, 8 bits with palette", WithFile(info8, 40, 1024)},
-        {"file header + info header, 8 bits run-length encoded", WithFile(Join({InfoHeader(3, 2, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024)},
-        {"file header + info header, top row first", WithFile(Join({InfoHeader(3, -2, 24), Bgr24(true)}), 40)},
+        {"file header + info header, 24 bits", BmpWithFileHeader(info24, 40)},
+        {"file header + core header, 24 bits", BmpWithFileHeader(core24, 12)},
+        {"file header + info header, 8 bits with palette", BmpWithFileHeader(info8, 40, 1024)},
+        {"file header + info header, 8 bits run-length encoded", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024)},
+        {"file header + info header, top row first", BmpWithFileHeader(Join({BmpInfoHeader(3, -2, 24), Bgr24(true)}), 40)},
         {"info header alone, 24 bits", info24},
         {"core header alone, 24 bits", core24},
         {"info header alone, 8 bits with palette", info8},
@@ -173,20 +150,20 @@ TEST_F(LoadBmpImageTest, RefusesWithTheMessageBoxTextOfEachFailure)
         const char *text;
     };
     const auto pixels = Bgr24();
-    auto cutShort = WithFile(Join({InfoHeader(3, 2, 24), pixels}), 40);
+    auto cutShort = BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24), pixels}), 40);
     cutShort.resize(cutShort.size() - 5);
     const Case cases[] = {
-        {"124-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 124), pixels}), 124), "Unknown DIB file format."},
-        {"124-byte header alone", Join({InfoHeader(3, 2, 24, BI_RGB, 124), pixels}), "Unknown DIB file format."},
-        {"108-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 108), pixels}), 108), "Unknown DIB file format."},
-        {"64-byte header", WithFile(Join({InfoHeader(3, 2, 24, BI_RGB, 64), pixels}), 64), "Unknown DIB file format."},
+        {"124-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), 124), "Unknown DIB file format."},
+        {"124-byte header alone", Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), "Unknown DIB file format."},
+        {"108-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 108), pixels}), 108), "Unknown DIB file format."},
+        {"64-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 64), pixels}), 64), "Unknown DIB file format."},
         {"a text file", ByteWriter().Text("hello").bytes, "Unknown DIB file format."},
         {"an empty file", {}, "Unknown DIB file format."},
         {"pixels cut short", cutShort, "Image file conversion error."},
-        {"30000 x 30000 over six rows", WithFile(Join({InfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error."},
-        {"run-length encoded 30000 x 30000 in 18 bytes", WithFile(Join({InfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error."},
-        {"JPEG inside", WithFile(Join({InfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error."},
-        {"width 0", WithFile(Join({InfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error."},
+        {"30000 x 30000 over six rows", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error."},
+        {"run-length encoded 30000 x 30000 in 18 bytes", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error."},
+        {"JPEG inside", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error."},
+        {"width 0", BmpWithFileHeader(Join({BmpInfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

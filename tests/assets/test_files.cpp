@@ -66,6 +66,51 @@ std::vector<std::uint8_t> Bmp24File(int width, int height, const std::vector<std
     return w.Raw(rows.bytes).bytes;
 }
 
+std::vector<std::uint8_t> BmpInfoHeader(std::int32_t width, std::int32_t height, unsigned bits,
+                                        std::uint32_t compression, std::uint32_t size)
+{
+    ByteWriter w;
+    w.U32(size).U32(static_cast<std::uint32_t>(width)).U32(static_cast<std::uint32_t>(height));
+    w.U16(1).U16(bits).U32(compression).U32(0).U32(2835).U32(2835).U32(0).U32(0);
+    w.Fill(size - 40, 0);
+    return w.bytes;
+}
+
+std::vector<std::uint8_t> BmpCoreHeader(unsigned width, unsigned height, unsigned bits)
+{
+    return ByteWriter().U32(12).U16(width).U16(height).U16(1).U16(bits).bytes;
+}
+
+std::vector<std::uint8_t> BmpWithFileHeader(const std::vector<std::uint8_t> &dib, std::uint32_t headerBytes,
+                                            std::uint32_t tableBytes)
+{
+    ByteWriter w;
+    w.Text("BM").U32(static_cast<std::uint32_t>(14 + dib.size())).U32(0).U32(14 + headerBytes + tableBytes);
+    return w.Raw(dib).bytes;
+}
+
+ByteWriter &RiffChunk(ByteWriter &w, const char *id, const std::vector<std::uint8_t> &data, bool pad)
+{
+    w.Text(id).U32(static_cast<std::uint32_t>(data.size())).Raw(data);
+    if (pad && data.size() % 2 == 1)
+        w.U8(0);
+    return w;
+}
+
+std::vector<std::uint8_t> WavFmt(unsigned tag, unsigned channels, std::uint32_t rate, unsigned bits)
+{
+    const unsigned align = channels * bits / 8;
+    return ByteWriter().U16(tag).U16(channels).U32(rate).U32(rate * align).U16(align).U16(bits).bytes;
+}
+
+std::vector<std::uint8_t> RiffForm(const std::vector<std::uint8_t> &inner, const char *form, std::int64_t riffSize)
+{
+    ByteWriter w;
+    w.Text("RIFF").U32(riffSize >= 0 ? static_cast<std::uint32_t>(riffSize)
+                                     : static_cast<std::uint32_t>(inner.size() + 4));
+    return w.Text(form).Raw(inner).bytes;
+}
+
 TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-assets-XXXXXX").string();

@@ -21,6 +21,26 @@ std::vector<std::uint8_t> TgaFile(unsigned width, unsigned height, unsigned dept
 // A 24-bit bitmap file (14-byte file header, 40-byte info header); `rgb` is
 // R,G,B per pixel, bottom row first, rows packed.
 std::vector<std::uint8_t> Bmp24File(int width, int height, const std::vector<std::uint8_t> &rgb);
+// A bitmap's 40-byte info header (with `size` above 40, a later version's
+// longer header whose further fields are all zero).
+std::vector<std::uint8_t> BmpInfoHeader(std::int32_t width, std::int32_t height, unsigned bits,
+                                        std::uint32_t compression = 0, std::uint32_t size = 40);
+// A bitmap's 12-byte core header.
+std::vector<std::uint8_t> BmpCoreHeader(unsigned width, unsigned height, unsigned bits);
+// The 14-byte file header in front of a packed DIB (`dib`: a header of
+// `headerBytes`, then `tableBytes` of masks and palette, then the pixels).
+std::vector<std::uint8_t> BmpWithFileHeader(const std::vector<std::uint8_t> &dib, std::uint32_t headerBytes,
+                                            std::uint32_t tableBytes = 0);
+
+// One RIFF chunk: identifier, size, data and (when `pad`) the pad byte after
+// data of odd length.
+ByteWriter &RiffChunk(ByteWriter &w, const char *id, const std::vector<std::uint8_t> &data, bool pad = true);
+// The 16 bytes of a WAV format chunk.
+std::vector<std::uint8_t> WavFmt(unsigned tag, unsigned channels, std::uint32_t rate, unsigned bits);
+// A RIFF form of the given inner chunks; the RIFF size is taken from them
+// unless `riffSize` says otherwise.
+std::vector<std::uint8_t> RiffForm(const std::vector<std::uint8_t> &inner, const char *form = "WAVE",
+                                   std::int64_t riffSize = -1);
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.

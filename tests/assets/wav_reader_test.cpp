@@ -5,39 +5,14 @@
 #include "tests/assets/test_files.h"
 
 namespace {
-ByteWriter &Chunk(ByteWriter &w, const char *id, const std::vector<std::uint8_t> &data, bool pad = true)
-{
-    w.Text(id).U32(static_cast<std::uint32_t>(data.size())).Raw(data);
-    if (pad && data.size() % 2 == 1)
-        w.U8(0);
-    return w;
-}
-
-std::vector<std::uint8_t> Fmt(unsigned tag, unsigned channels, std::uint32_t rate, unsigned bits)
-{
-    const unsigned align = channels * bits / 8;
-    return ByteWriter().U16(tag).U16(channels).U32(rate).U32(rate * align).U16(align).U16(bits).bytes;
-}
-
-// A RIFF "WAVE" image of the given inner chunks; the RIFF size is taken from
-// them unless `riffSize` says otherwise.
-std::vector<std::uint8_t> Riff(const std::vector<std::uint8_t> &inner, const char *form = "WAVE",
-                               std::int64_t riffSize = -1)
-{
-    ByteWriter w;
-    w.Text("RIFF").U32(riffSize >= 0 ? static_cast<std::uint32_t>(riffSize) : static_cast<std::uint32_t>(inner.size() + 4));
-    w.Text(form).Raw(inner);
-    return w.bytes;
-}
-
 const std::vector<std::uint8_t> Samples = {128, 200, 56, 128, 129};
 
-std::vector<std::uint8_t> Plain(const std::vector<std::uint8_t> &fmt = Fmt(1, 1, 22050, 8))
+std::vector<std::uint8_t> Plain(const std::vector<std::uint8_t> &fmt = WavFmt(1, 1, 22050, 8))
 {
     ByteWriter inner;
-    Chunk(inner, "fmt ", fmt);
-    Chunk(inner, "data", Samples);
-    return Riff(inner.bytes);
+    RiffChunk(inner, "fmt ", fmt);
+    RiffChunk(inner, "data", Samples);
+    return RiffForm(inner.bytes);
 }
 
 std::uint32_t Parse(const std::vector<std::uint8_t> &bytes, WavSound &sound)
@@ -54,28 +29,28 @@ TEST(ParseWav, ReadsThePcmFormatAndTheDataChunk)
         WavFormat format;
     };
     ByteWriter listFirst;  // a LIST chunk of odd size (with its pad byte) before "fmt "
-    Chunk(listFirst, "LIST", {'I', 'N', 'F', 'O', 'x'});
-    Chunk(listFirst, "fmt ", Fmt(1, 1, 22050, 8));
-    Chunk(listFirst, "fact", {1, 0, 0, 0});
-    Chunk(listFirst, "data", Samples);
-    Chunk(listFirst, "data", {1, 2, 3});  // only the first "data" counts
+    RiffChunk(listFirst, "LIST", {'I', 'N', 'F', 'O', 'x'});
+    RiffChunk(listFirst, "fmt ", WavFmt(1, 1, 22050, 8));
+    RiffChunk(listFirst, "fact", {1, 0, 0, 0});
+    RiffChunk(listFirst, "data", Samples);
+    RiffChunk(listFirst, "data", {1, 2, 3});  // only the first "data" counts
 
     ByteWriter junkBeforeRiff;  // top-level chunks before the RIFF form are skipped
-    Chunk(junkBeforeRiff, "JUNK", {1, 2, 3});
+    RiffChunk(junkBeforeRiff, "JUNK", {1, 2, 3});
     junkBeforeRiff.Raw(Plain());
 
-    auto extendedFmt = Fmt(1, 1, 22050, 8);
+    auto extendedFmt = WavFmt(1, 1, 22050, 8);
     extendedFmt.insert(extendedFmt.end(), {0, 0});  // an 18-byte WAVEFORMATEX with cbSize 0
     auto longRiff = Plain();
     longRiff[4] = 0xF0;  // the RIFF size runs past the end of the file
 
     const Case cases[] = {
         {"8-bit mono 22050", Plain(), {1, 8, 22050}},
-        {"16-bit stereo 44100", Plain(Fmt(1, 2, 44100, 16)), {2, 16, 44100}},
-        {"8-bit stereo 11025", Plain(Fmt(1, 2, 11025, 8)), {2, 8, 11025}},
-        {"LIST chunk first", Riff(listFirst.bytes), {1, 8, 22050}},
+        {"16-bit stereo 44100", Plain(WavFmt(1, 2, 44100, 16)), {2, 16, 44100}},
+        {"8-bit stereo 11025", Plain(WavFmt(1, 2, 11025, 8)), {2, 8, 11025}},
+        {"LIST chunk first", RiffForm(listFirst.bytes), {1, 8, 22050}},
         {"another chunk before the RIFF form", junkBeforeRiff.bytes, {1, 8, 22050}},
-        {"18-byte format chunk", [&] { ByteWriter w; Chunk(w, "fmt ", extendedFmt); Chunk(w, "data", Samples); return Riff(w.bytes); }(), {1, 8, 22050}},
+        {"18-byte format chunk", [&] { ByteWriter w; RiffChunk(w, "fmt ", extendedFmt); RiffChunk(w, "data", Samples); return RiffForm(w.bytes); }(), {1, 8, 22050}},
         {"RIFF size past the end of the file", longRiff, {1, 8, 22050}},
     };
     for (const Case &c : cases) {
@@ -97,11 +72,11 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
     };
     auto with = [](auto... chunks) {
         ByteWriter w;
-        (Chunk(w, chunks.first, chunks.second), ...);
-        return Riff(w.bytes);
+        (RiffChunk(w, chunks.first, chunks.second), ...);
+        return RiffForm(w.bytes);
     };
     using Part = std::pair<const char *, std::vector<std::uint8_t>>;
-    const auto fmt = Fmt(1, 1, 22050, 8);
+    const auto fmt = WavFmt(1, 1, 22050, 8);
 
     auto truncatedData = Plain();
     truncatedData.resize(truncatedData.size() - 2);  // the pad byte and the last sample
@@ -117,12 +92,12 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
         {"empty", {}},
         {"a RIFF header alone", ByteWriter().Text("RIFF").bytes},
         {"not a RIFF file", ByteWriter().Text("RIFX").U32(4).Text("WAVE").bytes},
-        {"a RIFF form of another type", Riff(with(Part{"fmt ", fmt}, Part{"data", Samples}), "AVI ")},
-        {"format tag 3 (floating point)", Plain(Fmt(3, 1, 22050, 32))},
-        {"format tag 0xFFFE (extensible)", Plain(Fmt(0xFFFE, 1, 22050, 16))},
-        {"24-bit PCM", Plain(Fmt(1, 1, 22050, 24))},
-        {"six channels", Plain(Fmt(1, 6, 22050, 16))},
-        {"rate 0", Plain(Fmt(1, 1, 0, 8))},
+        {"a RIFF form of another type", RiffForm(with(Part{"fmt ", fmt}, Part{"data", Samples}), "AVI ")},
+        {"format tag 3 (floating point)", Plain(WavFmt(3, 1, 22050, 32))},
+        {"format tag 0xFFFE (extensible)", Plain(WavFmt(0xFFFE, 1, 22050, 16))},
+        {"24-bit PCM", Plain(WavFmt(1, 1, 22050, 24))},
+        {"six channels", Plain(WavFmt(1, 6, 22050, 16))},
+        {"rate 0", Plain(WavFmt(1, 1, 0, 8))},
         {"no format chunk", with(Part{"data", Samples})},
         {"format chunk of 14 bytes", with(Part{"fmt ", std::vector<std::uint8_t>(fmt.begin(), fmt.begin() + 14)}, Part{"data", Samples})},
         {"no data chunk", with(Part{"fmt ", fmt}, Part{"LIST", {1, 2}})},
@@ -144,7 +119,7 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
 TEST(ReadWavFile, ReadsAFileAndGivesNothingForAMissingOne)
 {
     TempDir dir;
-    const std::string path = dir.Write("tiny.wav", Plain(Fmt(1, 2, 8000, 16)));
+    const std::string path = dir.Write("tiny.wav", Plain(WavFmt(1, 2, 8000, 16)));
     WavSound sound;
     sound.data = {7};
     EXPECT_EQ(ReadWavFile((dir.Path() + "/missing.wav").c_str(), sound), 0u);

@@ -141,16 +141,23 @@ TEST_F(DisplayTest, ClosingWithNothingHeldOnlyReportsTheUnregisteredClass)
     EXPECT_EQ(shown[0].icon, ws::MessageIcon::Information);
 }
 
-TEST_F(DisplayTest, WithoutAReachableDisplayNoWindowOpens)
+// The display connection lives for the whole process, so this runs in a
+// process of its own that has never reached a display.
+TEST(WindowSystemStart, WithoutAReachableDisplayNoWindowOpens)
 {
-    // Not an invisible stand-in window either: the player would see the game vanish.
-    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    setenv("DISPLAY", ":65000", 1);  // no server there
-    const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
-    setenv("DISPLAY", display.c_str(), 1);
-    EXPECT_FALSE(opened);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown[0].text, "Failed To Register The Window Class");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Not an invisible stand-in window either: the player would never see the game.
+            setenv("DISPLAY", ":65000", 1);  // no server there
+            shown.clear();
+            DisplayMessages.ok = RecordOk;
+            DisplayMessages.yesNo = RecordYesNo;
+            const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
+            const bool told = !shown.empty() && shown[0].text == "Failed To Register The Window Class";
+            std::exit(!opened && told ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)

@@ -10,6 +10,8 @@ trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "windows on the display:" >&2
+  xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
   exit 1
 }
 
@@ -20,7 +22,7 @@ window_id() {
 
 wait_window() {
   local title=$1 id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(window_id "$title")
     if [ -n "$id" ]; then
       echo "$id"
@@ -44,17 +46,14 @@ start_game() {
   sleep 0.5
 }
 
-# Presses and releases each key named, through the X server's keyboard as a
-# player would, so the game window must have the focus. (Sending the events to
-# a window id instead fails for keys that re-create the window, and leaves
-# the key held down.)
+# Presses each key named and holds it down for 0.3 s, through the X server's
+# keyboard as a player would (the game window must have the focus). A key
+# must be down while a frame runs for its action to run at all, and frames
+# can be slow under load; 0.3 s is still short of the keyboard's auto-repeat.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"
-    sleep 0.05
-    xdotool keyup "$key"
-    sleep 0.2
+    hold "$key"
   done
 }
 

@@ -1,7 +1,9 @@
 // The generator's file writers, checked on tiny pictures and sounds whose
-// every byte is known.
+// every byte is known, read back through the game's own loaders.
 
-#include "tests/tools/asset_file_readers.h"
+#include "assets/tga_reader.h"
+#include "tests/assets/test_files.h"
+#include "tests/tools/generated_files.h"
 #include "tools/asset_generator/image_writers.h"
 #include "tools/asset_generator/pcm.h"
 #include "tools/asset_generator/speech.h"
@@ -45,14 +47,13 @@ TEST(EncodeTga, StoresTheChosenRowFirstAndSaysSoInTheDescriptor)
         SCOPED_TRACE(c.bits);
         const Bytes bytes = EncodeTga(Checker(), c.bits, c.firstRow);
         EXPECT_EQ(bytes.size(), 18u + 4u * static_cast<unsigned>(c.bits / 8));
-        TextureRows rows;
-        std::uint8_t descriptor = 0;
-        ASSERT_TRUE(ParseTga(bytes, rows, descriptor));
-        EXPECT_EQ(rows.width, 2);
-        EXPECT_EQ(rows.height, 2);
-        EXPECT_EQ(rows.bitsPerPixel, c.bits);
-        EXPECT_EQ(descriptor, c.descriptor);
-        EXPECT_EQ(rows.At(0, 0), c.firstPixel);
+        EXPECT_EQ(bytes[17], c.descriptor);  // the last header byte; the reader does not keep it
+        Texture texture;
+        ASSERT_TRUE(ReadTga(texture, bytes.data(), bytes.size()));
+        EXPECT_EQ(texture.width, 2u);
+        EXPECT_EQ(texture.height, 2u);
+        EXPECT_EQ(texture.bitsPerPixel, static_cast<std::uint32_t>(c.bits));
+        EXPECT_EQ(TexelsOf(texture).At(0, 0), c.firstPixel);
     }
 }
 
@@ -64,14 +65,19 @@ TEST(EncodeBmp24, PadsRowsToFourBytesAndStoresTheChosenRowFirst)
     const Bytes bottomFirst = EncodeBmp24(wide, FirstRow::PictureBottom);
     EXPECT_EQ(bottomFirst.size(), 54u + 2u * 12u);
     EXPECT_EQ(bottomFirst[2] | bottomFirst[3] << 8, 54 + 24);  // size field, low bytes
-    TextureRows rows;
-    ASSERT_TRUE(ParseBmp24(bottomFirst, rows));
-    EXPECT_EQ(rows.At(2, 0), (Rgba{0, 0, 255, 255}));  // the picture's bottom row comes first
-    EXPECT_EQ(rows.At(0, 1), (Rgba{255, 0, 0, 255}));
+    const TempDir dir;
+    const std::optional<BmpImage> bottomRows = LoadBmpReportingFailures(dir.Write("bottom.bmp", bottomFirst));
+    ASSERT_TRUE(bottomRows);
+    ASSERT_EQ(bottomRows->width, 3);
+    ASSERT_EQ(bottomRows->height, 2);
+    EXPECT_EQ(TexelsOf(*bottomRows).At(2, 0), (Rgba{0, 0, 255, 255}));  // the picture's bottom row comes first
+    EXPECT_EQ(TexelsOf(*bottomRows).At(0, 1), (Rgba{255, 0, 0, 255}));
 
-    ASSERT_TRUE(ParseBmp24(EncodeBmp24(wide, FirstRow::PictureTop), rows));
-    EXPECT_EQ(rows.At(0, 0), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(rows.At(2, 1), (Rgba{0, 0, 255, 255}));
+    const std::optional<BmpImage> topRows =
+        LoadBmpReportingFailures(dir.Write("top.bmp", EncodeBmp24(wide, FirstRow::PictureTop)));
+    ASSERT_TRUE(topRows);
+    EXPECT_EQ(TexelsOf(*topRows).At(0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(TexelsOf(*topRows).At(2, 1), (Rgba{0, 0, 255, 255}));
 }
 
 TEST(EncodeWav8, WritesAPcmHeaderAndPadsOddData)
@@ -81,10 +87,10 @@ TEST(EncodeWav8, WritesAPcmHeaderAndPadsOddData)
         const std::vector<std::uint8_t> samples(count, 200);
         const Bytes bytes = EncodeWav8(samples);
         EXPECT_EQ(bytes.size(), 44u + count + count % 2);
+        EXPECT_EQ(RiffFormSize(bytes) + 8u, bytes.size());
+        EXPECT_EQ(WavFirstChunk(bytes), Pcm8Mono22050FormatChunk());
         WavSound sound;
-        ASSERT_TRUE(ParseWav(bytes, sound));  // also checks the RIFF size against the file
-        EXPECT_TRUE(sound.formatChunkFirst);
-        EXPECT_EQ(sound.formatChunkSize, 16u);
+        EXPECT_EQ(ParseWav(bytes.data(), bytes.size(), sound), count);
         EXPECT_EQ(sound.data, samples);
     }
 }

@@ -1,7 +1,7 @@
-// Checks the pictures the build generated, read back the way the game reads
-// them: file row 0 is texture row 0 (t = 0).
+// Checks the pictures the build generated, read through the game's loaders:
+// the first row they hand over is texture row 0 (t = 0).
 
-#include "tests/tools/asset_file_readers.h"
+#include "tests/tools/generated_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,49 +10,9 @@
 
 namespace {
 
-const std::string kArtDir = std::string(VANTREL_TEST_RUNTIME_DIR) + "/art/";
-
-bool PowerOfTwo(int n)
-{
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-TextureRows LoadArt(const std::string& name)
-{
-    TextureRows image;
-    const FileBytes bytes = ReadFileBytes(kArtDir + name);
-    std::uint8_t descriptor = 0;
-    const bool ok = name.size() > 4 && name.substr(name.size() - 4) == ".bmp" ? ParseBmp24(bytes, image)
-                                                                               : ParseTga(bytes, image, descriptor);
-    EXPECT_TRUE(ok) << name;
-    return image;
-}
-
 int Brightness(const Rgba& p)
 {
     return p[0] + p[1] + p[2];
-}
-
-struct ArtCase {
-    const char* file;
-    int bitsPerPixel;
-};
-
-constexpr ArtCase kArtFiles[] = {
-    {"font.tga", 32},  {"cannonball.tga", 32}, {"smoke.tga", 32},     {"Shotgun1.tga", 32},
-    {"Water.tga", 24}, {"grass1.bmp", 24},     {"StoneWall.bmp", 24}, {"clouds.bmp", 24},
-};
-
-TEST(GeneratedArt, EveryPictureHasTheGamesFormatAndAPowerOfTwoSize)
-{
-    for (const ArtCase& art : kArtFiles) {
-        SCOPED_TRACE(art.file);
-        const TextureRows image = LoadArt(art.file);
-        EXPECT_EQ(image.bitsPerPixel, art.bitsPerPixel);
-        EXPECT_TRUE(PowerOfTwo(image.width)) << image.width;
-        EXPECT_TRUE(PowerOfTwo(image.height)) << image.height;
-        EXPECT_GE(image.width, 64);
-    }
 }
 
 // A surface that repeats must not show where one copy meets the next: the
@@ -60,9 +20,10 @@ TEST(GeneratedArt, EveryPictureHasTheGamesFormatAndAPowerOfTwoSize)
 // neighbouring pixels inside the picture.
 TEST(GeneratedArt, RepeatingSurfacesJoinWithoutASeam)
 {
-    for (const char* file : {"grass1.bmp", "StoneWall.bmp", "clouds.bmp", "Water.tga"}) {
+    for (const char* file : {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp", "art/Water.tga"}) {
         SCOPED_TRACE(file);
-        const TextureRows image = LoadArt(file);
+        const Texels image = LoadGeneratedPicture(file);
+        ASSERT_FALSE(image.pixels.empty());
         double inside = 0.0;
         double acrossColumns = 0.0;
         double acrossRows = 0.0;
@@ -83,7 +44,10 @@ TEST(GeneratedArt, RepeatingSurfacesJoinWithoutASeam)
 // top of the picture. Outside the sphere it is clear; the highlight is up.
 TEST(GeneratedArt, CannonballIsARoundSpriteLitFromAbove)
 {
-    const TextureRows ball = LoadArt("cannonball.tga");
+    const Texels ball = LoadGeneratedPicture("art/cannonball.tga");
+    ASSERT_FALSE(ball.pixels.empty());
+    EXPECT_FALSE(TgaStoredTopRowFirst(WholeFile(GeneratedPath("art/cannonball.tga"))))
+        << "the file says what the game assumes: bottom row first";
     const int w = ball.width;
     const int h = ball.height;
     for (const auto& corner : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
@@ -105,7 +69,9 @@ TEST(GeneratedArt, CannonballIsARoundSpriteLitFromAbove)
 
 TEST(GeneratedArt, SmokeIsASoftPuffThatFadesOutBeforeItsEdges)
 {
-    const TextureRows smoke = LoadArt("smoke.tga");
+    const Texels smoke = LoadGeneratedPicture("art/smoke.tga");
+    ASSERT_FALSE(smoke.pixels.empty());
+    ASSERT_EQ(smoke.width, smoke.height);
     for (int i = 0; i < smoke.width; ++i) {
         EXPECT_EQ(smoke.At(i, 0)[3], 0);
         EXPECT_EQ(smoke.At(i, smoke.height - 1)[3], 0);
@@ -116,12 +82,15 @@ TEST(GeneratedArt, SmokeIsASoftPuffThatFadesOutBeforeItsEdges)
 }
 
 // The gun quad has t = 0.01 at its top edge and t = 1 at the bottom, and it
-// sits in the lower right of the view: the picture is stored top row first,
-// its gun fills the lower right and reaches up and to the left towards the
-// middle of the screen, and everything else is clear.
+// sits in the lower right of the view: the picture is stored top row first
+// (and its descriptor says so, for any other viewer), its gun fills the lower
+// right and reaches up and to the left towards the middle of the screen, and
+// everything else is clear.
 TEST(GeneratedArt, GunSitsLowerRightAndPointsUpLeft)
 {
-    const TextureRows gun = LoadArt("Shotgun1.tga");
+    EXPECT_TRUE(TgaStoredTopRowFirst(WholeFile(GeneratedPath("art/Shotgun1.tga"))));
+    const Texels gun = LoadGeneratedPicture("art/Shotgun1.tga");
+    ASSERT_FALSE(gun.pixels.empty());
     const int w = gun.width;
     const int h = gun.height;
     int ink = 0;

@@ -1,11 +1,10 @@
 // The generated font drawn through the game's own PrintText: the glyphs land
-// in their 16 x 32 boxes on screen, upright and tall. The sheet is uploaded
-// here the way the texture loader uploads a TGA (first file row as texture
-// row 0, linear filtering, RGBA).
+// in their 16 x 32 boxes on screen, upright and tall. The sheet goes through
+// the game's texture loader, as the game itself loads it.
 
+#include "assets/texture.h"
 #include "display/display_modes.h"
 #include "tests/support/gl_test_window.h"
-#include "tests/tools/asset_file_readers.h"
 #include "tests/world/gl_pixels.h"
 #include "world/font.h"
 
@@ -13,31 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 constexpr int kLit = 60;  // brightness of a pixel that belongs to a glyph
-
-GLuint UploadGeneratedFont()
-{
-    TextureRows sheet;
-    std::uint8_t descriptor = 0;
-    if (!ParseTga(ReadFileBytes(std::string(VANTREL_TEST_RUNTIME_DIR) + "/art/font.tga"), sheet, descriptor))
-        return 0;
-    std::vector<std::uint8_t> texels;
-    for (const Rgba& p : sheet.pixels)
-        texels.insert(texels.end(), p.begin(), p.end());
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    return name;
-}
 
 // Lit pixels inside one rectangle of the screen.
 struct InkBox {
@@ -72,9 +52,10 @@ protected:
         savedMode_ = DisplayMode;
         DisplayMode.ResolutionIndex = 0;  // 640 x 480, the size of the window
         ASSERT_TRUE(window_.opened);
-        const GLuint font = UploadGeneratedFont();
-        ASSERT_NE(font, 0u);
-        BuildGlyphLists(font);
+        Texture font;
+        ASSERT_TRUE(LoadTgaTexture(font, (std::string(VANTREL_TEST_RUNTIME_DIR) + "/art/font.tga").c_str()));
+        ASSERT_NE(font.glName, 0u);
+        BuildGlyphLists(font.glName);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor4d(1, 1, 1, 1);

@@ -3,11 +3,13 @@
 // picture (t = 1, the file's last row), set 0 holding code c as glyph c - 32
 // and set 1 as glyph c - 32 + 128.
 
-#include "tests/tools/asset_file_readers.h"
+#include "tests/tools/generated_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "assets/tga_reader.h"
 
 namespace {
 
@@ -17,11 +19,12 @@ class GeneratedFont : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::uint8_t descriptor = 0;
-        ASSERT_TRUE(ParseTga(ReadFileBytes(std::string(VANTREL_TEST_RUNTIME_DIR) + "/art/font.tga"), sheet_, descriptor));
-        ASSERT_EQ(sheet_.width, 16 * kCell);
-        ASSERT_EQ(sheet_.height, 16 * kCell);
-        ASSERT_EQ(sheet_.bitsPerPixel, 32);
+        Texture font;
+        ASSERT_TRUE(ReadTgaFile(font, GeneratedPath("art/font.tga").c_str()));
+        ASSERT_EQ(font.width, 16u * kCell);
+        ASSERT_EQ(font.height, 16u * kCell);
+        ASSERT_EQ(font.bitsPerPixel, 32u);
+        sheet_ = TexelsOf(font);
     }
 
     // Coverage at (x, y) of a glyph's cell, y counted down from the cell's top.
@@ -63,7 +66,7 @@ protected:
         return ink;
     }
 
-    TextureRows sheet_;
+    Texels sheet_;
 };
 
 TEST_F(GeneratedFont, EveryPrintableCodeHasAGlyphInBothSetsAndSpaceIsBlank)
@@ -115,9 +118,11 @@ TEST_F(GeneratedFont, GlyphsFillTheirCellsAndSitCentred)
 }
 
 // Checks that the sheet is not upside down: a low line sits below a caret,
-// a full stop below an apostrophe, in the picture as the game maps it.
+// a full stop below an apostrophe, in the picture as the game maps it; and
+// the file's descriptor agrees that it is stored bottom row first.
 TEST_F(GeneratedFont, GlyphsAreUprightInTheirCells)
 {
+    EXPECT_FALSE(TgaStoredTopRowFirst(WholeFile(GeneratedPath("art/font.tga"))));
     for (int set = 0; set < 2; ++set) {
         EXPECT_GT(InkOf(Glyph('_', set)).meanRow, InkOf(Glyph('^', set)).meanRow + 6.0);
         EXPECT_GT(InkOf(Glyph('.', set)).meanRow, InkOf(Glyph('\'', set)).meanRow + 5.0);

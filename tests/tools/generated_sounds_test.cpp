@@ -1,37 +1,25 @@
-// Checks the sounds the build generated: the format every sound buffer of
-// the game uses, lengths that suit each use, and levels.
+// Checks the sounds the build generated, read through the game's WAV reader:
+// levels, quiet ends, and the intro's room for the story. Their format and
+// lengths are checked with every other generated file.
 
-#include "tests/tools/asset_file_readers.h"
+#include "tests/tools/generated_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::string kSoundDir = std::string(VANTREL_TEST_RUNTIME_DIR) + "/sounds/";
-constexpr double kRate = 22050.0;
-
-struct SoundCase {
-    const char* file;
-    double shortest;  // seconds
-    double longest;
-};
-
-constexpr SoundCase kSounds[] = {
-    {"Track0.wav", 45, 120}, {"Track1.wav", 45, 120}, {"Track2.wav", 45, 120},  {"Track3.wav", 45, 120},
-    {"Track4.wav", 45, 120}, {"Track5.wav", 45, 120}, {"Track6.wav", 45, 120},  {"Intro.wav", 45, 120},
-    {"Story.wav", 20, 120},  {"awp1.wav", 0.2, 1.0},  {"jump.wav", 0.1, 0.6},   {"jumpland.wav", 0.1, 0.6},
-    {"treb3.wav", 0.5, 2.5},
-};
-
-WavSound Load(const char* file)
+std::vector<const char*> SoundFiles()
 {
-    WavSound sound;
-    EXPECT_TRUE(ParseWav(ReadFileBytes(kSoundDir + file), sound)) << file;
-    return sound;
+    std::vector<const char*> sounds;
+    for (const GeneratedFile& file : kGeneratedFiles)
+        if (EndsWith(file.path, ".wav"))
+            sounds.push_back(file.path);
+    return sounds;
 }
 
 struct Levels {
@@ -53,37 +41,12 @@ Levels Measure(const WavSound& sound)
     return levels;
 }
 
-TEST(GeneratedSounds, EverySoundIsEightBitMonoPcmAt22050HzWithTheFormatFirst)
-{
-    for (const SoundCase& c : kSounds) {
-        SCOPED_TRACE(c.file);
-        const WavSound sound = Load(c.file);
-        EXPECT_TRUE(sound.formatChunkFirst);
-        EXPECT_EQ(sound.formatChunkSize, 16u);
-        EXPECT_EQ(sound.formatTag, 1u);
-        EXPECT_EQ(sound.channels, 1u);
-        EXPECT_EQ(sound.sampleRate, 22050u);
-        EXPECT_EQ(sound.bytesPerSecond, 22050u);
-        EXPECT_EQ(sound.blockAlign, 1u);
-        EXPECT_EQ(sound.bitsPerSample, 8u);
-    }
-}
-
-TEST(GeneratedSounds, LengthsSuitTheirUse)
-{
-    for (const SoundCase& c : kSounds) {
-        const double seconds = static_cast<double>(Load(c.file).data.size()) / kRate;
-        EXPECT_GE(seconds, c.shortest) << c.file;
-        EXPECT_LE(seconds, c.longest) << c.file;
-    }
-}
-
 // Loud enough to hear, never at the rails (0 or 255 would mean clipping).
 TEST(GeneratedSounds, NothingClipsAndNothingIsSilent)
 {
-    for (const SoundCase& c : kSounds) {
-        SCOPED_TRACE(c.file);
-        const Levels levels = Measure(Load(c.file));
+    for (const char* file : SoundFiles()) {
+        SCOPED_TRACE(file);
+        const Levels levels = Measure(LoadGeneratedSound(file));
         EXPECT_GT(levels.lowest, 0);
         EXPECT_LT(levels.highest, 255);
         EXPECT_GE(std::max(128 - levels.lowest, levels.highest - 128), 50);
@@ -95,9 +58,9 @@ TEST(GeneratedSounds, NothingClipsAndNothingIsSilent)
 // each starts and ends at the midpoint, so neither joint clicks.
 TEST(GeneratedSounds, EverySoundStartsAndEndsAtRest)
 {
-    for (const SoundCase& c : kSounds) {
-        SCOPED_TRACE(c.file);
-        const WavSound sound = Load(c.file);
+    for (const char* file : SoundFiles()) {
+        SCOPED_TRACE(file);
+        const WavSound sound = LoadGeneratedSound(file);
         ASSERT_GE(sound.data.size(), 4u);
         for (std::size_t i : {std::size_t{0}, std::size_t{1}, sound.data.size() - 2, sound.data.size() - 1})
             EXPECT_NEAR(sound.data[i], 128, 2) << "sample " << i;
@@ -107,9 +70,9 @@ TEST(GeneratedSounds, EverySoundStartsAndEndsAtRest)
 // The intro plays under the spoken story, so it is kept clearly quieter.
 TEST(GeneratedSounds, TheIntroLeavesRoomForTheStory)
 {
-    const Levels intro = Measure(Load("Intro.wav"));
-    const Levels story = Measure(Load("Story.wav"));
-    const Levels song = Measure(Load("Track0.wav"));
+    const Levels intro = Measure(LoadGeneratedSound("sounds/Intro.wav"));
+    const Levels story = Measure(LoadGeneratedSound("sounds/Story.wav"));
+    const Levels song = Measure(LoadGeneratedSound("sounds/Track0.wav"));
     EXPECT_LT(intro.highest - intro.lowest, (story.highest - story.lowest) * 7 / 10);
     EXPECT_LT(intro.highest - intro.lowest, (song.highest - song.lowest) * 7 / 10);
 }

@@ -1,7 +1,7 @@
 // Runs the generator a second time into a scratch folder and compares what
 // it writes with what the build produced.
 
-#include "tests/tools/asset_file_readers.h"
+#include "tests/tools/generated_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,17 @@
 
 namespace {
 
-const std::set<std::string> kArt = {"font.tga",  "cannonball.tga", "smoke.tga",     "Shotgun1.tga",
-                                    "Water.tga", "grass1.bmp",     "StoneWall.bmp", "clouds.bmp"};
-const std::set<std::string> kSounds = {"Track0.wav", "Track1.wav", "Track2.wav", "Track3.wav", "Track4.wav",
-                                       "Track5.wav", "Track6.wav", "Story.wav",  "Intro.wav",  "awp1.wav",
-                                       "jump.wav",   "jumpland.wav", "treb3.wav"};
+// The names of the generated files in one folder ("art" or "sounds").
+std::set<std::string> GeneratedNamesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const GeneratedFile& file : kGeneratedFiles) {
+        const std::string path = file.path;
+        if (path.compare(0, folder.size() + 1, folder + "/") == 0)
+            names.insert(path.substr(folder.size() + 1));
+    }
+    return names;
+}
 
 std::set<std::string> FilesIn(const std::string& dir)
 {
@@ -65,19 +71,16 @@ protected:
 TEST_F(GeneratorRun, WritesExactlyTheGamesFilesAndLeavesNoScratchFiles)
 {
     EXPECT_EQ(FilesIn(scratch_), (std::set<std::string>{"art", "sounds"}));
-    EXPECT_EQ(FilesIn(scratch_ + "/art"), kArt);
-    EXPECT_EQ(FilesIn(scratch_ + "/sounds"), kSounds);
+    EXPECT_EQ(FilesIn(scratch_ + "/art"), GeneratedNamesIn("art"));
+    EXPECT_EQ(FilesIn(scratch_ + "/sounds"), GeneratedNamesIn("sounds"));
 }
 
 TEST_F(GeneratorRun, EveryRunGivesTheSameBytes)
 {
-    const std::string built = VANTREL_TEST_RUNTIME_DIR;
-    for (const auto& [folder, names] : {std::pair{std::string("/art/"), kArt}, std::pair{std::string("/sounds/"), kSounds}}) {
-        for (const std::string& name : names) {
-            const FileBytes again = ReadFileBytes(scratch_ + folder + name);
-            EXPECT_FALSE(again.empty()) << name;
-            EXPECT_TRUE(again == ReadFileBytes(built + folder + name)) << name << " differs between runs";
-        }
+    for (const GeneratedFile& file : kGeneratedFiles) {
+        const FileBytes again = WholeFile(scratch_ + "/" + file.path);
+        EXPECT_FALSE(again.empty()) << file.path;
+        EXPECT_TRUE(again == WholeFile(GeneratedPath(file.path))) << file.path << " differs between runs";
     }
 }
 

@@ -9,22 +9,71 @@
 #include <cstdio>
 
 namespace {
+using GlyphCorners = std::array<GlyphCorner, 4>;
+
 // Per GL context: remade by every BuildGlyphLists.
 struct FontLists {
     GLuint texture = 0;
     GLuint listBase = 0;
+    std::array<GlyphCorners, GlyphCount> quads{};  // what each list draws
 };
 FontLists Font;
 
-void CompileGlyph(int glyph)
+void CompileGlyph(const GlyphCorners &quad)
 {
     glBegin(GL_QUADS);
-    for (const GlyphCorner &corner : GlyphQuad(glyph)) {
+    for (const GlyphCorner &corner : quad) {
         glTexCoord2f(corner.s, corner.t);
         glVertex2i(corner.x, corner.y);
     }
     glEnd();
     glTranslated(GlyphAdvance, 0, 0);
+}
+
+// A single-precision result as it is, never fused into a following addition.
+float Rounded(float value)
+{
+    volatile float stored = value;
+    return stored;
+}
+
+// Draws a line as its glyph lists would, in one batch of quads. Run one list
+// after another, each glyph goes through its own product of the text
+// projection (glOrtho(0, W, H, 0, -1, 1)) and a model-view translated by
+// (x + 14k, y) and scaled by (1, 2); only the product's x offset changes from
+// glyph to glyph. The batch loads that product itself, with the x offset of
+// each glyph given as the z of its vertices and added through the z column,
+// every entry worked out in single precision the way GL multiplies the two
+// matrices: the corners land on exactly the same window positions, so the
+// pixels come out the same. One draw per glyph, besides its time, costs the
+// software renderer memory for every draw of a frame: the end text alone
+// would take some 16 MB more.
+void DrawLine(int x, int y, const char *text, std::size_t length, int set, const Resolution &view)
+{
+    const float xScale = 2.0f / static_cast<float>(view.width);
+    const float yScale = 2.0f / (0.0f - static_cast<float>(view.height));
+    const float yOffset = Rounded(yScale * static_cast<float>(y)) + 1.0f;
+    const GLfloat columns[16] = {
+        xScale, 0, 0, 0,         //
+        0, yScale * 2.0f, 0, 0,  //
+        1, 0, 0, 0,              // z carries the glyph's x offset into x
+        0, yOffset, 0, 1,        //
+    };
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(columns);
+    glBegin(GL_QUADS);
+    for (std::size_t k = 0; k < length; ++k) {
+        const int pen = x + GlyphAdvance * static_cast<int>(k);
+        const float xOffset = Rounded(xScale * static_cast<float>(pen)) - 1.0f;
+        const int glyph = GlyphForCode(static_cast<unsigned char>(text[k]), set);
+        for (const GlyphCorner &corner : Font.quads[static_cast<std::size_t>(glyph)]) {
+            glTexCoord2f(corner.s, corner.t);
+            glVertex3f(static_cast<float>(corner.x), static_cast<float>(corner.y), xOffset);
+        }
+    }
+    glEnd();
 }
 
 // Back to the game's own perspective for the mode, as the display sets it.
@@ -44,10 +93,17 @@ void BuildGlyphLists(unsigned fontTexture)
     Font.texture = fontTexture;
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const auto index = static_cast<std::size_t>(glyph);
+        Font.quads[index] = GlyphQuad(glyph);
         glNewList(Font.listBase + static_cast<GLuint>(glyph), GL_COMPILE);
-        CompileGlyph(glyph);
+        CompileGlyph(Font.quads[index]);
         glEndList();
     }
+}
+
+unsigned GlyphListBase()
+{
+    return Font.listBase;
 }
 
 void PrintText(int x, int y, int set, const char *format, ...)
@@ -77,12 +133,11 @@ void PrintText(int x, int y, int set, const char *format, ...)
         length = KeepDrawableCodes(text, length, chosenSet);
 
         glEnable(GL_TEXTURE_2D);
-        glLoadIdentity();
-        glTranslated(x, y, 0);
-        // Unsigned wrap-around is intended: list base + code lands on the glyph.
+        // The base the glyph lists take for this set, left for callers that
+        // run them (unsigned wrap-around is intended: base + code lands on
+        // the glyph).
         glListBase(Font.listBase + static_cast<GLuint>(128 * chosenSet) - 32u);
-        glScalef(1.0f, 2.0f, 1.0f);
-        glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
+        DrawLine(x, y, text, length, chosenSet, view);
     }
 
     RestorePerspective(view);

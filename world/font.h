@@ -42,6 +42,11 @@ std::size_t KeepDrawableCodes(char *text, std::size_t length, int set);
 // in every new context, right after the font texture is loaded.
 void BuildGlyphLists(unsigned fontTexture);
 
+// The first of the 256 glyph lists of the latest BuildGlyphLists: glyph g is
+// list GlyphListBase() + g. Each draws its glyph's quad at the pen and then
+// moves the pen 14 units to the right.
+unsigned GlyphListBase();
+
 // Formats a line printf-style (cut at 1023 characters) and draws it with its
 // first glyph's top-left corner at pixel (x, y) from the screen's top-left,
 // in the pixels of the current display mode (whatever the window's real size),
@@ -50,7 +55,9 @@ void BuildGlyphLists(unsigned fontTexture);
 // colour. Callers are in model-view mode; afterwards the model-view matrix is
 // as on entry, the viewport covers the view, the projection is the game's
 // perspective, and GL_TEXTURE_2D is enabled with the font bound. A null
-// format draws nothing but restores the same state.
+// format draws nothing but restores the same state. The line comes out pixel
+// for pixel as running its glyph lists under the text projection would draw
+// it, in one batch.
 void PrintText(int x, int y, int set, const char *format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 4, 5)))

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,130 @@ TEST_F(PrintTextTest, LeavesTheCallersMatricesAndTheGamesProjection)
     }
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+namespace {
+constexpr int MatchWidth = 1024;
+constexpr int MatchHeight = 768;
+
+// A font like the game's: every texel its own colour and coverage, filtered
+// linearly, so the smallest shift of a vertex or a texture coordinate shows.
+GLuint MakeNoisyFont()
+{
+    std::vector<std::uint8_t> texels(256 * 256 * 4);
+    std::uint32_t state = 12345;
+    for (std::uint8_t &texel : texels) {
+        state = state * 1664525u + 1013904223u;
+        texel = static_cast<std::uint8_t>(state >> 24);
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return name;
+}
+
+// A shaded backdrop for the glyphs to blend over, as the scene is in the game.
+void DrawBackdrop()
+{
+    glViewport(0, 0, MatchWidth, MatchHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glColor3d(0.9, 0.2, 0.1);
+    glVertex2d(-1, -1);
+    glColor3d(0.1, 0.8, 0.3);
+    glVertex2d(1, -1);
+    glColor3d(0.2, 0.3, 0.9);
+    glVertex2d(1, 1);
+    glColor3d(0.7, 0.7, 0.6);
+    glVertex2d(-1, 1);
+    glEnd();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// The line as the glyph lists draw it: one list call per character under a
+// text projection, each list moving the pen itself.
+void PrintWithGlyphLists(int x, int y, int set, const char *text)
+{
+    const Resolution view = DisplayMode.CurrentResolution();
+    glPushMatrix();
+    glViewport(0, 0, view.width, view.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, view.width, view.height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+    glLoadIdentity();
+    glTranslated(x, y, 0);
+    glListBase(GlyphListBase() + 128u * static_cast<GLuint>(set) - 32u);
+    glScalef(1.0f, 2.0f, 1.0f);
+    glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
+    glViewport(0, 0, view.width, view.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(view.width, view.height);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+class GlyphBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedMode = DisplayMode;
+        ASSERT_TRUE(window.opened);
+        font = MakeNoisyFont();
+        BuildGlyphLists(font);
+    }
+    void TearDown() override { DisplayMode = savedMode; }
+
+    DisplayModeState savedMode;
+    GlTestWindow window{MatchWidth, MatchHeight};
+    GLuint font = 0;
+};
+}  // namespace
+
+TEST_F(GlyphBatchTest, PrintTextDrawsTheSamePixelsAsTheGlyphLists)
+{
+    struct Case {
+        const char *text;
+        int x, y, set, resolution;
+        double r, g, b;  // the text colour
+    };
+    const Case cases[] = {
+        {"-> Very End  of song list", 0, 730, 1, 3, 0, 0, 0},
+        {"<- Begininng of song list", 0, 700, 1, 3, 0.5, 0.5, 0},
+        {"+", 501, 373, 1, 3, 0, 0, 0.15},
+        {"Score: 1234567890", 0, 10, 1, 2, 0, 0, 0},
+        {"Press [F4] for a new game", 320, 730, 1, 2, 1, 1, 1},
+        {"Az~ {|} \xa0\xff", 37, 123, 0, 2, 0.5, 0.5, 0},
+        {"   Great Job!!!", -23, 401, 1, 0, 1, 1, 1},
+        {"The Queen Reigns Over Your Family.", 3, 577, 1, 1, 1, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        DisplayMode.ResolutionIndex = c.resolution;
+        DrawBackdrop();
+        const ScreenPixels backdrop(MatchWidth, MatchHeight);
+        glColor4d(c.r, c.g, c.b, 1);
+        PrintWithGlyphLists(c.x, c.y, c.set, c.text);
+        const ScreenPixels lists(MatchWidth, MatchHeight);
+        ASSERT_FALSE(lists == backdrop) << "the line must show";
+        DrawBackdrop();
+        glColor4d(c.r, c.g, c.b, 1);
+        PrintText(c.x, c.y, c.set, "%s", c.text);
+        EXPECT_TRUE(ScreenPixels(MatchWidth, MatchHeight) == lists);
+    }
 }

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,12 @@ extern char **environ;
 namespace {
 constexpr const char *FirstFrameMarker = "vantrel-first-frame ";
 constexpr double StartLimitSeconds = 30;
-constexpr double EndLimitSeconds = 15;
+constexpr double EscapeWaitSeconds = 3;  // for the game to end after one press
+// A ball may have reached the player: the end text then scrolls to its end
+// whatever is pressed, which takes a while when frames are slow.
+constexpr double EndTextLimitSeconds = 60;
+// A standing player is usually reached within a minute.
+constexpr double OwnEndLimitSeconds = 240;
 constexpr double KeyHoldSeconds = 0.3;  // long enough for a slow frame to see the key down
 constexpr double SettleSeconds = 0.5;   // after the first frame, for the window to take the focus
 constexpr int EscapeTries = 3;
@@ -36,23 +42,26 @@ void SleepSeconds(double seconds)
     nanosleep(&pause, nullptr);
 }
 
-// Runs a program found on the path and waits for it.
-void Run(std::vector<const char *> arguments)
+// Runs a program found on the path and waits for it; true when it ran and
+// exited with 0.
+bool Run(std::vector<const char *> arguments)
 {
     arguments.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, arguments[0], nullptr, nullptr, const_cast<char *const *>(arguments.data()), environ) != 0)
-        return;
+        return false;
     int status = 0;
-    waitpid(pid, &status, 0);
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Through the X server's keyboard, as a player presses it: the game window has the focus.
-void HoldKey(const char *key)
+// Through the X server's keyboard, as a player presses it: the game window
+// has the focus. False when either half of the press could not be sent.
+bool HoldKey(const char *key)
 {
-    Run({"xdotool", "keydown", key});
+    const bool down = Run({"xdotool", "keydown", key});
     SleepSeconds(KeyHoldSeconds);
-    Run({"xdotool", "keyup", key});
+    const bool up = Run({"xdotool", "keyup", key});
+    return down && up;
 }
 
 // The game's standard error, read as it comes so the game never blocks on it;
@@ -123,11 +132,13 @@ long PeakResidentKb(pid_t pid)
     return kb;
 }
 
-// Waits up to `seconds` for the child to end; true and its status when it did.
-bool WaitEnd(pid_t pid, ErrorStream &errors, double seconds, int &status)
+// Waits up to `seconds` for the child to end, following its peak resident
+// memory meanwhile; true and its status when it ended.
+bool WaitEnd(pid_t pid, ErrorStream &errors, double seconds, int &status, long &peakKb)
 {
     const long long until = MonotonicNs() + static_cast<long long>(seconds * 1e9);
     while (MonotonicNs() < until) {
+        peakKb = std::max(peakKb, PeakResidentKb(pid));
         if (waitpid(pid, &status, WNOHANG) == pid)
             return true;
         errors.Drain(0.05);
@@ -137,7 +148,7 @@ bool WaitEnd(pid_t pid, ErrorStream &errors, double seconds, int &status)
 }  // namespace
 
 GameLaunch LaunchGame(const std::string &program, const std::string &probe, const std::string &directory,
-                      double playSeconds)
+                      double playSeconds, bool playToTheEnd)
 {
     GameLaunch result;
     int errorPipe[2];
@@ -168,24 +179,24 @@ GameLaunch LaunchGame(const std::string &program, const std::string &probe, cons
         result.firstFrameSeconds = static_cast<double>(errors.FirstFrameNs() - started) / 1e9;
 
     errors.Drain(SettleSeconds);
-    HoldKey("F4");  // a game with its song and flying balls
-    errors.Drain(playSeconds);
-    result.peakResidentKb = PeakResidentKb(pid);
-
+    int unsentKeys = HoldKey("F4") ? 0 : 1;  // a game with its song and flying balls
     int status = 0;
-    bool ended = false;
+    bool ended = WaitEnd(pid, errors, playToTheEnd ? OwnEndLimitSeconds : playSeconds, status, result.peakResidentKb);
+    result.endedByItself = ended;
     for (int attempt = 0; attempt < EscapeTries && !ended; ++attempt) {
-        HoldKey("Escape");
+        unsentKeys += HoldKey("Escape") ? 0 : 1;
         ++result.escapePresses;
-        ended = WaitEnd(pid, errors, EndLimitSeconds / EscapeTries, status);
+        ended = WaitEnd(pid, errors, EscapeWaitSeconds, status, result.peakResidentKb);
     }
+    if (!ended)
+        ended = WaitEnd(pid, errors, EndTextLimitSeconds, status, result.peakResidentKb);
     if (!ended) {
         kill(pid, SIGTERM);
-        if (!WaitEnd(pid, errors, 5, status)) {
+        if (!WaitEnd(pid, errors, 5, status, result.peakResidentKb)) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
         }
-        result.failure = "Escape did not end the game";
+        result.failure = "Escape did not end the game (" + std::to_string(unsentKeys) + " key presses could not be sent)";
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!presented && result.failure.empty())

@@ -5,8 +5,9 @@
 // it holds. scripts/run-bench.sh builds and runs it under a virtual display.
 // Options: --frames N (measured frames of each kind per round), --warmup N
 // (frames left out at the start of each round), --rounds N (plays of the
-// scene per resolution), --launches N (runs of the real program; 0 skips
-// them).
+// scene per resolution), --launches N (short games of the real program),
+// --full-games N (games of the real program played until a ball reaches the
+// player).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "bench/frame_report.h"
@@ -42,6 +43,7 @@ struct Options {
     int frames = 200;
     int rounds = 3;
     int launches = 5;
+    int fullGames = 1;
     double playSeconds = 3;
 };
 
@@ -58,6 +60,8 @@ Options ParseOptions(int argc, char **argv)
             options.rounds = std::max(1, value);
         else if (std::strcmp(argv[i], "--launches") == 0)
             options.launches = std::max(0, value);
+        else if (std::strcmp(argv[i], "--full-games") == 0)
+            options.fullGames = std::max(0, value);
     }
     return options;
 }
@@ -274,26 +278,36 @@ void MeasureFrames(const Options &options)
     rmdir(folder.c_str());
 }
 
+void PrintLaunch(const char *what, const GameLaunch &launch)
+{
+    if (!launch.ok) {
+        std::printf("  %s failed: %s\n", what, launch.failure.c_str());
+        return;
+    }
+    std::printf("  %s: first frame %.0f ms after the process was made, peak resident %.1f MB%s\n", what,
+                launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0,
+                launch.endedByItself ? " (a ball reached the player: the end text ran)" : "");
+}
+
+// Several short games ended with Escape, then games played to their end, so
+// the end text's memory counts too.
 void MeasureLaunches(const Options &options)
 {
-    if (options.launches == 0)
+    if (options.launches == 0 && options.fullGames == 0)
         return;
-    std::printf("\nthe real program (%s), %d runs, each %.0f s with a game started:\n", VANTREL_BENCH_GAME,
-                options.launches, options.playSeconds);
+    std::printf("\nthe real program (%s): %d games of %.0f s ended with Escape, %d played to their end\n",
+                VANTREL_BENCH_GAME, options.launches, options.playSeconds, options.fullGames);
     std::vector<double> firstFrames;
     long peak = 0;
-    for (int run = 0; run < options.launches; ++run) {
+    for (int run = 0; run < options.launches + options.fullGames; ++run) {
+        const bool toTheEnd = run >= options.launches;
         const GameLaunch launch = LaunchGame(VANTREL_BENCH_GAME, VANTREL_BENCH_PROBE, VANTREL_BENCH_DATA,
-                                             options.playSeconds);
-        if (!launch.ok) {
-            std::printf("  run %d failed: %s\n", run + 1, launch.failure.c_str());
+                                             options.playSeconds, toTheEnd);
+        PrintLaunch((std::string(toTheEnd ? "to the end " : "run ") + std::to_string(run + 1)).c_str(), launch);
+        if (!launch.ok)
             continue;
-        }
         firstFrames.push_back(launch.firstFrameSeconds * 1000.0);
         peak = std::max(peak, launch.peakResidentKb);
-        std::printf("  run %d: first frame %.0f ms after the process was made, peak resident %.1f MB%s\n", run + 1,
-                    launch.firstFrameSeconds * 1000.0, static_cast<double>(launch.peakResidentKb) / 1024.0,
-                    launch.escapePresses > 1 ? " (Escape pressed again)" : "");
     }
     if (firstFrames.empty())
         return;

@@ -2,7 +2,7 @@
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
 # runs the benchmark under a virtual X display with Mesa's software renderer,
 # as the README's Performance section reports it. Arguments go to the
-# benchmark (--frames N, --warmup N, --rounds N, --launches N).
+# benchmark (--frames N, --warmup N, --rounds N, --launches N, --full-games N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -86,8 +86,7 @@ hold space 0.1
 sleep 2
 hold Right
 sleep 2.5
-hold Escape
-wait_exit 20
+quit_game
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE"
 
 # The capture runs from the sound device's opening to the end of the game;

@@ -99,8 +99,9 @@ screenshot() {
     sleep 0.1
   done
   xdotool keyup F8
+  # Every frame that sees F8 writes the file anew: wait for the last one.
+  sleep 1
   [ -s "$WORK/ScreenShot.bmp" ] || fail "F8 wrote no screenshot"
-  sleep 0.5  # a frame that still saw F8 may be writing the file again
   cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"

@@ -99,9 +99,16 @@ screenshot() {
     sleep 0.1
   done
   xdotool keyup F8
-  # Every frame that sees F8 writes the file anew: wait for the last one.
-  sleep 1
-  [ -s "$WORK/ScreenShot.bmp" ] || fail "F8 wrote no screenshot"
+  # Every frame that sees F8 writes the file anew: wait until it is whole and
+  # stays so for a moment.
+  local size=0 last=-1
+  for _ in $(seq 50); do
+    size=$(stat -c %s "$WORK/ScreenShot.bmp" 2>/dev/null || echo 0)
+    [ "$size" -gt 54 ] && [ "$size" = "$last" ] && break
+    last=$size
+    sleep 0.1
+  done
+  [ "$size" -gt 54 ] || fail "F8 wrote no screenshot"
   cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"

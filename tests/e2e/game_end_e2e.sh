@@ -11,7 +11,7 @@ cp -r "$DATA/art" "$WORK/game/"
 make_tone_sounds "$WORK/game"
 capture_sound
 start_game "$WORK/game"
-hold F4
+hold F4 1  # long enough for a slow frame to see it
 
 # Watch the screen as it is shown until the game ends; keep a picture of the
 # scroller: a black screen with the coloured end text on it.

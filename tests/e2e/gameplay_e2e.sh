@@ -71,8 +71,12 @@ runs=$(ball_runs "$WORK/remade.bmp" "$BALL_ROW")
 [ "$runs" -ge 15 ] || fail "the resting balls are gone after the mode changes ($runs seen)"
 
 hold F4
-sleep 1.5
+sleep 1.2
 screenshot playing
+# No ball can reach the player within 2.5 s of its launch. From here on F4 is
+# held, which relaunches every ball each frame, so no ball ever does and the
+# game cannot end by chance before the test is done with it.
+xdotool keydown F4
 runs=$(ball_runs "$WORK/playing.bmp" "$BALL_ROW")
 [ "$runs" -le 8 ] || fail "the balls did not leave their row ($runs still there)"
 text=$(black_percent "$WORK/playing.bmp" 352x32+320+730)
@@ -86,8 +90,8 @@ hold space 0.1
 sleep 2
 hold Right
 sleep 2.5
-hold Escape
-wait_exit 20
+quit_game
+xdotool keyup F4
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE"
 
 # The capture runs from the sound device's opening to the end of the game;

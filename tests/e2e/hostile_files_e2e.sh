@@ -30,8 +30,7 @@ play_a_little() {
   hold w 0.5
   hold Right
   screenshot played
-  hold Escape
-  wait_exit 20
+  quit_game
   [ "$EXIT_CODE" = 0 ] || fail "$1: Escape ended with code $EXIT_CODE"
 }
 

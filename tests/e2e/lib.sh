@@ -89,16 +89,26 @@ hold() {
   sleep 0.1
 }
 
-# F8, then copies the screenshot the game wrote to $WORK/$1.bmp.
+# F8, held until the game has written a screenshot (however slow its frames
+# are), then copies the picture to $WORK/$1.bmp.
 screenshot() {
   rm -f "$WORK/ScreenShot.bmp"
-  hold F8
-  for _ in $(seq 100); do
+  xdotool keydown F8
+  for _ in $(seq 300); do
     [ -s "$WORK/ScreenShot.bmp" ] && break
     sleep 0.1
   done
-  [ -s "$WORK/ScreenShot.bmp" ] || fail "F8 wrote no screenshot"
-  sleep 0.3  # F8 may have been seen for more than one frame
+  xdotool keyup F8
+  # Every frame that sees F8 writes the file anew: wait until it is whole and
+  # stays so for a moment.
+  local size=0 last=-1
+  for _ in $(seq 50); do
+    size=$(stat -c %s "$WORK/ScreenShot.bmp" 2>/dev/null || echo 0)
+    [ "$size" -gt 54 ] && [ "$size" = "$last" ] && break
+    last=$size
+    sleep 0.1
+  done
+  [ "$size" -gt 54 ] || fail "F8 wrote no screenshot"
   cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"
@@ -134,6 +144,14 @@ ball_runs() {
       before = ball
     }
     END { print runs + 0 }'
+}
+
+# Escape, held until the game has ended (however slow its frames are); sets
+# EXIT_CODE.
+quit_game() {
+  xdotool keydown Escape
+  wait_exit 60
+  xdotool keyup Escape
 }
 
 # Sound capture: OpenAL Soft's wave backend writes the game's mix to

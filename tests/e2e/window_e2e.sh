@@ -21,13 +21,12 @@ START=${START_MODE:-1680x1050}
 
 start_game
 [ "$(geometry)" = "$START" ] || fail "starts at $(geometry), not $START"
-press Escape
-wait_exit 10
+quit_game
 [ "$EXIT_CODE" = 0 ] || fail "Escape did not end with code 0"
 
 start_game
 "$CLOSE_REQUEST" "$GAME_WINDOW"
-wait_exit 10
+wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "closing the window did not end with code 0"
 
 start_game
@@ -44,6 +43,6 @@ reopened
 press F3
 answer_box "Project Morvath Error" Escape
 answer_box "ERROR" Return
-wait_exit 10
+wait_exit 30
 [ "$EXIT_CODE" != 0 ] || fail "refusing the windowed fallback must end the game with a failure code"
 echo "window e2e: all passed"

@@ -20,8 +20,7 @@ for round in $(seq 2 100); do
 done
 sleep 1
 after=$(resident_kb)
-hold Escape
-wait_exit 20
+quit_game
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE"
 growth=$((after - warmed))
 echo "resident memory after 20 openings: $warmed kB, after 100: $after kB"

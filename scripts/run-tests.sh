@@ -26,7 +26,12 @@ elif [ "${1:-}" = --sanitize ]; then
   # Leaks of the system libraries listed in lsan.supp are theirs; any other
   # leak, memory error or undefined behaviour fails the program.
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
-  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+  # The runtime's guess at the size of a dynamically loaded library's
+  # thread-local block (Mesa's LLVM) reads a made-up header when the block
+  # happens to sit 16 bytes into a page, and the leak check at exit then
+  # crashes. Without tracking those blocks the leak check still reaches them
+  # through the thread's own table of blocks, so nothing is hidden.
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 

@@ -15,8 +15,11 @@ extern Texture GunTexture;         // "art/Shotgun1.tga", loaded by the world bu
 extern Texture WaterTexture;       // "art/Water.tga", loaded by the world build
 
 // The mipmapped bitmap textures: file names in 32-byte slots and their GL
-// names, index for index (0 terrain, 1 arena walls, 2 cloud dome). A name is
-// 0 until its file first loads, and keeps its value when a later load fails.
+// names, index for index. A name is 0 until its file first loads, and keeps
+// its value when a later load fails.
+constexpr int GrassTexture = 0;  // the terrain
+constexpr int StoneTexture = 1;  // the arena walls
+constexpr int CloudTexture = 2;  // the cloud dome
 constexpr int BmpTextureCount = 3;
 constexpr char BmpTextureFiles[BmpTextureCount][32] = {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp"};
 extern std::uint32_t BmpTextureNames[BmpTextureCount];

@@ -18,9 +18,6 @@
 #include <string>
 
 namespace {
-constexpr int GrassTexture = 0;
-constexpr int StoneTexture = 1;
-constexpr int CloudTexture = 2;
 constexpr double BallHalfSide = 5;
 constexpr double ShotHalfSide = 0.5;
 
@@ -42,12 +39,7 @@ GLuint Compile(void (*draw)())
 
 void WallsAndTerrain()
 {
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_DOUBLE, 0, WallVertices);
-    glTexCoordPointer(2, GL_DOUBLE, 0, WallTexCoords);
-    glBindTexture(GL_TEXTURE_2D, BmpTextureNames[StoneTexture]);
-    glDrawElements(GL_TRIANGLES, WallIndexCount, GL_UNSIGNED_BYTE, WallIndices);
+    DrawArenaWalls();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[GrassTexture]);
     Terrain.DrawStrips();

@@ -38,3 +38,8 @@ constexpr std::uint8_t WallIndices[WallIndexCount] = {
     2, 0, 4, 6, 2, 4,  // x = -500
     5, 1, 7, 1, 3, 7,  // x = 500
 };
+
+// Draws the walls from the arrays above with the stone texture bound. Inside
+// a display list the draw call copies the arrays into it (client state itself
+// acts at once and is not recorded).
+void DrawArenaWalls();

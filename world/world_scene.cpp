@@ -14,9 +14,6 @@
 #include <GL/gl.h>
 
 namespace {
-constexpr int GrassTexture = 0;
-constexpr int StoneTexture = 1;
-constexpr int CloudTexture = 2;
 
 // Per GL context: made by every RebuildWorld. Earlier lists are not deleted;
 // they go with their context.
@@ -33,14 +30,7 @@ GLuint CompileWallsAndTerrain()
 {
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
-    // Client state acts at once and is not recorded; the draw call copies the
-    // wall arrays into the list.
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_DOUBLE, 0, WallVertices);
-    glTexCoordPointer(2, GL_DOUBLE, 0, WallTexCoords);
-    glBindTexture(GL_TEXTURE_2D, BmpTextureNames[StoneTexture]);
-    glDrawElements(GL_TRIANGLES, WallIndexCount, GL_UNSIGNED_BYTE, WallIndices);
+    DrawArenaWalls();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[GrassTexture]);
     Terrain.Draw();  // the terrain does not turn: its strips go in as they are

@@ -55,18 +55,27 @@ while sleep 1.5; do
 done
 sleep 1
 screenshot remade
+# Mean colours of region $1 in both pictures, each channel within $2.
 similar() {
   local a b
   read -r -a a <<<"$(mean_rgb "$WORK/waiting.bmp" "$1")"
   read -r -a b <<<"$(mean_rgb "$WORK/remade.bmp" "$1")"
   for i in 0 1 2; do
-    [ "$(( a[i] > b[i] ? a[i] - b[i] : b[i] - a[i] ))" -le 12 ] || return 1
+    [ "$(( a[i] > b[i] ? a[i] - b[i] : b[i] - a[i] ))" -le "$2" ] || {
+      echo "mean colours ${a[*]} before, ${b[*]} after" >&2
+      return 1
+    }
   done
 }
-similar "$(region 100 9 0 42)" || fail "the walls changed after the mode changes"
-similar "$(region 18 7 0 92)" || fail "the terrain changed after the mode changes"
-similar "$(region 24 9 38 62)" || fail "the water changed after the mode changes"
-similar "$(region 100 24 0 0)" || fail "the sky changed after the mode changes"
+similar "$(region 100 9 0 42)" 12 || fail "the walls changed after the mode changes"
+similar "$(region 18 7 0 92)" 12 || fail "the terrain changed after the mode changes"
+similar "$(region 24 9 38 62)" 12 || fail "the water changed after the mode changes"
+# The dome turns all the while, and other clouds come into view: its mean red
+# wanders by some 15 within half a minute. Without its texture the dome would
+# be a flat white or grey, far from the blue.
+similar "$(region 100 24 0 0)" 30 || fail "the sky changed after the mode changes"
+read -r r g b <<<"$(mean_rgb "$WORK/remade.bmp" "$(region 100 24 0 0)")"
+[ "$b" -gt $((r + 40)) ] || fail "no sky at the top after the mode changes: $r $g $b"
 runs=$(ball_runs "$WORK/remade.bmp" "$BALL_ROW")
 [ "$runs" -ge 15 ] || fail "the resting balls are gone after the mode changes ($runs seen)"
 

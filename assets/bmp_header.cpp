@@ -51,20 +51,23 @@ DibInfo ReadInfo(const std::uint8_t *info)
     return d;
 }
 
-// Whether `available` bytes of pixel data can hold the picture the header declares.
-bool PictureFits(const DibInfo &d, std::uint64_t available)
+// Whether the picture the header declares may be decoded from `available`
+// bytes of pixel data. Sides are at most 2^31, so no product here wraps.
+DibCheck CheckPicture(const DibInfo &d, std::uint64_t available)
 {
     if (d.width <= 0 || d.height == 0 || d.bitCount == 0 || d.bitCount > 32)
-        return false;
+        return DibCheck::Damaged;
     // JPEG or PNG inside a bitmap is for printers; the game's art never has it.
     if (d.compression > BI_BITFIELDS)
-        return false;
+        return DibCheck::Damaged;
     const std::uint64_t width = static_cast<std::uint64_t>(d.width);
     const std::uint64_t rows = static_cast<std::uint64_t>(d.height < 0 ? -d.height : d.height);
+    if (width * rows > MaxBmpPixels)
+        return DibCheck::TooLarge;
     if (d.compression == BI_RLE8 || d.compression == BI_RLE4)
-        return width * rows <= MaxRlePixelsPerByte * available;
+        return width * rows <= MaxRlePixelsPerByte * available ? DibCheck::Accepted : DibCheck::Damaged;
     const std::uint64_t stride = (width * d.bitCount + 31) / 32 * 4;
-    return stride * rows <= available;
+    return stride * rows <= available ? DibCheck::Accepted : DibCheck::Damaged;
 }
 }  // namespace
 
@@ -82,9 +85,9 @@ DibLayout InspectDib(const std::uint8_t *bytes, std::size_t size)
     const DibInfo d = ReadInfo(bytes + infoOffset);
     const std::uint64_t pixelOffset =
         layout.hasFileHeader ? U32(bytes + 10) : std::uint64_t{d.headerBytes} + d.tableBytes;
-    if (pixelOffset > size || !PictureFits(d, size - pixelOffset))
+    if (pixelOffset > size)
         return layout;
-    layout.check = DibCheck::Accepted;
+    layout.check = CheckPicture(d, size - pixelOffset);
     return layout;
 }
 

@@ -11,7 +11,18 @@ enum class DibCheck {
     Accepted,       // a layout the decoder may be given
     UnknownFormat,  // a header of a size other than 40 or 12 bytes (or none at all)
     Damaged,        // the declared picture does not fit in the file
+    TooLarge,       // the declared picture has more than MaxBmpPixels pixels
 };
+
+// The most pixels a bitmap may declare: 4096 x 4096. Decoding, converting,
+// scaling and uploading one costs a few dozen bytes per pixel at its peak, so
+// this keeps any bitmap well inside the game's memory; the game's own art is
+// far smaller.
+constexpr std::uint64_t MaxBmpPixels = std::uint64_t{4096} * 4096;
+// The most bytes of a bitmap file that are read: the headers, a full palette
+// and the pixels of the largest picture at 4 bytes each (32 bits, or the
+// padded rows of narrow pictures). What lies beyond is never read.
+constexpr std::uint64_t MaxBmpFileBytes = 4 * MaxBmpPixels + (std::uint64_t{1} << 20);
 
 struct DibLayout {
     DibCheck check = DibCheck::UnknownFormat;
@@ -20,9 +31,10 @@ struct DibLayout {
 
 // Accepts the 14-byte file header ("BM") followed by a 40-byte info header or
 // a 12-byte core header, or such an info/core header alone. The picture must
-// be uncompressed, run-length encoded or given by colour masks; uncompressed
-// ones must have all their rows in the file, run-length encoded ones may not
-// declare more than 255 pixels per byte of data.
+// be uncompressed, run-length encoded or given by colour masks, of at most
+// MaxBmpPixels pixels; uncompressed ones must have all their rows in the
+// file, run-length encoded ones may not declare more than 255 pixels per byte
+// of data.
 DibLayout InspectDib(const std::uint8_t *bytes, std::size_t size);
 
 // A bare info/core header with a 14-byte "BM" file header put in front, its

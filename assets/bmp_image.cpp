@@ -1,6 +1,7 @@
 #include "assets/bmp_image.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "assets/bmp_decoder.h"
@@ -50,7 +51,12 @@ std::optional<BmpImage> LoadBmpImage(const char *path)
         return std::nullopt;
     std::fclose(probe);
 
-    const auto bytes = ReadFileBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadFileBytes(path, MaxBmpFileBytes);
+    } catch (const std::bad_alloc &) {
+        return Refuse("Out of memory.");
+    }
     if (!bytes)
         return Refuse(OpenFailureText(path).c_str());
     return ReadBmp(bytes->data(), bytes->size());
@@ -61,11 +67,16 @@ std::optional<BmpImage> ReadBmp(const std::uint8_t *bytes, std::size_t size)
     const DibLayout layout = InspectDib(bytes, size);
     if (layout.check == DibCheck::UnknownFormat)
         return Refuse("Unknown DIB file format.");
-    if (layout.check == DibCheck::Damaged)
+    // A picture too large to afford is refused before anything is decoded.
+    if (layout.check == DibCheck::Damaged || layout.check == DibCheck::TooLarge)
         return Refuse("Image file conversion error.");
     std::vector<std::uint8_t> framed;
     if (!layout.hasFileHeader) {
-        framed = WithFileHeader(bytes, size);
+        try {
+            framed = WithFileHeader(bytes, size);
+        } catch (const std::bad_alloc &) {
+            return Refuse("Out of memory.");
+        }
         bytes = framed.data();
         size = framed.size();
     }

@@ -18,7 +18,10 @@ struct BmpImage {
 // message. A file that is there but cannot be used gives none after one
 // message, caption "Error", with one of the texts "Failed to open DIB file
 // <path>.\n", "Unknown DIB file format.", "Out of memory." or "Image file
-// conversion error.". Needs no GL context.
+// conversion error.". A picture of more than MaxBmpPixels pixels (see
+// bmp_header.h) is refused with the last before it is decoded, and only the
+// first MaxBmpFileBytes of the file are read. Any allocation that fails gives
+// "Out of memory.". Needs no GL context.
 std::optional<BmpImage> LoadBmpImage(const char *path);
 
 // What LoadBmpImage does once the file's `size` bytes are in memory: the

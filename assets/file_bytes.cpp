@@ -1,28 +1,36 @@
 #include "assets/file_bytes.h"
 
-#include <cstdio>
+#include <sys/stat.h>
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char *path)
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char *path, std::uint64_t maxBytes)
 {
     if (path == nullptr)
         return std::nullopt;
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr)
+    // Closed however the read ends, a failed allocation included.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path, "rb"), std::fclose);
+    if (!file)
         return std::nullopt;
 
     std::vector<std::uint8_t> bytes;
+    // One block of the file's length: growing by doubling would hold two
+    // copies of a large file for a moment.
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, maxBytes)));
     std::uint8_t chunk[16384];
-    bool failed = false;
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    while (bytes.size() < maxBytes) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, maxBytes - bytes.size()));
+        const std::size_t got = std::fread(chunk, 1, wanted, file.get());
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) {
-            failed = std::ferror(file) != 0;
+        if (got < wanted) {
+            if (std::ferror(file.get()) != 0)
+                return std::nullopt;
             break;
         }
     }
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
     return bytes;
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
-// Reads a whole file into memory, so the readers can check every size field
-// against what is really there before they allocate or copy anything.
+// Reads a file into memory, so the readers can check every size field
+// against what is really there before they allocate or copy anything: the
+// whole file, or its first `maxBytes` bytes when it is longer.
 // None when the file cannot be opened or read (a directory, for example).
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char *path);
+// Throws std::bad_alloc when memory for the bytes cannot be had.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(
+    const char *path, std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());

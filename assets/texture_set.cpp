@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <utility>
+
 #include "assets/bmp_image.h"
 #include "assets/bmp_scaling.h"
 #include "world/font.h"
@@ -16,21 +18,23 @@ std::uint32_t BmpTextureNames[BmpTextureCount] = {};
 
 namespace {
 // A new texture holding `picture` and its mipmaps, at power-of-two sizes.
-void MakeMipmappedTexture(const BmpImage &picture, std::uint32_t &name)
+void MakeMipmappedTexture(BmpImage picture, std::uint32_t &name)
 {
-    BmpImage scaled;
-    const BmpImage &image = HasPowerOfTwoSides(picture) ? picture : (scaled = ScaleToPowersOfTwo(picture));
-
     GLuint made = 0;
     glGenTextures(1, &made);
     name = made;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Without memory for the scaled copy the texture stays without an image,
+    // as when GLU's own scaler runs out.
+    const std::optional<BmpImage> image = AtPowersOfTwo(std::move(picture));
+    if (!image)
+        return;
     // Packed 3-byte pixels: rows are a multiple of 4 bytes only for widths that are.
-    const bool packedRows = (image.width * 3) % 4 != 0;
+    const bool packedRows = (image->width * 3) % 4 != 0;
     if (packedRows)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, GL_RGB, GL_UNSIGNED_BYTE, image.pixels.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_RGB, GL_UNSIGNED_BYTE, image->pixels.data());
     if (packedRows)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -46,8 +50,8 @@ void LoadTextureSet()
 
     for (int i = 0; i < BmpTextureCount; ++i) {
         // Each image is released before the next file is read.
-        const std::optional<BmpImage> image = LoadBmpImage(BmpTextureFiles[i]);
+        std::optional<BmpImage> image = LoadBmpImage(BmpTextureFiles[i]);
         if (image)
-            MakeMipmappedTexture(*image, BmpTextureNames[i]);
+            MakeMipmappedTexture(std::move(*image), BmpTextureNames[i]);
     }
 }

@@ -31,13 +31,15 @@ bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size)
 
     texture.bitsPerPixel = depth;
     const std::size_t bytesPerPixel = depth / 8;
-    const std::size_t pixelBytes = std::size_t{texture.width} * texture.height * bytesPerPixel;
-    // A header may declare gigabytes over a file of a few bytes: compare with
-    // what is there before allocating anything.
-    if (pixelBytes > size - HeaderBytes) {
+    // A header may declare up to 17 GB over a file of a few bytes: compare
+    // with what is there before allocating anything, in 64 bits, since the
+    // product would wrap in a 32-bit size_t.
+    const std::uint64_t declared = std::uint64_t{texture.width} * texture.height * bytesPerPixel;
+    if (declared > size - HeaderBytes) {
         texture.pixels = std::vector<std::uint8_t>();
         return false;
     }
+    const auto pixelBytes = static_cast<std::size_t>(declared);
     try {
         texture.pixels = std::vector<std::uint8_t>(bytes + HeaderBytes, bytes + HeaderBytes + pixelBytes);
     } catch (const std::bad_alloc &) {
@@ -51,7 +53,12 @@ bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size)
 
 bool ReadTgaFile(Texture &texture, const char *path)
 {
-    const auto bytes = ReadFileBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
     if (!bytes)
         return false;
     return ReadTga(texture, bytes->data(), bytes->size());

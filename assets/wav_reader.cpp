@@ -35,11 +35,14 @@ public:
             chunk.dataOffset = position_ + ChunkHeaderBytes;
             chunk.size = U32(header + 4);
             const std::size_t left = end_ - chunk.dataOffset;
-            const std::size_t padded = std::size_t{chunk.size} + (chunk.size & 1u);
-            position_ = padded <= left ? chunk.dataOffset + padded : end_;
+            // In 64 bits: a size of 4 GiB - 1 and its pad byte would wrap to 0 in a 32-bit size_t.
+            const std::uint64_t padded = std::uint64_t{chunk.size} + (chunk.size & 1u);
+            position_ = padded <= left ? chunk.dataOffset + static_cast<std::size_t>(padded) : end_;
             if (std::memcmp(header, id, 4) != 0)
                 continue;
-            if (form == nullptr || (chunk.size >= 4 && left >= 4 && std::memcmp(bytes_ + chunk.dataOffset, form, 4) == 0))
+            // The form type is read whatever the chunk's size says: writers
+            // that never fill in the RIFF size leave it 0.
+            if (form == nullptr || (left >= 4 && std::memcmp(bytes_ + chunk.dataOffset, form, 4) == 0))
                 return true;
         }
         return false;
@@ -74,9 +77,10 @@ std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &so
     Chunk riff;
     if (!file.Find("RIFF", riff, "WAVE"))
         return 0;
-    // A RIFF size larger than the file is bounded by the file.
-    const std::size_t formEnd = file.Holds(riff) ? riff.dataOffset + riff.size : size;
-    ChunkWalker form(bytes, riff.dataOffset + 4, formEnd);
+    // The form's chunks are walked to the end of the file whatever the RIFF
+    // size says: many writers never update it (0 and 36 are common), and one
+    // larger than the file is bounded by the file.
+    ChunkWalker form(bytes, riff.dataOffset + 4, size);
 
     // The format chunk is found by its name: a LIST or other chunk may come first.
     Chunk fmt;
@@ -99,7 +103,12 @@ std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &so
 std::uint32_t ReadWavFile(const char *path, WavSound &sound)
 {
     sound.data = std::vector<std::uint8_t>();
-    const auto bytes = ReadFileBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const std::bad_alloc &) {
+        return 0;
+    }
     if (!bytes)
         return 0;
     return ParseWav(bytes->data(), bytes->size(), sound);

@@ -21,7 +21,9 @@ struct WavSound {
 
 // Reads a RIFF "WAVE" image: the first RIFF chunk of form type "WAVE" (other
 // top-level chunks are skipped), its "fmt " chunk wherever it lies in the form,
-// then the first "data" chunk after it. Only PCM (format tag 1) with 8 or 16
+// then the first "data" chunk after it. The form's chunks are walked to the
+// end of the file whatever the RIFF size says, so a file whose writer left
+// it 0 or 36 still loads. Only PCM (format tag 1) with 8 or 16
 // bits, one or two channels and a non-zero rate is taken. Every size field is
 // checked against the bytes there before anything is copied; odd chunks are
 // followed by their pad byte.

@@ -161,6 +161,7 @@ TEST_F(LoadBmpImageTest, RefusesWithTheMessageBoxTextOfEachFailure)
         {"an empty file", {}, "Unknown DIB file format."},
         {"pixels cut short", cutShort, "Image file conversion error."},
         {"30000 x 30000 over six rows", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error."},
+        {"run-length encoded 4097 x 4096, at 255 pixels a byte", Rle8File(4097, 4096), "Image file conversion error."},
         {"run-length encoded 30000 x 30000 in 18 bytes", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error."},
         {"JPEG inside", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error."},
         {"width 0", BmpWithFileHeader(Join({BmpInfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error."},

@@ -89,6 +89,21 @@ std::vector<std::uint8_t> BmpWithFileHeader(const std::vector<std::uint8_t> &dib
     return w.Raw(dib).bytes;
 }
 
+std::vector<std::uint8_t> Rle8File(std::int32_t width, std::int32_t height)
+{
+    constexpr std::uint32_t BI_RLE8 = 1;
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height < 0 ? -std::int64_t{height} : height);
+    ByteWriter dib;
+    dib.Raw(BmpInfoHeader(width, height, 8, BI_RLE8));
+    dib.bytes[32] = 2;                    // colours used
+    dib.U32(0x00FF0000).U32(0x0000FF00);  // red, green
+    dib.U8(255).U8(1).U8(0).U8(1);
+    const std::size_t dataBytes = static_cast<std::size_t>((pixels + 254) / 255);
+    if (dataBytes > 4)
+        dib.Fill(dataBytes - 4, 0);
+    return BmpWithFileHeader(dib.bytes, 40, 8);
+}
+
 ByteWriter &RiffChunk(ByteWriter &w, const char *id, const std::vector<std::uint8_t> &data, bool pad)
 {
     w.Text(id).U32(static_cast<std::uint32_t>(data.size())).Raw(data);

@@ -27,6 +27,10 @@ std::vector<std::uint8_t> BmpInfoHeader(std::int32_t width, std::int32_t height,
                                         std::uint32_t compression = 0, std::uint32_t size = 40);
 // A bitmap's 12-byte core header.
 std::vector<std::uint8_t> BmpCoreHeader(unsigned width, unsigned height, unsigned bits);
+// A run-length encoded (RLE8) bitmap with a file header, a two-colour palette
+// and the fewest data bytes the header check lets declare `width` x `height`
+// pixels (255 to a byte): one run, the end-of-bitmap escape, then zeros.
+std::vector<std::uint8_t> Rle8File(std::int32_t width, std::int32_t height);
 // The 14-byte file header in front of a packed DIB (`dib`: a header of
 // `headerBytes`, then `tableBytes` of masks and palette, then the pixels).
 std::vector<std::uint8_t> BmpWithFileHeader(const std::vector<std::uint8_t> &dib, std::uint32_t headerBytes,

@@ -122,17 +122,21 @@ TEST(ReadTga, ASizeOrDepthItRefusesIsStillStoredInTheRecord)
 TEST(ReadTga, CutShortPixelsLeaveNoPixelBlock)
 {
     struct Case {
-        unsigned width, height;
+        unsigned width, height, depth;
         std::size_t pixelBytes;
     };
-    // The last case declares 16 GiB over a few bytes: the reader must see the
-    // shortfall before it allocates anything.
-    const Case cases[] = {{2, 2, 11}, {1, 1, 0}, {65535, 65535, 7}};
+    // The large ones declare up to 16 GiB over a few bytes: the reader must
+    // see the shortfall before it allocates anything. The last two declare
+    // exactly 4 GiB and 4 GiB + 32 KiB, which a 32-bit size_t would wrap to
+    // 0 and to the bytes that are there.
+    const Case cases[] = {{2, 2, 32, 11}, {1, 1, 24, 0}, {65535, 65535, 32, 7},
+                          {32768, 32768, 32, 7}, {43691, 32768, 24, 32768}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " with " << c.pixelBytes << " bytes");
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " x " << c.depth << " with "
+                                        << c.pixelBytes << " bytes");
         Texture texture = Loaded();
-        EXPECT_FALSE(Read(texture, Tga(c.width, c.height, 32, std::vector<std::uint8_t>(c.pixelBytes, 1))));
-        ExpectRecord(texture, {}, 32, c.width, c.height);
+        EXPECT_FALSE(Read(texture, Tga(c.width, c.height, c.depth, std::vector<std::uint8_t>(c.pixelBytes, 1))));
+        ExpectRecord(texture, {}, c.depth, c.width, c.height);
     }
 }
 

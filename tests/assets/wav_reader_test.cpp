@@ -41,8 +41,12 @@ TEST(ParseWav, ReadsThePcmFormatAndTheDataChunk)
 
     auto extendedFmt = WavFmt(1, 1, 22050, 8);
     extendedFmt.insert(extendedFmt.end(), {0, 0});  // an 18-byte WAVEFORMATEX with cbSize 0
-    auto longRiff = Plain();
-    longRiff[4] = 0xF0;  // the RIFF size runs past the end of the file
+    auto riffSize = [](std::uint32_t size) {
+        auto bytes = Plain();
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+        return bytes;
+    };
 
     const Case cases[] = {
         {"8-bit mono 22050", Plain(), {1, 8, 22050}},
@@ -51,7 +55,11 @@ TEST(ParseWav, ReadsThePcmFormatAndTheDataChunk)
         {"LIST chunk first", RiffForm(listFirst.bytes), {1, 8, 22050}},
         {"another chunk before the RIFF form", junkBeforeRiff.bytes, {1, 8, 22050}},
         {"18-byte format chunk", [&] { ByteWriter w; RiffChunk(w, "fmt ", extendedFmt); RiffChunk(w, "data", Samples); return RiffForm(w.bytes); }(), {1, 8, 22050}},
-        {"RIFF size past the end of the file", longRiff, {1, 8, 22050}},
+        {"RIFF size past the end of the file", riffSize(0xF0), {1, 8, 22050}},
+        // Writers that never update the RIFF size leave it 0, or 36 for the
+        // headers of a form with one format and one data chunk.
+        {"RIFF size 0", riffSize(0), {1, 8, 22050}},
+        {"RIFF size 36", riffSize(36), {1, 8, 22050}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,9 +93,6 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
     for (std::size_t i = 0; i < 4; ++i)
         hugeData[dataSizeField + i] = i == 0 ? 0xF0 : 0xFF;
 
-    auto riffSizeZero = Plain();
-    riffSizeZero[4] = 0;
-
     const Case cases[] = {
         {"empty", {}},
         {"a RIFF header alone", ByteWriter().Text("RIFF").bytes},
@@ -105,7 +110,6 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
         {"empty data chunk", with(Part{"fmt ", fmt}, Part{"data", {}})},
         {"data cut short", truncatedData},
         {"data size near 4 GiB over five bytes", hugeData},
-        {"RIFF size 0", riffSizeZero},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(texture.bitsPerPixel == 24 || texture.bitsPerPixel == 32);
     FUZZ_REQUIRE(texture.width > 0 && texture.height > 0);
     const std::size_t bytesPerPixel = texture.bitsPerPixel / 8;
-    const std::size_t pixelBytes = std::size_t{texture.width} * texture.height * bytesPerPixel;
+    const std::uint64_t declared = std::uint64_t{texture.width} * texture.height * bytesPerPixel;
+    FUZZ_REQUIRE(declared <= size - 18);
+    const auto pixelBytes = static_cast<std::size_t>(declared);
     FUZZ_REQUIRE(texture.pixels.size() == pixelBytes);
-    FUZZ_REQUIRE(pixelBytes <= size - 18);
     const std::uint8_t *stored = data + 18;
     for (std::size_t at = 0; at < pixelBytes; at += bytesPerPixel) {
         FUZZ_REQUIRE(texture.pixels[at] == stored[at + 2]);

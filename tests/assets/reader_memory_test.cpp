@@ -1,0 +1,121 @@
+// What the file readers and the bitmap scaler hold, and what they do when
+// memory runs out. Its own program: operator new is replaced here.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "assets/bmp_image.h"
+#include "assets/bmp_scaling.h"
+#include "assets/tga_reader.h"
+#include "assets/wav_reader.h"
+#include "tests/assets/test_files.h"
+#include "tests/support/allocation_watch.h"
+
+namespace {
+BmpImage Gradient(int width, int height)
+{
+    BmpImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    return image;
+}
+
+// Messages are kept without allocating, since allocation fails around them.
+int MessageCount = 0;
+char LastMessage[64];
+void Record(const char *text, const char *)
+{
+    ++MessageCount;
+    std::strncpy(LastMessage, text, sizeof LastMessage - 1);
+}
+}  // namespace
+
+TEST(ScaleToPowersOfTwo, HoldsAtMostTwiceThePicturesSize)
+{
+    // Up, down, and one side each way; the scaled copy alone is up to 16/9
+    // of the picture.
+    const std::pair<int, int> sizes[] = {{384, 384}, {600, 600}, {300, 1000}, {1000, 96}};
+    for (const auto &[width, height] : sizes) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const BmpImage image = Gradient(width, height);
+        std::size_t peak = 0;
+        {
+            AllocationWatch watch;
+            ASSERT_TRUE(ScaleToPowersOfTwo(image).has_value());
+            peak = watch.Peak();
+        }
+        EXPECT_LE(peak, 2 * image.pixels.size());
+    }
+}
+
+TEST(ScaleToPowersOfTwo, GivesNoneWhenTheScaledCopyCannotBeHad)
+{
+    const BmpImage image = Gradient(100, 100);
+    std::optional<BmpImage> scaled;
+    {
+        AllocationWatch watch(image.pixels.size() / 2);
+        scaled = ScaleToPowersOfTwo(image);
+    }
+    EXPECT_FALSE(scaled.has_value());
+}
+
+TEST(LoadBmpImage, AnAllocationThatFailsAnywhereIsOutOfMemory)
+{
+    // A bare info header over 64 x 64 x 24 bits: the file is read, framed
+    // with a file header, then decoded into a block of its size; the budgets
+    // fail each in turn.
+    TempDir dir;
+    const auto bytes = [] {
+        ByteWriter w;
+        w.Raw(BmpInfoHeader(64, 64, 24)).Fill(64 * 64 * 3, 90);
+        return w.bytes;
+    }();
+    const std::string path = dir.Write("bare.bmp", bytes);
+    SetBmpErrorReporter(Record);
+    for (const std::size_t budget : {bytes.size() / 2, bytes.size() * 3 / 2, bytes.size() * 5 / 2}) {
+        SCOPED_TRACE(budget);
+        MessageCount = 0;
+        std::optional<BmpImage> image;
+        {
+            AllocationWatch watch(budget);
+            image = LoadBmpImage(path.c_str());
+        }
+        EXPECT_FALSE(image.has_value());
+        EXPECT_EQ(MessageCount, 1);
+        EXPECT_STREQ(LastMessage, "Out of memory.");
+    }
+    SetBmpErrorReporter(nullptr);
+    EXPECT_TRUE(LoadBmpImage(path.c_str()).has_value()) << "with memory it loads";
+}
+
+TEST(ReadFiles, TgaAndWavFilesThatCannotBeHeldInMemoryAreRefused)
+{
+    TempDir dir;
+    const auto tga = TgaFile(32, 32, 24, std::vector<std::uint8_t>(32 * 32 * 3, 5));
+    const std::string tgaPath = dir.Write("big.tga", tga);
+    ByteWriter inner;
+    RiffChunk(inner, "fmt ", WavFmt(1, 1, 22050, 8));
+    RiffChunk(inner, "data", std::vector<std::uint8_t>(4000, 128));
+    const auto wav = RiffForm(inner.bytes);
+    const std::string wavPath = dir.Write("big.wav", wav);
+
+    Texture texture;
+    WavSound sound;
+    sound.data = {1, 2, 3};
+    bool tgaRead = true;
+    std::uint32_t wavBytes = 1;
+    {
+        AllocationWatch watch(tga.size() / 2);
+        tgaRead = ReadTgaFile(texture, tgaPath.c_str());
+        wavBytes = ReadWavFile(wavPath.c_str(), sound);
+    }
+    EXPECT_FALSE(tgaRead);
+    EXPECT_EQ(texture.width, 0u) << "the record is left alone";
+    EXPECT_EQ(wavBytes, 0u);
+    EXPECT_TRUE(sound.data.empty());
+}

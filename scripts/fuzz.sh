@@ -2,7 +2,9 @@
 # Builds the fuzzers of the TGA, BMP and WAV readers with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz/ and runs each
 # for the given number of seconds, starting from the committed seed corpus and
-# the inputs of earlier findings.
+# the inputs of earlier findings. A run that holds more than 1 GB resident
+# (the game's own limit) or asks for more than 256 MB in one allocation (far
+# more than the largest file a reader takes needs) is a finding too.
 #   scripts/fuzz.sh [seconds] [tga|bmp|wav ...]     default: 30 seconds, all three
 # Inputs that found new paths are kept in build-fuzz/corpus/<reader>/ for
 # later runs; a failing input is saved as build-fuzz/crash-<reader>-... and
@@ -26,6 +28,6 @@ for reader in "${readers[@]}"; do
   [ -d "tests/fuzz/findings/$reader" ] && inputs+=("tests/fuzz/findings/$reader")
   echo "== fuzzing the $reader reader for $seconds s"
   "$build_dir/tests/fuzz/fuzz_$reader" -dict="tests/fuzz/$reader.dict" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$build_dir/crash-$reader-" \
+    -rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=10 -print_final_stats=1 -artifact_prefix="$build_dir/crash-$reader-" \
     "${inputs[@]}"
 done

@@ -2,14 +2,27 @@
 # The game starts and plays with every art and sound file missing, and with
 # every one of them replaced by a broken file, and Escape still ends it with
 # code 0. Broken bitmaps are told in "Error" boxes, answered as a player would.
+# A bitmap declaring a huge picture in a small file must not take the game's
+# resident memory past 1 GB.
 source "$(dirname "$0")/lib.sh"
+HUGE_BITMAP=${HUGE_BITMAP:?a small bitmap file declaring a huge picture}
+MEMORY_LIMIT_KB=$((1024 * 1024))
+
+memory_kb() {  # VmRSS (now) or VmHWM (the peak)
+  awk -v field="$1:" '$1 == field { print $2 }' "/proc/$GAME_PID/status"
+}
 
 # Answers every "Error" box that shows up until none has come for 3 s;
-# counts them in BOXES.
+# counts them in BOXES. A game growing past the memory limit meanwhile is
+# stopped at once, before it can crowd out the machine.
 answer_error_boxes() {
   local id quiet=0
   BOXES=0
   while [ $quiet -lt 30 ]; do
+    if [ "$(memory_kb VmRSS)" -gt "$MEMORY_LIMIT_KB" ]; then
+      kill -9 "$GAME_PID"
+      fail "loading the art took the game past $MEMORY_LIMIT_KB kB resident"
+    fi
     id=$(window_id "Error")
     if [ -n "$id" ]; then
       sleep 0.3
@@ -53,7 +66,7 @@ printf '\0\0\2\0\0\0' > "$broken/art/font.tga"                     # cut inside 
 printf 'GIF89a this is not a targa file' > "$broken/art/smoke.tga"  # wrong kind
 { tga_header 65535 65535 32; head -c 100 /dev/zero; } > "$broken/art/Shotgun1.tga"  # 16 GiB declared
 { tga_header 64 64 24; head -c 1000 /dev/zero; } > "$broken/art/Water.tga"          # pixels cut short
-: > "$broken/art/grass1.bmp"
+cp "$HUGE_BITMAP" "$broken/art/grass1.bmp"                          # 8000 x 8000 run-length in 251 kB
 { printf 'BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0(\0\0\0\xff\xff\0\0\xff\xff\0\0\1\0\x18\0'; head -c 64 /dev/zero; } \
   > "$broken/art/StoneWall.bmp"                                    # 65535 x 65535 over a few bytes
 printf 'PK\3\4 not a bitmap at all' > "$broken/art/clouds.bmp"
@@ -77,5 +90,8 @@ for name in awp1 jump jumpland treb3; do head -c 3000 /dev/urandom > "$broken/so
 start_game "$broken"
 answer_error_boxes
 [ "$BOXES" = 3 ] || fail "expected one error box for each of the 3 broken bitmaps, saw $BOXES"
+peak=$(memory_kb VmHWM)
+echo "peak resident memory with the art loaded: $peak kB"
+[ "$peak" -lt "$MEMORY_LIMIT_KB" ] || fail "the art took the game to $peak kB resident"
 play_a_little "broken art and sounds"
 echo "hostile files e2e: all passed"

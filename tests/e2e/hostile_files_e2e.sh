@@ -12,13 +12,15 @@ memory_kb() {  # VmRSS (now) or VmHWM (the peak)
   awk -v field="$1:" '$1 == field { print $2 }' "/proc/$GAME_PID/status"
 }
 
-# Answers every "Error" box that shows up until none has come for 3 s;
-# counts them in BOXES. A game growing past the memory limit meanwhile is
-# stopped at once, before it can crowd out the machine.
+# Answers every "Error" box that shows up until none has come for 3 s after
+# the first (which may take up to 60 s); counts them in BOXES. A game growing
+# past the memory limit meanwhile is stopped at once, before it can crowd out
+# the machine.
 answer_error_boxes() {
-  local id quiet=0
+  local id quiet=0 waited=0
   BOXES=0
-  while [ $quiet -lt 30 ]; do
+  while [ $quiet -lt 30 ] || { [ "$BOXES" = 0 ] && [ $waited -lt 600 ]; }; do
+    waited=$((waited + 1))
     if [ "$(memory_kb VmRSS)" -gt "$MEMORY_LIMIT_KB" ]; then
       kill -9 "$GAME_PID"
       fail "loading the art took the game past $MEMORY_LIMIT_KB kB resident"

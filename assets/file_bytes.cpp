@@ -17,10 +17,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char *path, std::ui
 
     std::vector<std::uint8_t> bytes;
     // One block of the file's length: growing by doubling would hold two
-    // copies of a large file for a moment.
+    // copies of a large file for a moment. A length beyond size_t (files
+    // over 4 GB in a 32-bit build) is left to fail as it grows.
     struct stat status {};
-    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, maxBytes)));
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        const std::uint64_t length = std::min<std::uint64_t>(status.st_size, maxBytes);
+        if (length <= std::numeric_limits<std::size_t>::max())
+            bytes.reserve(static_cast<std::size_t>(length));
+    }
     std::uint8_t chunk[16384];
     while (bytes.size() < maxBytes) {
         const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, maxBytes - bytes.size()));

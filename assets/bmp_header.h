@@ -14,10 +14,10 @@ enum class DibCheck {
     TooLarge,       // the declared picture has more than MaxBmpPixels pixels
 };
 
-// The most pixels a bitmap may declare: 4096 x 4096. Decoding, converting,
-// scaling and uploading one costs a few dozen bytes per pixel at its peak, so
-// this keeps any bitmap well inside the game's memory; the game's own art is
-// far smaller.
+// The most pixels a bitmap may declare: 4096 x 4096. Reading, decoding,
+// scaling and uploading one holds up to about 20 bytes per pixel at its peak
+// (some 350 MB here), which keeps the game well under 1 GB resident whatever
+// the file; the game's own art is far smaller.
 constexpr std::uint64_t MaxBmpPixels = std::uint64_t{4096} * 4096;
 // The most bytes of a bitmap file that are read: the headers, a full palette
 // and the pixels of the largest picture at 4 bytes each (32 bits, or the

@@ -72,10 +72,13 @@ cp "$HUGE_BITMAP" "$broken/art/grass1.bmp"                          # 8000 x 800
 { printf 'BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0(\0\0\0\xff\xff\0\0\xff\xff\0\0\1\0\x18\0'; head -c 64 /dev/zero; } \
   > "$broken/art/StoneWall.bmp"                                    # 65535 x 65535 over a few bytes
 printf 'PK\3\4 not a bitmap at all' > "$broken/art/clouds.bmp"
+le32() {  # a 32-bit little-endian number
+  printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"
+}
 riff() {  # total-size fmt-tag data-size data-bytes
-  printf 'RIFF'; printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"
+  printf 'RIFF'; le32 "$1"
   printf 'WAVEfmt \x10\0\0\0'; printf "\\x$(printf %02x "$2")\\0\\1\\0\\x22\\x56\\0\\0\\x22\\x56\\0\\0\\1\\0\\x08\\0"
-  printf 'data'; printf "\\x$(printf %02x $(($3 & 255)))\\x$(printf %02x $((($3 >> 8) & 255)))\\x$(printf %02x $((($3 >> 16) & 255)))\\x$(printf %02x $((($3 >> 24) & 255)))"
+  printf 'data'; le32 "$3"
   head -c "$4" /dev/urandom
 }
 : > "$broken/sounds/Track0.wav"
@@ -96,4 +99,24 @@ peak=$(memory_kb VmHWM)
 echo "peak resident memory with the art loaded: $peak kB"
 [ "$peak" -lt "$MEMORY_LIMIT_KB" ] || fail "the art took the game to $peak kB resident"
 play_a_little "broken art and sounds"
+
+# The costliest bitmap the game takes: 32 bits a pixel, 3072 x 5461 pixels (a
+# file of 64 MiB), scaled up to 4096 x 4096 for the mipmaps. The game loads it
+# without a message and stays under the memory limit.
+large=$WORK/large
+mkdir -p "$large/art"
+{
+  printf 'BM'; le32 $((54 + 3072 * 4 * 5461)); le32 0; le32 54
+  le32 40; le32 3072; le32 5461; printf '\1\0\x20\0'; le32 0; le32 $((3072 * 4 * 5461)); le32 2835; le32 2835; le32 0; le32 0
+  head -c $((3072 * 4 * 5461)) /dev/zero
+} > "$large/art/grass1.bmp"
+rm -rf "$WORK/art"
+start_game "$large"
+screenshot loaded  # the first frame comes after the textures are made
+[ -z "$(window_id "Error")" ] || fail "the largest bitmap taken was refused"
+peak=$(memory_kb VmHWM)
+echo "peak resident memory with the largest bitmap: $peak kB"
+[ "$peak" -lt "$MEMORY_LIMIT_KB" ] || fail "the largest bitmap took the game to $peak kB resident"
+quit_game
+[ "$EXIT_CODE" = 0 ] || fail "largest bitmap: Escape ended with code $EXIT_CODE"
 echo "hostile files e2e: all passed"

@@ -2,8 +2,8 @@
 # The game starts and plays with every art and sound file missing, and with
 # every one of them replaced by a broken file, and Escape still ends it with
 # code 0. Broken bitmaps are told in "Error" boxes, answered as a player would.
-# A bitmap declaring a huge picture in a small file must not take the game's
-# resident memory past 1 GB.
+# Neither a bitmap declaring a huge picture in a small file nor the costliest
+# bitmap the game takes may take its resident memory past 1 GB.
 source "$(dirname "$0")/lib.sh"
 HUGE_BITMAP=${HUGE_BITMAP:?a small bitmap file declaring a huge picture}
 MEMORY_LIMIT_KB=$((1024 * 1024))

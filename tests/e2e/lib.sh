@@ -34,13 +34,15 @@ wait_window() {
 }
 
 # Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
-# for its window.
+# for its window. GAME_OPTIONS holds the command-line options, if any.
 start_game() {
   local data=${1:-}
+  local -a options
+  read -r -a options <<<"${GAME_OPTIONS:-}"
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && exec "$GAME") &
+  (cd "$WORK" && exec "$GAME" "${options[@]}") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5

@@ -40,7 +40,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
 mandoc -Tlint -W warning "$prefix/share/man/man6/vantrel.6.gz" || fail "mandoc found faults in the manual page"
 
 # The installed program answers on the command line without a display.
-"$prefix/bin/vantrel" --version | grep -qx "Vantrel 1.0" || fail "--version does not say Vantrel 1.0"
+version=$("$prefix/bin/vantrel" --version)
+[ "${version%%$'\n'*}" = "Vantrel 1.0" ] || fail "--version says '$version', not Vantrel 1.0 first"
 code=0
 "$prefix/bin/vantrel" --no-such-option 2>"$WORK/usage.txt" || code=$?
 [ "$code" = 2 ] && grep -q -- --windowed "$WORK/usage.txt" || fail "an unknown option gave code $code, not 2 with the usage"
@@ -52,7 +53,7 @@ chmod 555 "$WORK/folder"
 chown "$PLAYER:" "$WORK/home"
 # The player's own key to the test display.
 if [ -n "${XAUTHORITY:-}" ]; then
-  xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY"
+  xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY" || fail "no key to $DISPLAY to hand on"
   chown "$PLAYER:" "$WORK/home/.Xauthority"
 fi
 cat >"$WORK/as-player" <<SCRIPT

@@ -11,8 +11,10 @@ APP_ID=${APP_ID:?the application id}
 PLAYER=vantrel-player
 
 prefix=$WORK/prefix
-# The player must reach the prefix and the working folder through $WORK.
+# The player must reach the prefix and the working folder through $WORK, and
+# read what is installed whatever the caller's umask.
 chmod 711 "$WORK"
+umask 022
 cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 expected=(

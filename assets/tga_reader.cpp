@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/file_bytes.h"
+#include "common/data_files.h"
 
 namespace {
 constexpr std::uint8_t TGAheader[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -55,7 +56,7 @@ bool ReadTgaFile(Texture &texture, const char *path)
 {
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(LocateDataFile(path).c_str());
     } catch (const std::bad_alloc &) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "assets/file_bytes.h"
+#include "common/data_files.h"
 
 namespace {
 constexpr std::size_t ChunkHeaderBytes = 8;
@@ -105,7 +106,7 @@ std::uint32_t ReadWavFile(const char *path, WavSound &sound)
     sound.data = std::vector<std::uint8_t>();
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(LocateDataFile(path).c_str());
     } catch (const std::bad_alloc &) {
         return 0;
     }

@@ -11,12 +11,15 @@
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
 #include "shell/game_objects.h"
+#include "shell/settings_file.h"
 #include "shell/window_procedure.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 namespace {
 
@@ -42,6 +45,7 @@ int RunGame()
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
+    ApplySettings(LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr));
     OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
         return 1;

@@ -60,18 +60,21 @@ std::string Trimmed(const std::string &text)
 // The keys a value names, or the reason it names none.
 bool KeysNamed(const std::string &value, std::vector<int> &keys, std::string &reason)
 {
+    if (Trimmed(value).empty()) {
+        reason = "no key named";
+        return false;
+    }
     std::vector<std::string> names;
     if (Trimmed(value) == ",") {
         names.push_back(",");
     } else {
-        std::istringstream parts(value);
-        std::string part;
-        while (std::getline(parts, part, ','))
-            names.push_back(Trimmed(part));
-    }
-    if (names.empty()) {
-        reason = "no key named";
-        return false;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = value.find(',', start);
+            names.push_back(Trimmed(value.substr(start, comma - start)));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
     }
     for (const std::string &name : names) {
         const int key = VirtualKeyForName(name);

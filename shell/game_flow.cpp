@@ -2,10 +2,12 @@
 
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
+#include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
 #include "common/sound_request.h"
+#include "common/system_folders.h"
 #include "display/display.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
@@ -40,12 +42,18 @@ void StartSounds(SoundBank &sounds)
 
 }  // namespace
 
-int RunGame()
+int RunGame(const LaunchOptions &options)
 {
+    const PlayerSettings settings =
+        LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr);
+    // --windowed and the settings file's windowed are one request.
+    if (options.windowed || settings.windowed)
+        StartWindowed();
+    SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
-    ApplySettings(LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr));
+    ApplySettings(settings);
     OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
         return 1;

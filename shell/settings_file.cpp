@@ -1,7 +1,6 @@
 #include "shell/settings_file.h"
 
 #include "common/held_actions.h"
-#include "display/display.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -55,6 +54,4 @@ void ApplySettings(const PlayerSettings &settings)
     Mouse = settings.mouse;
     ws::SetPadFeel(settings.pad);
     ws::SetVerticalSync(settings.vsync);
-    if (settings.windowed)
-        StartWindowed();
 }

@@ -18,5 +18,6 @@ PlayerSettings LoadSettingsFile(const std::string &path, std::ostream &errors);
 
 // Puts settings into effect before the first window opens: the key map
 // (freed keys back to their own codes, then the bindings, after
-// ResetKeyMap), mouse and pad feel, swap pacing and the starting window.
+// ResetKeyMap), mouse and pad feel and swap pacing. `windowed` is the
+// caller's, as it joins the command line's.
 void ApplySettings(const PlayerSettings &settings);

@@ -283,4 +283,17 @@ TEST_F(GamepadWindowTest, EveryPadActsAndAKeyComesUpWithItsLastHolder)
     EXPECT_NEAR(turned, 180.0, 0.01);
 }
 
+TEST_F(GamepadWindowTest, APadsReleaseOutlivesTheWindowsClosing)
+{
+    VirtualPad pad = PluggedPad();
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    Drain();
+    ASSERT_TRUE(ws::CreateGameWindow("pad test", 64, 64, false, ws::PixelFormat{}));
+    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    SDL_PumpEvents();  // the release is queued, then the window goes (a mode change)
+    ASSERT_TRUE(ws::DestroyGameWindow());
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkSpace));
+    EXPECT_FALSE(AnyHeld());
+}
+
 }  // namespace

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <set>
 #include <sstream>
-#include <utility>
 
 namespace {
 

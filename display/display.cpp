@@ -159,6 +159,13 @@ bool ActCreateWindow()
     return true;
 }
 
+void StartWindowed()
+{
+    DisplayMode.FullScreen = false;
+    // F3 leaves the cursor counter one above where it started.
+    ws::ShowCursor(true);
+}
+
 bool ActDestroyWindow()
 {
     CloseGameWindow();

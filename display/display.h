@@ -33,6 +33,10 @@ bool ActToggleFullScreen();
 bool ActCreateWindow();
 bool ActDestroyWindow();
 
+// Called before the first ActCreateWindow: the game starts in the window
+// that F3 gives from full screen, cursor state included.
+void StartWindowed();
+
 // How the Display talks to the user. Defaults to the window system's modal
 // boxes; tests replace them to read the texts and give the answers.
 struct DisplayMessageBoxes {

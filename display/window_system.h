@@ -21,6 +21,8 @@ struct WindowMessage {
         MouseMove,       // the pointer moved by `dx`, `dy` pixels (right, down positive)
         LeftButtonDown,
         LeftButtonUp,
+        Look,            // a pad's stick turns by `turn` and tilts by `look` degrees
+                         // (right and down positive), as mouse motion does
         Quit,            // the queue's last word: the loop must end
     };
     Kind kind = Kind::Quit;
@@ -30,10 +32,26 @@ struct WindowMessage {
     int height = 0;
     int dx = 0;
     int dy = 0;
+    double turn = 0;
+    double look = 0;
 };
 
 // Takes the oldest waiting message, if any; never blocks.
 bool PeekWindowMessage(WindowMessage &message);
+
+// Game pads act through the messages above: their buttons and left stick as
+// key down/up of the default keys (A Space, right shoulder and trigger F5,
+// Start F4, Back F9, D-pad left/right Left/Right, stick W/S/A/D), their right
+// stick as one Look message before each frame while it is out of its dead
+// zone. Pads are looked for from the first RegisterWindowClass on.
+struct PadFeel {
+    double deadZone = 0.25;    // share of full deflection that counts as rest
+    double turnSpeed = 180.0;  // degrees per second at full deflection
+};
+void SetPadFeel(const PadFeel &feel);
+// The millisecond clock the right stick's turning is timed by (the system's
+// by default); tests hand in one they set.
+void SetPadClock(std::uint32_t (*clock)());
 
 // Queues a Quit message behind the waiting ones.
 void PostQuitMessage();
@@ -76,6 +94,9 @@ bool MakeGLContextCurrent(bool current);
 bool DeleteGLContext();
 // Shows the window in front with the keyboard focus.
 void ShowGameWindow();
+// Whether buffer swaps wait for the display's refresh (true by default);
+// takes effect when a context next becomes current.
+void SetVerticalSync(bool on);
 // Presents the back buffer.
 void SwapBuffers();
 

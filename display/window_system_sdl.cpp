@@ -2,6 +2,7 @@
 // GL context, display-mode, cursor, message-box and event calls.
 #include "display/window_system.h"
 #include "common/virtual_keys.h"
+#include "display/gamepad_sdl.h"
 
 #include <SDL.h>
 
@@ -19,7 +20,12 @@ struct Platform {
     SDL_DisplayMode fullScreenMode{};
     int cursorCount = 0;
     bool quitPosted = false;
+    bool vsync = true;
     std::deque<WindowMessage> pending;  // translated messages not yet taken
+    // The pads' messages wait apart: they outlive a window's closing, so a
+    // pad's key-up is never lost with the old window's events.
+    std::deque<WindowMessage> padPending;
+    bool lookTaken = false;  // the pads' Look for the coming frame went out
 };
 
 Platform &P()
@@ -227,15 +233,19 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
 bool PeekWindowMessage(WindowMessage &message)
 {
     Platform &p = P();
-    if (p.pending.empty() && !p.quitPosted && SDL_WasInit(SDL_INIT_VIDEO)) {
+    const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (p.pending.empty() && p.padPending.empty() && !p.quitPosted && video) {
         SDL_Event event;
-        while (p.pending.empty() && SDL_PollEvent(&event))
-            Translate(event, p.pending);
+        while (p.pending.empty() && p.padPending.empty() && SDL_PollEvent(&event))
+            if (!pads::Translate(event, p.padPending))
+                Translate(event, p.pending);
     }
-    if (!p.pending.empty()) {
-        message = p.pending.front();
-        p.pending.pop_front();
-        return true;
+    for (std::deque<WindowMessage> *queue : {&p.pending, &p.padPending}) {
+        if (!queue->empty()) {
+            message = queue->front();
+            queue->pop_front();
+            return true;
+        }
     }
     if (p.quitPosted) {
         p.quitPosted = false;
@@ -243,6 +253,13 @@ bool PeekWindowMessage(WindowMessage &message)
         message.kind = WindowMessage::Kind::Quit;
         return true;
     }
+    // The queue is empty, so a frame comes next: the sticks' turning since
+    // the last frame goes first, once.
+    if (!p.lookTaken && video && pads::Look(message)) {
+        p.lookTaken = true;
+        return true;
+    }
+    p.lookTaken = false;
     return false;
 }
 
@@ -262,6 +279,7 @@ bool RegisterWindowClass()
         return false;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVisibleVideo())
         return false;
+    pads::Start();
     p.registered = true;
     return true;
 }
@@ -328,9 +346,11 @@ bool DestroyGameWindow()
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_DestroyWindow(p.window);
     p.window = nullptr;
-    // Events of the window that is gone must not reach the next one.
+    // Events of the window that is gone must not reach the next one; the
+    // pads' events are no window's and stay.
     p.pending.clear();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_JOYAXISMOTION - 1);
+    SDL_FlushEvents(SDL_FINGERDOWN, SDL_LASTEVENT);
     return true;
 }
 
@@ -356,8 +376,9 @@ bool MakeGLContextCurrent(bool current)
         return SDL_GL_MakeCurrent(p.window, nullptr) == 0;
     if (!p.window || !p.context || SDL_GL_MakeCurrent(p.window, p.context) != 0)
         return false;
-    // Pacing comes from the display where it offers it; the game loop never sleeps.
-    SDL_GL_SetSwapInterval(1);
+    // Pacing comes from the display where it offers it (unless the player
+    // turned it off); the game loop never sleeps.
+    SDL_GL_SetSwapInterval(p.vsync ? 1 : 0);
     return true;
 }
 
@@ -379,6 +400,11 @@ void ShowGameWindow()
     SDL_ShowWindow(p.window);
     SDL_RaiseWindow(p.window);
     SDL_SetWindowInputFocus(p.window);
+}
+
+void SetVerticalSync(bool on)
+{
+    P().vsync = on;
 }
 
 void SwapBuffers()

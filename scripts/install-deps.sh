@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
+  libinih-dev libinih1 libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
   xvfb xauth xdotool x11-utils imagemagick sox
   # Installing and packaging: the validators of the installed files, and what
   # cpack and lintian need for the Debian package.

@@ -16,6 +16,10 @@ sound_conf=$(mktemp)
 trap 'rm -f "$sound_conf"' EXIT
 printf '[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n' >"$sound_conf"
 
+# The game as shipped: no player's settings file.
+empty_config=$(mktemp -d)
+trap 'rm -f "$sound_conf"; rm -rf "$empty_config"' EXIT
+
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
-ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
+ALSOFT_CONF=$sound_conf XDG_CONFIG_HOME=$empty_config xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
   "$build_dir/vantrel_bench" "$@"

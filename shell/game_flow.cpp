@@ -13,12 +13,15 @@
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
 #include "shell/game_objects.h"
+#include "shell/settings_file.h"
 #include "shell/window_procedure.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 namespace {
 
@@ -41,13 +44,16 @@ void StartSounds(SoundBank &sounds)
 
 int RunGame(const LaunchOptions &options)
 {
-    // The same state F3 leaves behind; F3 still switches to full screen.
-    if (options.windowed)
-        DisplayMode.FullScreen = false;
+    const PlayerSettings settings =
+        LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr);
+    // --windowed and the settings file's windowed are one request.
+    if (options.windowed || settings.windowed)
+        StartWindowed();
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
+    ApplySettings(settings);
     OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
         return 1;

@@ -5,10 +5,9 @@
 #include "display/render_state.h"
 
 std::function<void(double turn, double look)> MouseLook;
+MouseFeel Mouse;
 
 namespace {
-
-constexpr double PixelsPerDegree = 8.0;
 
 void KeyDown(int key)
 {
@@ -50,8 +49,14 @@ void WindowProcedure(const ws::WindowMessage &message)
         KeyUp(message.key);
         break;
     case Kind::MouseMove:
+        if (MouseLook) {
+            const double look = message.dy / Mouse.pixelsPerDegree;
+            MouseLook(message.dx / Mouse.pixelsPerDegree, Mouse.invertLook ? -look : look);
+        }
+        break;
+    case Kind::Look:
         if (MouseLook)
-            MouseLook(message.dx / PixelsPerDegree, message.dy / PixelsPerDegree);
+            MouseLook(message.turn, message.look);
         break;
     case Kind::LeftButtonDown:
         Input.HoldAction(Code::ActFire);

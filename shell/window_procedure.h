@@ -6,10 +6,18 @@
 // Turns one window message into flag and held-action changes; all real work
 // waits for the next frame. Keys go through the key map (auto-repeat adds
 // nothing), the left button holds the fire action, and pointer motion turns
-// and tilts the player directly.
+// and tilts the player directly, as do a pad's Look messages.
 void WindowProcedure(const ws::WindowMessage &message);
 
-// Receives mouse look in degrees (right and down positive), one eighth of a
-// degree per pixel. Bound by start-up once the player exists; until then
-// motion is ignored.
+// Receives mouse and pad look in degrees (right and down positive). Bound by
+// start-up once the player exists; until then motion is ignored.
 extern std::function<void(double turn, double look)> MouseLook;
+
+// How pointer motion becomes look: pixels per degree, and whether moving
+// the pointer up looks down. Set once at start-up; pads' Look messages come
+// in degrees already and are left alone.
+struct MouseFeel {
+    double pixelsPerDegree = 8.0;
+    bool invertLook = false;
+};
+extern MouseFeel Mouse;

@@ -7,6 +7,9 @@ GAME=${GAME:?path to the vantrel program}
 WORK=$(mktemp -d)
 GAME_PID=
 trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+# The game reads the player's settings from here: a folder of the test's own,
+# so a settings file of whoever runs the tests changes nothing.
+export XDG_CONFIG_HOME="$WORK/config"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -34,7 +37,8 @@ wait_window() {
 }
 
 # Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
-# for its window. GAME_OPTIONS holds the command-line options, if any.
+# for its window. GAME_OPTIONS holds the command-line options, if any; with
+# GAME_STDERR set, the game's standard error goes to that file.
 start_game() {
   local data=${1:-}
   local -a options
@@ -42,7 +46,7 @@ start_game() {
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && exec "$GAME" "${options[@]}") &
+  (cd "$WORK" && { [ -z "${GAME_STDERR:-}" ] || exec 2>"$GAME_STDERR"; } && exec "$GAME" "${options[@]}") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5
@@ -91,19 +95,20 @@ hold() {
   sleep 0.1
 }
 
-# F8, held until the game has written a screenshot (however slow its frames
-# are), then copies the picture to $WORK/$1.bmp. The game writes it where
-# SHOT_FILE says (by default in its working folder $WORK).
+# F8 (or the key $2), held until the game has written a screenshot (however
+# slow its frames are), then copies the picture to $WORK/$1.bmp. The game
+# writes it where SHOT_FILE says (by default in its working folder $WORK).
 screenshot() {
+  local key=${2:-F8}
   local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
   rm -f "$shot"
-  xdotool keydown F8
+  xdotool keydown "$key"
   for _ in $(seq 300); do
     [ -s "$shot" ] && break
     sleep 0.1
   done
-  xdotool keyup F8
-  # Every frame that sees F8 writes the file anew: wait until it is whole and
+  xdotool keyup "$key"
+  # Every frame that sees the key writes the file anew: wait until it is whole and
   # stays so for a moment.
   local size=0 last=-1
   for _ in $(seq 50); do
@@ -112,7 +117,7 @@ screenshot() {
     last=$size
     sleep 0.1
   done
-  [ "$size" -gt 54 ] || fail "F8 wrote no screenshot at $shot"
+  [ "$size" -gt 54 ] || fail "$key wrote no screenshot at $shot"
   cp "$shot" "$WORK/$1.bmp"
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"

@@ -143,4 +143,38 @@ TEST_F(HeldActionsTest, MouseMotionTurnsAndTiltsAnEighthDegreePerPixel)
     EXPECT_DOUBLE_EQ(looked, -0.5);
 }
 
+TEST_F(HeldActionsTest, MouseFeelScalesAndInvertsThePointerButNotAPadsLook)
+{
+    struct Case {
+        double pixelsPerDegree;
+        bool invert;
+        double turn;  // for 12 pixels right, 4 up
+        double look;
+    };
+    const Case cases[] = {{8.0, false, 1.5, -0.5}, {8.0, true, 1.5, 0.5}, {2.0, false, 6.0, -2.0}, {4.0, true, 3.0, 1.0}};
+    double turned = 0;
+    double looked = 0;
+    MouseLook = [&](double turn, double look) {
+        turned = turn;
+        looked = look;
+    };
+    ws::WindowMessage move = Message(Kind::MouseMove);
+    move.dx = 12;
+    move.dy = -4;
+    ws::WindowMessage padLook = Message(Kind::Look);
+    padLook.turn = 2.5;
+    padLook.look = -1.25;
+    for (const Case &c : cases) {
+        Mouse = MouseFeel{c.pixelsPerDegree, c.invert};
+        WindowProcedure(move);
+        EXPECT_DOUBLE_EQ(turned, c.turn) << c.pixelsPerDegree << c.invert;
+        EXPECT_DOUBLE_EQ(looked, c.look) << c.pixelsPerDegree << c.invert;
+        WindowProcedure(padLook);
+        EXPECT_DOUBLE_EQ(turned, 2.5);
+        EXPECT_DOUBLE_EQ(looked, -1.25);
+    }
+    Mouse = MouseFeel{};
+    MouseLook = nullptr;
+}
+
 }  // namespace

@@ -1,0 +1,104 @@
+#include "display/gamepad_keys.h"
+
+#include <cmath>
+
+namespace ws {
+namespace {
+
+WindowMessage KeyMessage(WindowMessage::Kind kind, int key)
+{
+    WindowMessage message;
+    message.kind = kind;
+    message.key = key;
+    return message;
+}
+
+}  // namespace
+
+double StickTurn(double deflection, const PadFeel &feel, double seconds)
+{
+    if (std::fabs(deflection) <= feel.deadZone)
+        return 0;
+    return deflection * feel.turnSpeed * seconds;
+}
+
+void PadBoard::Connect(int pad)
+{
+    pads_.emplace(pad, Pad{});
+}
+
+void PadBoard::Disconnect(int pad, std::deque<WindowMessage> &out)
+{
+    if (pads_.find(pad) == pads_.end())
+        return;
+    for (int control = 0; control < PadControlCount; ++control)
+        Press(pad, static_cast<PadControl>(control), false, out);
+    pads_.erase(pad);
+}
+
+void PadBoard::Press(int pad, PadControl control, bool down, std::deque<WindowMessage> &out)
+{
+    const auto found = pads_.find(pad);
+    if (found == pads_.end())
+        return;
+    const auto index = static_cast<std::size_t>(control);
+    bool &held = found->second.held[index];
+    if (held == down)
+        return;
+    held = down;
+    const int key = PadControlKeys[index];
+    int &holders = holders_[static_cast<std::size_t>(key)];
+    holders += down ? 1 : -1;
+    if (down && holders == 1)
+        out.push_back(KeyMessage(WindowMessage::Kind::KeyDown, key));
+    else if (!down && holders == 0)
+        out.push_back(KeyMessage(WindowMessage::Kind::KeyUp, key));
+}
+
+void PadBoard::MoveAxis(int pad, PadAxis axis, double value, std::deque<WindowMessage> &out)
+{
+    const auto found = pads_.find(pad);
+    if (found == pads_.end())
+        return;
+    const double zone = feel_.deadZone;
+    switch (axis) {
+    case PadAxis::LeftX:
+        Press(pad, PadControl::StickLeft, value < -zone, out);
+        Press(pad, PadControl::StickRight, value > zone, out);
+        break;
+    case PadAxis::LeftY:
+        Press(pad, PadControl::StickUp, value < -zone, out);
+        Press(pad, PadControl::StickDown, value > zone, out);
+        break;
+    case PadAxis::RightX:
+        found->second.lookX = value;
+        break;
+    case PadAxis::RightY:
+        found->second.lookY = value;
+        break;
+    case PadAxis::RightTrigger:
+        Press(pad, PadControl::RightTrigger, value > TriggerPressPoint, out);
+        break;
+    }
+}
+
+bool PadBoard::Look(double seconds, WindowMessage &message) const
+{
+    double turn = 0;
+    double look = 0;
+    bool moved = false;
+    for (const auto &[id, pad] : pads_) {
+        moved = moved || std::fabs(pad.lookX) > feel_.deadZone || std::fabs(pad.lookY) > feel_.deadZone;
+        turn += StickTurn(pad.lookX, feel_, seconds);
+        look += StickTurn(pad.lookY, feel_, seconds);
+    }
+    if (!moved)
+        return false;
+    message = WindowMessage{};
+    message.kind = WindowMessage::Kind::Look;
+    message.turn = turn;
+    message.look = look;
+    return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,44 @@
+#pragma once
+#include "common/action_code.h"
+#include "display/window_system.h"
+#include "shell/window_procedure.h"
+
+#include <string>
+#include <vector>
+
+// The player's settings: what the settings file can change. A default
+// PlayerSettings is the game exactly as it ships.
+
+struct KeyBinding {
+    int key;  // virtual-key code
+    ActionCode code;
+};
+
+struct PlayerSettings {
+    std::vector<int> unbound;          // keys freed of their default action
+    std::vector<KeyBinding> bindings;  // then mapped, in file order
+    MouseFeel mouse;
+    bool windowed = false;  // start in the window F3 gives
+    bool vsync = true;
+    ws::PadFeel pad;
+};
+
+// The limits a value must keep (inclusive).
+constexpr double MinPixelsPerDegree = 0.1;
+constexpr double MaxPixelsPerDegree = 1000.0;
+constexpr double MinDeadZone = 0.0;
+constexpr double MaxDeadZone = 0.95;
+constexpr double MinTurnSpeed = 1.0;
+constexpr double MaxTurnSpeed = 1440.0;
+
+// Reads an INI text:
+//   [keys]     action = key name[, key name...]   unbind = key name[, ...]
+//   [mouse]    pixels_per_degree = number   invert_look = bool
+//   [display]  windowed = bool   vsync = bool
+//   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
+// Each bad line (syntax, unknown section, setting, action or key name, value
+// out of range) adds "fileName:line: reason" to `problems`, in line order,
+// and changes nothing; the rest still applies. A value that is a single ","
+// names the comma key; otherwise commas separate names.
+PlayerSettings ParseSettings(const std::string &text, const std::string &fileName,
+                             std::vector<std::string> &problems);

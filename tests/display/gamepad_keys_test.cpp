@@ -1,0 +1,41 @@
+#include "display/gamepad_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ws::WindowMessage::Kind;
+
+TEST(PadBoard, ShoulderAndTriggerHoldOneFireKeyTogether)
+{
+    ws::PadBoard board;
+    std::deque<ws::WindowMessage> out;
+    board.Connect(7);
+    board.Press(7, ws::PadControl::RightShoulder, true, out);
+    board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.9, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::KeyDown);
+    EXPECT_EQ(out[0].key, VkF5);
+    board.Press(7, ws::PadControl::RightShoulder, false, out);
+    board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.6, out);  // still beyond half
+    EXPECT_EQ(out.size(), 1u);
+    board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.4, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, Kind::KeyUp);
+    EXPECT_EQ(out[1].key, VkF5);
+}
+
+TEST(PadBoard, PadsNotConnectedDoNothing)
+{
+    ws::PadBoard board;
+    std::deque<ws::WindowMessage> out;
+    board.Press(3, ws::PadControl::Start, true, out);
+    board.MoveAxis(3, ws::PadAxis::LeftY, -1.0, out);
+    board.MoveAxis(3, ws::PadAxis::RightX, 1.0, out);
+    board.Disconnect(3, out);
+    ws::WindowMessage look;
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(board.Look(1.0, look));
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Game pads against the real window-system stand-in: SDL's virtual joysticks
+// plugged in, pressed and pulled out, their messages handed to the game's
+// window procedure as the frame loop would.
+#include "common/held_actions.h"
+#include "common/virtual_keys.h"
+#include "display/window_system.h"
+#include "shell/window_procedure.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Kind = ws::WindowMessage::Kind;
+
+std::uint32_t clockMs = 1000;
+std::uint32_t TestClock() { return clockMs; }
+
+// One virtual pad with every standard button and axis.
+struct VirtualPad {
+    int device = -1;
+    SDL_Joystick *joystick = nullptr;
+
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Vantrel test pad";
+        device = SDL_JoystickAttachVirtualEx(&desc);
+        if (device >= 0)
+            joystick = SDL_JoystickOpen(device);
+    }
+    ~VirtualPad() { Unplug(); }
+    void Unplug()
+    {
+        if (!joystick)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+    }
+    void Button(SDL_GameControllerButton button, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+    }
+    void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick, axis, value); }
+};
+
+// Every message the stand-in has up to the next frame, each handed to the
+// window procedure.
+std::vector<ws::WindowMessage> Drain()
+{
+    std::vector<ws::WindowMessage> messages;
+    ws::WindowMessage message;
+    while (ws::PeekWindowMessage(message)) {
+        WindowProcedure(message);
+        messages.push_back(message);
+    }
+    return messages;
+}
+
+using KeyEvent = std::pair<Kind, int>;
+using KeyEvents = std::vector<KeyEvent>;
+
+// The key messages among `messages`, as (down or up, key).
+KeyEvents Keys(const std::vector<ws::WindowMessage> &messages)
+{
+    KeyEvents keys;
+    for (const ws::WindowMessage &m : messages)
+        if (m.kind == Kind::KeyDown || m.kind == Kind::KeyUp)
+            keys.emplace_back(m.kind, m.key);
+    return keys;
+}
+
+bool Held(ActionCode code)
+{
+    return std::find(Input.HeldActions.begin(), Input.HeldActions.end(), code) != Input.HeldActions.end();
+}
+
+bool AnyHeld()
+{
+    return std::any_of(Input.HeldActions.begin(), Input.HeldActions.end(), [](ActionCode c) { return c != NoAction; });
+}
+
+double turned = 0;
+double looked = 0;
+
+class GamepadWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(ws::RegisterWindowClass()); }
+    static void TearDownTestSuite() { ws::UnregisterWindowClass(); }
+    void SetUp() override
+    {
+        Input = InputState{};
+        Input.ResetKeyMap();
+        Input.ClearHeldActions();
+        turned = looked = 0;
+        MouseLook = [](double turn, double look) {
+            turned += turn;
+            looked += look;
+        };
+        ws::SetPadFeel(ws::PadFeel{});
+        ws::SetPadClock(TestClock);
+        Drain();
+    }
+    void TearDown() override
+    {
+        MouseLook = nullptr;
+        ws::SetPadClock(SDL_GetTicks);
+    }
+};
+
+KeyEvents Only(Kind kind, int key)
+{
+    return KeyEvents{{kind, key}};
+}
+
+// The pad must be plugged in and seen before it is pressed.
+VirtualPad PluggedPad()
+{
+    VirtualPad pad;
+    EXPECT_GE(pad.device, 0) << SDL_GetError();
+    EXPECT_TRUE(SDL_IsGameController(pad.device));
+    Drain();
+    return pad;
+}
+
+TEST_F(GamepadWindowTest, ButtonsHoldTheirActionsAndFreeTheirSlots)
+{
+    struct Case {
+        SDL_GameControllerButton button;
+        int key;
+        ActionCode code;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, VkSpace, Code::ActJump},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, VkF5, Code::ActFire},
+        {SDL_CONTROLLER_BUTTON_START, VkF4, Code::ActNewGame},
+        {SDL_CONTROLLER_BUTTON_BACK, VkF9, Code::ActNextColourScheme},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VkLeft, Code::ActPreviousSong},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VkRight, Code::ActNextSong},
+    };
+    VirtualPad pad = PluggedPad();
+    for (const Case &c : cases) {
+        pad.Button(c.button, true);
+        EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, c.key)) << c.key;
+        EXPECT_TRUE(Held(c.code)) << c.code;
+        pad.Button(c.button, false);
+        EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, c.key)) << c.key;
+        EXPECT_FALSE(AnyHeld()) << c.code;
+    }
+}
+
+TEST_F(GamepadWindowTest, TheRightTriggerFiresAndNoOtherControlActs)
+{
+    VirtualPad pad = PluggedPad();
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, VkF5));
+    EXPECT_TRUE(Held(Code::ActFire));
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkF5));
+
+    // Nothing on the pad quits, or does anything it was not given.
+    for (const SDL_GameControllerButton button :
+         {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE,
+          SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+          SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN})
+        pad.Button(button, true);
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_FALSE(AnyHeld());
+}
+
+TEST_F(GamepadWindowTest, TheLeftStickWalksBeyondTheDeadZoneOnly)
+{
+    // The dead zone is a quarter of full deflection: 8192 of 32767.
+    struct Case {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        int key;  // held at that deflection, 0 for none
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, VkW}, {SDL_CONTROLLER_AXIS_LEFTY, -8300, VkW},
+        {SDL_CONTROLLER_AXIS_LEFTY, -8000, 0},    {SDL_CONTROLLER_AXIS_LEFTY, 8300, VkS},
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, 0},        {SDL_CONTROLLER_AXIS_LEFTX, -20000, VkA},
+        {SDL_CONTROLLER_AXIS_LEFTX, 8000, 0},     {SDL_CONTROLLER_AXIS_LEFTX, 32767, VkD},
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, 0},
+    };
+    const std::pair<int, ActionCode> walking[] = {
+        {VkW, Code::ActForward}, {VkS, Code::ActBack}, {VkA, Code::ActStrafeLeft}, {VkD, Code::ActStrafeRight}};
+    VirtualPad pad = PluggedPad();
+    for (const Case &c : cases) {
+        pad.Axis(c.axis, c.value);
+        Drain();
+        for (const auto &[key, code] : walking) {
+            EXPECT_EQ(Input.KeyDown[static_cast<std::size_t>(key)], key == c.key) << c.value << " key " << key;
+            EXPECT_EQ(Held(code), key == c.key) << c.value << " code " << code;
+        }
+    }
+}
+
+TEST_F(GamepadWindowTest, TheRightStickTurnsByDeflectionAndTime)
+{
+    // 180 degrees a second at full deflection.
+    struct Case {
+        Sint16 x;
+        Sint16 y;
+        std::uint32_t ms;
+        double turn;
+        double look;
+    };
+    const Case cases[] = {
+        {32767, 0, 500, 90.0, 0.0},
+        {32767, 0, 100, 18.0, 0.0},
+        {16384, 0, 500, 45.0, 0.0},
+        {0, -32768, 250, 0.0, -45.0},
+        {-16384, 16384, 1000, -90.0, 90.0},
+        {32767, 8000, 500, 90.0, 0.0},  // the look inside the dead zone
+        {8000, -8000, 1000, 0.0, 0.0},  // both inside
+    };
+    VirtualPad pad = PluggedPad();
+    for (const Case &c : cases) {
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, c.x);
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, c.y);
+        Drain();
+        turned = looked = 0;
+        clockMs += c.ms;
+        const std::vector<ws::WindowMessage> messages = Drain();
+        EXPECT_NEAR(turned, c.turn, 0.01) << c.x << "," << c.y;
+        EXPECT_NEAR(looked, c.look, 0.01) << c.x << "," << c.y;
+        EXPECT_LE(messages.size(), 1u);  // one Look a frame
+    }
+}
+
+TEST_F(GamepadWindowTest, UnpluggingReleasesEverythingHeld)
+{
+    VirtualPad pad = PluggedPad();
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    pad.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    Drain();
+    ASSERT_TRUE(Held(Code::ActJump) && Held(Code::ActFire) && Held(Code::ActForward));
+
+    pad.Unplug();
+    Drain();
+    EXPECT_FALSE(AnyHeld());
+    for (const int key : {VkSpace, VkF5, VkW})
+        EXPECT_FALSE(Input.KeyDown[static_cast<std::size_t>(key)]) << key;
+    turned = 0;
+    clockMs += 500;
+    Drain();
+    EXPECT_EQ(turned, 0.0);
+}
+
+TEST_F(GamepadWindowTest, EveryPadActsAndAKeyComesUpWithItsLastHolder)
+{
+    VirtualPad first = PluggedPad();
+    VirtualPad second = PluggedPad();
+    first.Button(SDL_CONTROLLER_BUTTON_A, true);
+    second.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, VkSpace));
+    first.Unplug();
+    EXPECT_TRUE(Keys(Drain()).empty());
+    EXPECT_TRUE(Held(Code::ActJump));
+    second.Button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkSpace));
+
+    second.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    Drain();
+    turned = 0;
+    clockMs += 1000;
+    Drain();
+    EXPECT_NEAR(turned, 180.0, 0.01);
+}
+
+TEST_F(GamepadWindowTest, APadsReleaseOutlivesTheWindowsClosing)
+{
+    VirtualPad pad = PluggedPad();
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    Drain();
+    ASSERT_TRUE(ws::CreateGameWindow("pad test", 64, 64, false, ws::PixelFormat{}));
+    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    SDL_PumpEvents();  // the release is queued, then the window goes (a mode change)
+    ASSERT_TRUE(ws::DestroyGameWindow());
+    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkSpace));
+    EXPECT_FALSE(AnyHeld());
+}
+
+}  // namespace

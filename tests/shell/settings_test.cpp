@@ -1,0 +1,230 @@
+#include "common/held_actions.h"
+#include "common/virtual_keys.h"
+#include "shell/settings.h"
+#include "shell/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+PlayerSettings Parse(const std::string &text, std::vector<std::string> &problems)
+{
+    return ParseSettings(text, "settings.ini", problems);
+}
+
+void ExpectDesigned(const PlayerSettings &settings)
+{
+    EXPECT_TRUE(settings.unbound.empty());
+    EXPECT_TRUE(settings.bindings.empty());
+    EXPECT_EQ(settings.mouse.pixelsPerDegree, 8.0);
+    EXPECT_FALSE(settings.mouse.invertLook);
+    EXPECT_FALSE(settings.windowed);
+    EXPECT_TRUE(settings.vsync);
+    EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
+    EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
+}
+
+TEST(Settings, NoSettingsGiveTheDesignedGame)
+{
+    for (const char *text : {"", "\n\n", "; only a comment\n# and another\n", "[keys]\n[mouse]\n"}) {
+        std::vector<std::string> problems;
+        ExpectDesigned(Parse(text, problems));
+        EXPECT_TRUE(problems.empty()) << text;
+    }
+}
+
+TEST(Settings, EverySettingIsRead)
+{
+    const char *text =
+        "[keys]\n"
+        "screenshot = F7\n"
+        "walk_forward = Z, Up   ; two keys\n"
+        "unbind = W, A\n"
+        "strafe_left = q\n"
+        "fire = ,\n"
+        "[mouse]\n"
+        "pixels_per_degree = 12.5\n"
+        "invert_look = yes\n"
+        "[display]\n"
+        "windowed = true\n"
+        "vsync = off\n"
+        "[gamepad]\n"
+        "dead_zone = 0.1\n"
+        "turn_speed = 90\n";
+    std::vector<std::string> problems;
+    const PlayerSettings settings = Parse(text, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(settings.unbound, (std::vector<int>{VkW, VkA}));
+    const std::vector<std::pair<int, ActionCode>> expected = {
+        {VkF1 + 6, Code::ActScreenshot}, {VkA + 25, Code::ActForward}, {VkUp, Code::ActForward},
+        {VkQ, Code::ActStrafeLeft},      {VkComma, Code::ActFire},
+    };
+    ASSERT_EQ(settings.bindings.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(settings.bindings[i].key, expected[i].first) << i;
+        EXPECT_EQ(settings.bindings[i].code, expected[i].second) << i;
+    }
+    EXPECT_EQ(settings.mouse.pixelsPerDegree, 12.5);
+    EXPECT_TRUE(settings.mouse.invertLook);
+    EXPECT_TRUE(settings.windowed);
+    EXPECT_FALSE(settings.vsync);
+    EXPECT_EQ(settings.pad.deadZone, 0.1);
+    EXPECT_EQ(settings.pad.turnSpeed, 90.0);
+}
+
+TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
+{
+    const std::string text =
+        "stray = 1\n"                       // 1
+        "[keys]\n"                          // 2
+        "jump = Return\n"                   // 3
+        "jumpp = J\n"                       // 4
+        "fire = F5, Hyper\n"                // 5
+        "quit = F10\n"                      // 6
+        "just some words\n"                 // 7
+        "[sound]\n"                         // 8
+        "volume = 3\n"                      // 9
+        "[mouse]\n"                         // 10
+        "pixels_per_degree = 0\n"           // 11
+        "pixels_per_degree = 1e9\n"         // 12
+        "pixels_per_degree = eight\n"       // 13
+        "invert_look = maybe\n"             // 14
+        "speed = 2\n"                       // 15
+        "[display\n"                        // 16
+        "[display]\n"                       // 17
+        "vsync = false\n"                   // 18
+        "windowed = nan\n"                  // 19
+        "[gamepad]\n"                       // 20
+        "dead_zone = 0.96\n"                // 21
+        "turn_speed = -5\n"                 // 22
+        "turn_speed = 360\n"                // 23
+        "unbind = \n"                       // 24
+        + std::string(250, 'x') + "\n";     // 25
+    std::vector<std::string> problems;
+    const PlayerSettings settings = Parse(text, problems);
+    const std::vector<std::string> expected = {
+        "settings.ini:1: setting 'stray' outside any section",
+        "settings.ini:4: unknown action 'jumpp'",
+        "settings.ini:5: unknown key name 'Hyper'",
+        "settings.ini:6: F10 belongs to the system and never reaches the game",
+        "settings.ini:7: neither a setting, a [section] nor a comment",
+        "settings.ini:9: unknown section [sound]",
+        "settings.ini:11: pixels_per_degree must be a number from 0.1 to 1000",
+        "settings.ini:12: pixels_per_degree must be a number from 0.1 to 1000",
+        "settings.ini:13: pixels_per_degree must be a number from 0.1 to 1000",
+        "settings.ini:14: invert_look must be true or false",
+        "settings.ini:15: unknown setting 'speed' in [mouse]",
+        "settings.ini:16: neither a setting, a [section] nor a comment",
+        "settings.ini:19: windowed must be true or false",
+        "settings.ini:21: dead_zone must be a number from 0 to 0.95",
+        "settings.ini:22: turn_speed must be a number from 1 to 1440",
+        "settings.ini:24: unknown setting 'unbind' in [gamepad]",
+        "settings.ini:25: line longer than 198 characters",
+    };
+    EXPECT_EQ(problems, expected);
+    ASSERT_EQ(settings.bindings.size(), 1u);
+    EXPECT_EQ(settings.bindings[0].key, VkReturn);
+    EXPECT_EQ(settings.bindings[0].code, Code::ActJump);
+    EXPECT_EQ(settings.mouse.pixelsPerDegree, 8.0);
+    EXPECT_FALSE(settings.mouse.invertLook);
+    EXPECT_FALSE(settings.vsync);
+    EXPECT_FALSE(settings.windowed);
+    EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
+    EXPECT_EQ(settings.pad.turnSpeed, 360.0);
+}
+
+TEST(Settings, AKeyListWithAnEmptyNameIsBad)
+{
+    std::vector<std::string> problems;
+    const PlayerSettings settings = Parse("[keys]\nfire = F6,\nunbind =\n", problems);
+    EXPECT_EQ(problems, (std::vector<std::string>{"settings.ini:2: unknown key name ''",
+                                                  "settings.ini:3: no key named"}));
+    EXPECT_TRUE(settings.bindings.empty());
+}
+
+class ApplySettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Input = InputState{};
+        Input.ResetKeyMap();
+    }
+    void TearDown() override { Mouse = MouseFeel{}; }
+};
+
+TEST_F(ApplySettingsTest, BindingsAddKeysAndOnlyUnbindTakesDefaultsAway)
+{
+    // An AZERTY layout: walk on Z Q S D, turn on A E.
+    std::vector<std::string> problems;
+    const PlayerSettings settings = Parse("[keys]\n"
+                                          "walk_forward = Z\n"
+                                          "strafe_left = Q\n"
+                                          "turn_left = A\n"
+                                          "unbind = W, A\n"
+                                          "screenshot = F7\n"
+                                          "[mouse]\n"
+                                          "invert_look = true\n",
+                                          problems);
+    ASSERT_TRUE(problems.empty());
+    ApplySettings(settings);
+    const std::pair<int, ActionCode> cases[] = {
+        {VkA + 25, Code::ActForward}, {VkQ, Code::ActStrafeLeft},  {VkA, Code::ActTurnLeft},
+        {VkW, VkW},                   {VkS, Code::ActBack},        {VkD, Code::ActStrafeRight},
+        {VkF1 + 6, Code::ActScreenshot}, {VkF8, Code::ActScreenshot}, {VkE, Code::ActTurnRight},
+    };
+    for (const auto &[key, code] : cases)
+        EXPECT_EQ(Input.KeyMap[static_cast<std::size_t>(key)], code) << key;
+    EXPECT_TRUE(Mouse.invertLook);
+}
+
+TEST(SettingsFile, FoundUnderTheXdgConfigFolderOrTheHome)
+{
+    struct Case {
+        const char *configHome;
+        const char *home;
+        const char *path;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/p", "/cfg/vantrel/settings.ini"},
+        {"", "/home/p", "/home/p/.config/vantrel/settings.ini"},
+        {nullptr, "/home/p", "/home/p/.config/vantrel/settings.ini"},
+        {"relative/cfg", "/home/p", "/home/p/.config/vantrel/settings.ini"},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SettingsPath(c.configHome, c.home), c.path) << (c.configHome ? c.configHome : "(unset)");
+}
+
+TEST(SettingsFile, NoFileIsSilentAndAnUnreadableOneIsReported)
+{
+    std::ostringstream errors;
+    ExpectDesigned(LoadSettingsFile("/nonexistent/vantrel/settings.ini", errors));
+    EXPECT_EQ(errors.str(), "");
+    ExpectDesigned(LoadSettingsFile("/", errors));  // a folder cannot be read
+    EXPECT_EQ(errors.str(), "/: Is a directory\n");
+}
+
+TEST(SettingsFile, AFilesProblemsNameTheFile)
+{
+    char path[] = "/tmp/vantrel-settings-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text = "[mouse]\ninvert_look = true\nwheel = 1\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    std::ostringstream errors;
+    EXPECT_TRUE(LoadSettingsFile(path, errors).mouse.invertLook);
+    std::remove(path);
+    EXPECT_EQ(errors.str(), std::string(path) + ":3: unknown setting 'wheel' in [mouse]\n");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 using GlyphCorners = std::array<GlyphCorner, 4>;
@@ -124,9 +125,10 @@ void PrintText(int x, int y, int set, const char *format, ...)
         va_start(arguments, format);
         const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
         va_end(arguments);
-        std::size_t length = formatted < 0 ? 0 : static_cast<std::size_t>(formatted);
-        if (length > sizeof text - 1)
-            length = sizeof text - 1;
+        // The line is the formatted string: it ends at its first zero (a
+        // "%c" of 0 ends it) and after 1023 characters, where the buffer
+        // cuts it.
+        std::size_t length = formatted < 0 ? 0 : std::strlen(text);
         const int chosenSet = set > 0 ? 1 : 0;
         // A code outside the glyph range would call whatever list happens to
         // carry that name (the world list, say), so it is dropped instead.

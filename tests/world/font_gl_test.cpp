@@ -177,6 +177,19 @@ TEST_F(PrintTextTest, CutsALineAfter1023Characters)
     EXPECT_EQ(GlyphCentre(screen, x, 100, 1023), (Rgb{0, 0, 0}));
 }
 
+TEST_F(PrintTextTest, EndsALineAtItsFirstZero)
+{
+    PrintText(40, 40, 1, "AB");
+    const ScreenPixels ab = Screen();
+    Clear();
+    PrintText(40, 40, 1, "A%cB", 0);
+    const ScreenPixels cut = Screen();
+    EXPECT_FALSE(cut == ab);
+    Clear();
+    PrintText(40, 40, 1, "A");
+    EXPECT_TRUE(Screen() == cut);
+}
+
 TEST_F(PrintTextTest, PositionsAreInPixelsOfTheDisplayModeNotTheWindow)
 {
     DisplayMode.ResolutionIndex = 1;  // 800 x 600 in a 640 x 480 window

@@ -77,15 +77,6 @@ void DrawLine(int x, int y, const char *text, std::size_t length, int set, const
     glEnd();
 }
 
-// Back to the game's own perspective for the mode, as the display sets it.
-void RestorePerspective(const Resolution &view)
-{
-    glViewport(0, 0, view.width, view.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyPerspective(view.width, view.height);
-    glMatrixMode(GL_MODELVIEW);
-}
 }  // namespace
 
 void BuildGlyphLists(unsigned fontTexture)
@@ -142,6 +133,8 @@ void PrintText(int x, int y, int set, const char *format, ...)
         DrawLine(x, y, text, length, chosenSet, view);
     }
 
-    RestorePerspective(view);
+    // Back to the window's own view, not the mode's: they differ only once
+    // the window has been resized, and the scene then fills the window.
+    RestoreView();
     glPopMatrix();
 }

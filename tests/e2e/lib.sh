@@ -122,6 +122,7 @@ wait_exit() {
       EXIT_CODE=0
       wait "$GAME_PID" || EXIT_CODE=$?
       GAME_PID=
+      cat "$WORK/game.err" >&2  # what the game wrote, for the test's log
       return 0
     fi
     sleep 0.1
@@ -158,7 +159,13 @@ screenshot() {
     sleep 0.1
   done
   [ "$size" -gt 54 ] || fail "F8 wrote no screenshot"
-  cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
+  # A last frame that still saw F8 may be writing the file anew: copy until
+  # the copy is whole.
+  for _ in $(seq 50); do
+    cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
+    [ "$(stat -c %s "$WORK/$1.bmp")" = "$size" ] && break
+    sleep 0.1
+  done
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"
     convert "$WORK/$1.bmp" "$SCREENSHOT_DIR/$1.png"

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With --list it only
+# prints the packages' names, one a line.
 set -euo pipefail
 
+# Packages that others bring in only as recommendations, or as dependencies
+# that may change, are named too: the install leaves recommendations out.
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libinih-dev libinih1 libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
-  xvfb xauth xdotool x11-utils imagemagick sox
+  # The tests' own X client (the close request) is built against Xlib.
+  libx11-dev
+  # xvfb-run needs xauth; SDL draws its X message boxes with core X fonts.
+  xvfb xauth xfonts-base
+  # The end-to-end tests press keys (xdotool), find windows and displays
+  # (x11-utils), look at screenshots (imagemagick) and listen (sox).
+  xdotool x11-utils imagemagick sox
   # Installing and packaging: the validators of the installed files, and what
   # cpack and lintian need for the Debian package.
   desktop-file-utils appstream mandoc dpkg-dev file lintian
@@ -15,6 +24,11 @@ packages=(
   # recommended by it, so they are named here.
   clang libclang-rt-dev
 )
+
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

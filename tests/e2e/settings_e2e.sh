@@ -16,10 +16,10 @@ jump = Hyper
 invert_look = true
 INI
 
-GAME_STDERR="$WORK/stderr" start_game "$DATA"
+start_game "$DATA"
 sleep 2
-grep -qx "$XDG_CONFIG_HOME/vantrel/settings.ini:3: unknown key name 'Hyper'" "$WORK/stderr" \
-  || fail "the bad line was not reported: $(cat "$WORK/stderr")"
+grep -qx "$XDG_CONFIG_HOME/vantrel/settings.ini:3: unknown key name 'Hyper'" "$WORK/game.err" \
+  || fail "the bad line was not reported: $(cat "$WORK/game.err")"
 
 screenshot level F7
 screenshot level_f8 F8

@@ -5,16 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 CLOSE_REQUEST=${CLOSE_REQUEST:?path to send_close_request}
 
-geometry() {
-  xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'
-}
-
-# The re-created window may reuse the old one's id: give the change time first.
-reopened() {
-  sleep 1
-  GAME_WINDOW=$(wait_window "Vantrel 1.0")
-}
-
 # The test display offers only the starting mode: 1680 x 1050, or 1024 x 768
 # in the 1.0 release, where F1 goes 1024 -> 640 -> 800 -> 1024.
 START=${START_MODE:-1680x1050}
@@ -45,6 +35,22 @@ press F1
 answer_box "Project Morvath Error" Return
 reopened
 [ "$(geometry)" = 640x480 ] || fail "F1 gave $(geometry), not 640x480"
+# The windowed window has no fixed size, and the scene follows a resize: the
+# screenshot, taken from the view, has the new size and the scene reaches its
+# far corner.
+if xprop -id "$GAME_WINDOW" WM_NORMAL_HINTS | grep -q "maximum size"; then
+  fail "the windowed window cannot be resized: $(xprop -id "$GAME_WINDOW" WM_NORMAL_HINTS)"
+fi
+xdotool windowsize "$GAME_WINDOW" 720 560
+sleep 1
+[ "$(geometry)" = 720x560 ] || fail "the window was not resized to 720x560 but to $(geometry)"
+screenshot resized
+[ "$(image_size "$WORK/resized.bmp")" = 720x560 ] \
+  || fail "after a resize to 720x560 the view is $(image_size "$WORK/resized.bmp")"
+# Without art the scene is drawn white; the old 640 x 480 view ended short of
+# this corner.
+read -r r g b <<<"$(mean_rgb "$WORK/resized.bmp" 80x80+640+0)"
+[ "$r" -gt 200 ] && [ "$b" -gt 200 ] || fail "the scene does not reach the resized window's corner: $r $g $b"
 press F1
 reopened
 [ "$(geometry)" = 800x600 ] || fail "second F1 gave $(geometry), not 800x600"

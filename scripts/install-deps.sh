@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libfreetype-dev fonts-dejavu-core espeak-ng
   xvfb xauth xdotool x11-utils imagemagick sox
+  # The Wayland test: a headless compositor, its keyboard and its window tree.
+  sway wtype jq passwd
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev

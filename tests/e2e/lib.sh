@@ -6,7 +6,12 @@ set -euo pipefail
 GAME=${GAME:?path to the vantrel program}
 WORK=$(mktemp -d)
 GAME_PID=
-trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+# Ends the game if it still runs and removes the work folder; runs at exit.
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -34,13 +39,13 @@ wait_window() {
 }
 
 # Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
-# for its window.
+# for its window. The game searches GAME_PATH for programs when it is set.
 start_game() {
   local data=${1:-}
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && exec "$GAME") &
+  (cd "$WORK" && PATH=${GAME_PATH:-$PATH} exec "$GAME") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5
@@ -65,11 +70,15 @@ answer_box() {
   xdotool key --window "$id" "$2"
 }
 
+game_ended() {
+  ! kill -0 "$GAME_PID" 2>/dev/null
+}
+
 # Waits up to $1 seconds for the game to end and sets EXIT_CODE to its code.
 wait_exit() {
   local seconds=$1
   for _ in $(seq $((seconds * 10))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+    if game_ended; then
       EXIT_CODE=0
       wait "$GAME_PID" || EXIT_CODE=$?
       GAME_PID=
@@ -89,16 +98,28 @@ hold() {
   sleep 0.1
 }
 
+# Holds key $1 down until the command after $2 succeeds, for at most $2
+# seconds; fails when it never does.
+hold_until() {
+  local key=$1 seconds=$2 met=1
+  shift 2
+  xdotool keydown "$key"
+  for _ in $(seq $((seconds * 10))); do
+    if "$@"; then
+      met=0
+      break
+    fi
+    sleep 0.1
+  done
+  xdotool keyup "$key"
+  return $met
+}
+
 # F8, held until the game has written a screenshot (however slow its frames
 # are), then copies the picture to $WORK/$1.bmp.
 screenshot() {
   rm -f "$WORK/ScreenShot.bmp"
-  xdotool keydown F8
-  for _ in $(seq 300); do
-    [ -s "$WORK/ScreenShot.bmp" ] && break
-    sleep 0.1
-  done
-  xdotool keyup F8
+  hold_until F8 30 test -s "$WORK/ScreenShot.bmp" || fail "F8 wrote no screenshot"
   # Every frame that sees F8 writes the file anew: wait until it is whole and
   # stays so for a moment.
   local size=0 last=-1
@@ -149,9 +170,8 @@ ball_runs() {
 # Escape, held until the game has ended (however slow its frames are); sets
 # EXIT_CODE.
 quit_game() {
-  xdotool keydown Escape
-  wait_exit 60
-  xdotool keyup Escape
+  hold_until Escape 60 game_ended || fail "the game did not end within 60 s of Escape"
+  wait_exit 1
 }
 
 # Sound capture: OpenAL Soft's wave backend writes the game's mix to

@@ -3,9 +3,9 @@
 # sway's tree. The lib.sh helpers that find windows and press keys are
 # redefined here; the others work unchanged.
 #
-# sway refuses to run as root, so it runs as an unprivileged user (made when
-# missing); the game and the tools stay root and reach sway's socket by its
-# full path.
+# sway refuses to run as root, so a root test runs it as an unprivileged user
+# (made when missing); the game and the tools stay root and reach sway's
+# socket by its full path.
 SWAY_USER=vantrel-wayland
 SWAY_PID=
 trap 'stop_sway; cleanup' EXIT
@@ -28,11 +28,14 @@ ensure_sway_user() {
 # Starts sway with one headless output in mode $1 (WxH) and points the game
 # and the tools at it (no X display, SDL on Wayland).
 start_sway() {
-  ensure_sway_user
-  local run=$WORK/run
-  chmod 711 "$WORK"
+  local run=$WORK/run as_user=()
   mkdir -m 700 "$run"
-  chown "$SWAY_USER:" "$run"
+  if [ "$(id -u)" -eq 0 ]; then
+    ensure_sway_user
+    chmod 711 "$WORK"
+    chown "$SWAY_USER:" "$run"
+    as_user=(setpriv --reuid="$SWAY_USER" --regid="$SWAY_USER" --init-groups)
+  fi
   # Every wtype call brings a virtual keyboard that leaves with it, so a key
   # still down when a mode change re-creates the window never comes up for
   # the new one; SDL would repeat it for ever. Without repeat it stays put.
@@ -41,8 +44,7 @@ output HEADLESS-1 mode $1
 xwayland disable
 input type:keyboard repeat_rate 0
 CONF
-  setpriv --reuid="$SWAY_USER" --regid="$SWAY_USER" --init-groups \
-    env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" \
+  "${as_user[@]}" env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway --config "$WORK/sway.conf" &
   SWAY_PID=$!

@@ -84,12 +84,12 @@ window_field() {
     | if $field == "size" then "\(.geometry.width)x\(.geometry.height)" else .[$field] end'
 }
 
-# Holds a key down for $2 seconds (default 1: a frame can take that long
-# under load, and without key repeat a long hold presses only once). Each
+# Holds a key down for $2 seconds (default 2: a frame can take well over a
+# second under load, and without key repeat a long hold presses once). Each
 # wtype call makes a new virtual keyboard; its keyboard focus reaches the
 # window only after a moment, so it waits 1.5 s before the key.
 hold() {
-  timeout 10 wtype -s 1500 -P "$1" -s "$(awk -v s="${2:-1}" 'BEGIN { print int(s * 1000) }')" -p "$1"
+  timeout 10 wtype -s 1500 -P "$1" -s "$(awk -v s="${2:-2}" 'BEGIN { print int(s * 1000) }')" -p "$1"
   sleep 0.1
 }
 

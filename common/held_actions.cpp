@@ -2,6 +2,8 @@
 
 #include "common/virtual_keys.h"
 
+#include <algorithm>
+
 InputState Input;
 
 bool InputState::MapKey(int key, ActionCode code)
@@ -12,14 +14,14 @@ bool InputState::MapKey(int key, ActionCode code)
 
 bool InputState::HoldAction(ActionCode code)
 {
-    for (ActionCode &slot : HeldActions) {
-        if (slot == code)
-            return true;
-        if (slot == NoAction) {
-            slot = code;
-            return true;
-        }
-    }
+    // Every slot is searched before an empty one is taken: a code held above
+    // an empty slot must not be stored twice, or one release would leave it held.
+    const auto end = HeldActions.end();
+    if (std::find(HeldActions.begin(), end, code) != end)
+        return true;
+    const auto empty = std::find(HeldActions.begin(), end, NoAction);
+    if (empty != end)
+        *empty = code;
     return true;
 }
 

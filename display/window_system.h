@@ -84,9 +84,13 @@ void SwapBuffers();
 int ShowCursor(bool show);
 
 enum class MessageIcon { Information, Warning, Error };
+// Every box's caption and text are also written to standard error, shown or
+// not; when the platform cannot show a box, that is written there too and
+// the box returns at once.
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
-// A modal box with Yes and No; Return answers Yes, Escape answers No.
+// A modal box with Yes and No; Return answers Yes, Escape answers No. A box
+// that cannot be shown answers Yes.
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
 }  // namespace ws

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 
@@ -207,17 +208,28 @@ SDL_MessageBoxFlags IconFlag(MessageIcon icon)
     return SDL_MESSAGEBOX_INFORMATION;
 }
 
+// The id of the button pressed, or that of `unshownAnswer` (one of the
+// buttons) when no box could be shown. The caption and text go to standard
+// error either way, so a player who started the game from a terminal, or a
+// bug report, shows what was asked: SDL cannot draw a box on an X server
+// without core fonts, nor on Wayland without zenity, and the game would
+// otherwise end or go on without a word.
 int ShowBox(const char *text, const char *caption, MessageIcon icon,
-            const SDL_MessageBoxButtonData *buttons, int buttonCount)
+            const SDL_MessageBoxButtonData *buttons, int buttonCount,
+            const SDL_MessageBoxButtonData &unshownAnswer)
 {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
     // SDL's own video subsystem draws the box; it needs to be up even before
     // the first window exists.
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     const SDL_MessageBoxData data = {
         static_cast<Uint32>(IconFlag(icon)), P().window, caption, text, buttonCount, buttons, nullptr};
     int answer = -1;
-    if (SDL_ShowMessageBox(&data, &answer) != 0)
-        answer = -1;
+    if (SDL_ShowMessageBox(&data, &answer) != 0) {
+        std::fprintf(stderr, "(The box could not be shown: %s. Taken as %s.)\n", SDL_GetError(),
+                     unshownAnswer.text);
+        answer = unshownAnswer.buttonid;
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return answer;
 }
@@ -398,7 +410,7 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
 {
     const SDL_MessageBoxButtonData ok = {
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    ShowBox(text, caption, icon, &ok, 1);
+    ShowBox(text, caption, icon, &ok, 1, ok);
 }
 
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
@@ -407,7 +419,9 @@ bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
     };
-    return ShowBox(text, caption, icon, buttons, 2) == 1;
+    // Yes is the answer that lets the game go on (its one question offers
+    // windowed mode); a box nobody saw must not end the game as a No would.
+    return ShowBox(text, caption, icon, buttons, 2, buttons[0]) == 1;
 }
 
 }  // namespace ws

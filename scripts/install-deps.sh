@@ -3,12 +3,23 @@
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
+# Packages that others bring in only as recommendations, or as dependencies
+# that may change, are named too: the install leaves recommendations out.
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libfreetype-dev fonts-dejavu-core espeak-ng
-  xvfb xauth xdotool x11-utils imagemagick sox
-  # The Wayland test: a headless compositor, its keyboard and its window tree.
+  # The tests' own X client (the close request) is built against Xlib.
+  libx11-dev
+  # xvfb-run needs xauth; SDL draws its X message boxes with core X fonts.
+  xvfb xauth xfonts-base
+  # The end-to-end tests press keys (xdotool), find windows and displays
+  # (x11-utils), look at screenshots (imagemagick) and listen (sox).
+  xdotool x11-utils imagemagick sox
+  # SDL on Wayland draws through EGL, which it loads only when run there.
+  libegl1
+  # The Wayland test: a headless compositor, its keyboard and its window tree,
+  # and useradd for the user that runs the compositor when the tests run as root.
   sway wtype jq passwd
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.

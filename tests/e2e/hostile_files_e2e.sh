@@ -53,10 +53,7 @@ printf '\0\0\2\0\0\0' > "$broken/art/font.tga"                     # cut inside 
 printf 'GIF89a this is not a targa file' > "$broken/art/smoke.tga"  # wrong kind
 { tga_header 65535 65535 32; head -c 100 /dev/zero; } > "$broken/art/Shotgun1.tga"  # 16 GiB declared
 { tga_header 64 64 24; head -c 1000 /dev/zero; } > "$broken/art/Water.tga"          # pixels cut short
-: > "$broken/art/grass1.bmp"
-{ printf 'BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0(\0\0\0\xff\xff\0\0\xff\xff\0\0\1\0\x18\0'; head -c 64 /dev/zero; } \
-  > "$broken/art/StoneWall.bmp"                                    # 65535 x 65535 over a few bytes
-printf 'PK\3\4 not a bitmap at all' > "$broken/art/clouds.bmp"
+broken_bitmaps "$broken/art"
 riff() {  # total-size fmt-tag data-size data-bytes
   printf 'RIFF'; printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"
   printf 'WAVEfmt \x10\0\0\0'; printf "\\x$(printf %02x "$2")\\0\\1\\0\\x22\\x56\\0\\0\\x22\\x56\\0\\0\\1\\0\\x08\\0"

@@ -6,18 +6,51 @@ set -euo pipefail
 GAME=${GAME:?path to the vantrel program}
 WORK=$(mktemp -d)
 GAME_PID=
-# Ends the game if it still runs and removes the work folder; runs at exit.
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+OWN_DISPLAY_PID=
+
+# Runs under `set -e`: a kill of a process already gone must not stop it.
+clean_up() {
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$OWN_DISPLAY_PID" ]; then kill "$OWN_DISPLAY_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
-trap cleanup EXIT
+trap clean_up EXIT
+
+# The top-level windows, told when a test fails.
+show_windows() {
+  xwininfo -root -tree 2>/dev/null | grep '"' || true
+}
 
 fail() {
   echo "FAIL: $*" >&2
   echo "windows on the display:" >&2
-  xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
+  show_windows >&2
+  echo "the game's standard error:" >&2
+  cat "$WORK/game.err" >&2 2>/dev/null || true
   exit 1
+}
+
+# Starts an X server of the test's own on a free display, with the Xvfb
+# arguments given, and makes it the display of everything that follows.
+own_display() {
+  local number
+  for _ in $(seq 20); do
+    number=$((100 + RANDOM % 4000))
+    [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -nolisten tcp "$@" 2>/dev/null &
+    OWN_DISPLAY_PID=$!
+    for _ in $(seq 100); do
+      kill -0 "$OWN_DISPLAY_PID" 2>/dev/null || break  # the number was taken after all
+      if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$OWN_DISPLAY_PID" 2>/dev/null || true
+    OWN_DISPLAY_PID=
+  done
+  fail "no X server of our own would start"
 }
 
 # Window id of the first top-level window whose title is exactly $1, or nothing.
@@ -33,22 +66,38 @@ wait_window() {
       echo "$id"
       return 0
     fi
+    if [ -n "$GAME_PID" ] && game_ended; then
+      fail "the game ended while a window titled '$title' was awaited"
+    fi
     sleep 0.1
   done
   fail "no window titled '$title'"
 }
 
 # Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
-# for its window. The game searches GAME_PATH for programs when it is set.
+# for its window. Its standard error is kept in $WORK/game.err. GAME_PATH,
+# when set, is the game's own PATH.
 start_game() {
   local data=${1:-}
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && PATH=${GAME_PATH:-$PATH} exec "$GAME") &
+  (cd "$WORK" && PATH=${GAME_PATH:-$PATH} exec "$GAME" 2>"$WORK/game.err") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5
+}
+
+# Width x height of the game window.
+geometry() {
+  xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'
+}
+
+# Waits for the window a mode change opens again. The new window may reuse
+# the old one's id: give the change time first.
+reopened() {
+  sleep 1
+  GAME_WINDOW=$(wait_window "Vantrel 1.0")
 }
 
 # Presses each key named and holds it down for 0.3 s, through the X server's
@@ -135,6 +184,15 @@ screenshot() {
     mkdir -p "$SCREENSHOT_DIR"
     convert "$WORK/$1.bmp" "$SCREENSHOT_DIR/$1.png"
   fi
+}
+
+# Writes the art's three bitmaps into folder $1, each broken in its own way;
+# each makes one "Error" box.
+broken_bitmaps() {
+  : > "$1/grass1.bmp"
+  { printf 'BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0(\0\0\0\xff\xff\0\0\xff\xff\0\0\1\0\x18\0'; head -c 64 /dev/zero; } \
+    > "$1/StoneWall.bmp"  # 65535 x 65535 over a few bytes
+  printf 'PK\3\4 not a bitmap at all' > "$1/clouds.bmp"
 }
 
 # Width x height of a BMP file.

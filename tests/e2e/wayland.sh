@@ -8,14 +8,11 @@
 # socket by its full path.
 SWAY_USER=vantrel-wayland
 SWAY_PID=
-trap 'stop_sway; cleanup' EXIT
+trap 'stop_sway; clean_up' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "windows in sway:" >&2
+show_windows() {
   swaymsg -t get_tree 2>/dev/null | jq -c '.. | objects | select(.shell? != null)
-    | {name, shell, fullscreen_mode, geometry, focused}' >&2 || true
-  exit 1
+    | {name, shell, fullscreen_mode, geometry, focused}' || true
 }
 
 ensure_sway_user() {

@@ -10,32 +10,11 @@ source "$(dirname "$0")/wayland.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 START_MODE=${START_MODE:-1680x1050}
 
-# The game's standard error is searched for the question it asked.
-exec 2> >(tee "$WORK/stderr.log" >&2)
-
 start_sway "$START_MODE"
-# With no zenity on the game's path, SDL can show no box on Wayland, and the
-# fallback answers. The sanitizers' symbolizers stay within reach.
-mkdir "$WORK/bin"
-for tool in llvm-symbolizer addr2line; do
-  if command -v "$tool" >/dev/null; then ln -s "$(command -v "$tool")" "$WORK/bin/"; fi
-done
-export GAME_PATH=$WORK/bin
-
-# Waits for the window that a mode change makes anew: sway gives it a new id.
-reopened() {
-  local old=$GAME_WINDOW
-  for _ in $(seq 300); do
-    GAME_WINDOW=$(window_id "Vantrel 1.0")
-    [ -n "$GAME_WINDOW" ] && [ "$GAME_WINDOW" != "$old" ] && return 0
-    if game_ended; then
-      wait_exit 1
-      fail "the game ended with code $EXIT_CODE instead of opening a new window"
-    fi
-    sleep 0.1
-  done
-  fail "no new window after the mode change"
-}
+# SDL shows boxes on Wayland with zenity only; an empty PATH hides it
+# wherever it is installed, as on a fresh machine.
+mkdir "$WORK/no-programs"
+GAME_PATH=$WORK/no-programs
 
 start_game "$DATA"
 [ "$(window_field "$GAME_WINDOW" shell)" = xdg_shell ] || fail "the game did not open a Wayland window"
@@ -75,7 +54,9 @@ screenshot small
 
 hold F2
 reopened
-grep -q "Use Windowed Mode Instead?" "$WORK/stderr.log" || fail "F2 did not ask for the windowed mode"
+grep -q "^Project Morvath Error: The Requested FullScreen Mode Is Not Supported" "$WORK/game.err" ||
+  fail "F2 did not ask for the windowed mode"
+grep -q "could not be shown.*Taken as Yes" "$WORK/game.err" || fail "the unshown question is not told"
 [ "$(window_field "$GAME_WINDOW" fullscreen_mode)" = 0 ] || fail "the fallback's answer did not give a window"
 [ "$(window_field "$GAME_WINDOW" size)" = 640x480 ] || fail "the window is $(window_field "$GAME_WINDOW" size), not 640x480"
 screenshot windowed

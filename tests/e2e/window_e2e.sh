@@ -5,16 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 CLOSE_REQUEST=${CLOSE_REQUEST:?path to send_close_request}
 
-geometry() {
-  xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'
-}
-
-# The re-created window may reuse the old one's id: give the change time first.
-reopened() {
-  sleep 1
-  GAME_WINDOW=$(wait_window "Vantrel 1.0")
-}
-
 # The test display offers only the starting mode: 1680 x 1050, or 1024 x 768
 # in the 1.0 release, where F1 goes 1024 -> 640 -> 800 -> 1024.
 START=${START_MODE:-1680x1050}

@@ -102,6 +102,54 @@ TEST_F(HeldActionsTest, ZeroIsNeverStored)
     EXPECT_EQ(CountHeld(NoAction), HeldActionSlots);
 }
 
+using Slots = std::array<ActionCode, HeldActionSlots>;
+
+// Slots holding `code` at each index given, empty elsewhere.
+Slots SlotsWith(ActionCode code, std::initializer_list<int> indices, const Slots &base = Slots{})
+{
+    Slots slots = base;
+    for (const int index : indices)
+        slots[static_cast<std::size_t>(index)] = code;
+    return slots;
+}
+
+TEST_F(HeldActionsTest, HoldActionStoresACodeOnceInTheLowestEmptySlot)
+{
+    const ActionCode fire = Code::ActFire, walk = Code::ActForward;
+    const Slots fullOfWalking = SlotsWith(walk, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    const struct {
+        const char *name;
+        Slots before;
+        ActionCode code;
+        Slots after;
+    } cases[] = {
+        {"all empty", Slots{}, fire, SlotsWith(fire, {0})},
+        {"held above an empty slot", SlotsWith(fire, {1}), fire, SlotsWith(fire, {1})},
+        {"held in the last slot", SlotsWith(fire, {15}), fire, SlotsWith(fire, {15})},
+        {"a gap below taken slots", SlotsWith(walk, {0, 2}), fire, SlotsWith(fire, {1}, SlotsWith(walk, {0, 2}))},
+        {"only the last slot empty", SlotsWith(NoAction, {15}, fullOfWalking), fire, SlotsWith(fire, {15}, fullOfWalking)},
+        {"no slot empty", fullOfWalking, fire, fullOfWalking},
+        {"held in a full set", SlotsWith(fire, {15}, fullOfWalking), fire, SlotsWith(fire, {15}, fullOfWalking)},
+        {"zero, with none empty", fullOfWalking, NoAction, fullOfWalking},
+    };
+    for (const auto &entry : cases) {
+        Input.HeldActions = entry.before;
+        Input.HoldAction(entry.code);
+        EXPECT_EQ(Input.HeldActions, entry.after) << entry.name;
+    }
+}
+
+TEST_F(HeldActionsTest, FireHeldAboveAFreedSlotStopsWithTheButton)
+{
+    Press(VkW);
+    Press(VkF5);
+    Lift(VkW);
+    WindowProcedure(Message(Kind::LeftButtonDown));
+    EXPECT_EQ(CountHeld(Code::ActFire), 1);
+    WindowProcedure(Message(Kind::LeftButtonUp));
+    EXPECT_EQ(CountHeld(Code::ActFire), 0);
+}
+
 TEST_F(HeldActionsTest, F5AndTheLeftButtonShareFire)
 {
     Press(VkF5);

@@ -91,8 +91,8 @@ hold() {
 }
 
 # Presses key $1 again and again until the command after $2 succeeds, for
-# at most $2 seconds; fails when it never does. A key cannot stay down
-# between two wtype calls: it would come up with the keyboard that typed it.
+# at most $2 seconds; fails when it never does. A key pressed by one wtype
+# call and let go by the next never reaches the game, so each try is whole.
 hold_until() {
   local key=$1 seconds=$2
   shift 2

@@ -10,16 +10,27 @@ void ApplyPerspective(int width, int height)
     gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height), nearPlane, 4000.0);
 }
 
+namespace {
+// The window's client size as the last ResizeView set it.
+int ViewWidth = 1;
+int ViewHeight = 1;
+}  // namespace
+
 void ResizeView(int width, int height)
 {
-    if (height == 0)
-        height = 1;
-    glViewport(0, 0, width, height);
+    ViewWidth = width;
+    ViewHeight = height == 0 ? 1 : height;
+    RestoreView();
+    glLoadIdentity();
+}
+
+void RestoreView()
+{
+    glViewport(0, 0, ViewWidth, ViewHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    ApplyPerspective(width, height);
+    ApplyPerspective(ViewWidth, ViewHeight);
     glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
 }
 
 bool InitRenderState()

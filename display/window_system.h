@@ -60,7 +60,8 @@ struct PixelFormat {
 };
 
 // Creates the (not yet shown) window whose client area is width x height,
-// covering the screen in the changed mode when `fullScreen`. Returns false if
+// covering the screen in the changed mode when `fullScreen`; otherwise the
+// user can resize and maximise it, and Size messages follow. Returns false if
 // no window could be made.
 bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
                       const PixelFormat &format);

@@ -321,8 +321,8 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (fullScreen)
-        flags |= SDL_WINDOW_FULLSCREEN;
+    // A windowed window can be resized and maximised, as overlapped windows are.
+    flags |= fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
     p.window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!p.window)
         return false;

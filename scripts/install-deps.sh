@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With --list it only
+# prints the packages' names, one a line.
 set -euo pipefail
 
 # Packages that others bring in only as recommendations, or as dependencies
@@ -25,6 +26,11 @@ packages=(
   # recommended by it, so they are named here.
   clang libclang-rt-dev
 )
+
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

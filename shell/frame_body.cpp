@@ -46,6 +46,9 @@ void DrawGameFrame(GameObjects &game)
 
     SetColour(TextColour());
     DrawHud(*game.player);
+    // Before the end sequence, whose swaps leave the back buffer undefined:
+    // F8 in the game's last frame saves that frame.
+    TakeRequestedScreenshot();
 
     if (Flags.GameOver) {
         Flags.Running = false;
@@ -54,6 +57,5 @@ void DrawGameFrame(GameObjects &game)
 
     // The tint of the next frame's scene, which modulates every texture.
     SetColour(SceneTint());
-    TakeRequestedScreenshot();
     ws::SwapBuffers();
 }

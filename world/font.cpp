@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 using GlyphCorners = std::array<GlyphCorner, 4>;
@@ -76,15 +77,6 @@ void DrawLine(int x, int y, const char *text, std::size_t length, int set, const
     glEnd();
 }
 
-// Back to the game's own perspective for the mode, as the display sets it.
-void RestorePerspective(const Resolution &view)
-{
-    glViewport(0, 0, view.width, view.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyPerspective(view.width, view.height);
-    glMatrixMode(GL_MODELVIEW);
-}
 }  // namespace
 
 void BuildGlyphLists(unsigned fontTexture)
@@ -124,9 +116,10 @@ void PrintText(int x, int y, int set, const char *format, ...)
         va_start(arguments, format);
         const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
         va_end(arguments);
-        std::size_t length = formatted < 0 ? 0 : static_cast<std::size_t>(formatted);
-        if (length > sizeof text - 1)
-            length = sizeof text - 1;
+        // The line is the formatted string: it ends at its first zero (a
+        // "%c" of 0 ends it) and after 1023 characters, where the buffer
+        // cuts it.
+        std::size_t length = formatted < 0 ? 0 : std::strlen(text);
         const int chosenSet = set > 0 ? 1 : 0;
         // A code outside the glyph range would call whatever list happens to
         // carry that name (the world list, say), so it is dropped instead.
@@ -140,6 +133,8 @@ void PrintText(int x, int y, int set, const char *format, ...)
         DrawLine(x, y, text, length, chosenSet, view);
     }
 
-    RestorePerspective(view);
+    // Back to the window's own view, not the mode's: they differ only once
+    // the window has been resized, and the scene then fills the window.
+    RestoreView();
     glPopMatrix();
 }

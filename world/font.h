@@ -47,17 +47,17 @@ void BuildGlyphLists(unsigned fontTexture);
 // moves the pen 14 units to the right.
 unsigned GlyphListBase();
 
-// Formats a line printf-style (cut at 1023 characters) and draws it with its
-// first glyph's top-left corner at pixel (x, y) from the screen's top-left,
-// in the pixels of the current display mode (whatever the window's real size),
-// each glyph 16 x 32 pixels, 14 pixels apart. `set` 0 (or below) selects
-// character set 0, anything above set 1. The glyphs take the current GL
-// colour. Callers are in model-view mode; afterwards the model-view matrix is
-// as on entry, the viewport covers the view, the projection is the game's
-// perspective, and GL_TEXTURE_2D is enabled with the font bound. A null
-// format draws nothing but restores the same state. The line comes out pixel
-// for pixel as running its glyph lists under the text projection would draw
-// it, in one batch.
+// Formats a line printf-style (ended at its first zero, cut at 1023
+// characters) and draws it with its first glyph's top-left corner at pixel
+// (x, y) from the screen's top-left, in the pixels of the current display
+// mode (whatever the window's real size), each glyph 16 x 32 pixels, 14
+// pixels apart. `set` 0 (or below) selects character set 0, anything above
+// set 1. The glyphs take the current GL colour. Callers are in model-view
+// mode; afterwards the model-view matrix is as on entry, the viewport and the
+// game's perspective are the window's (see RestoreView), and GL_TEXTURE_2D is
+// enabled with the font bound. A null format draws nothing but restores the
+// same state. The line comes out pixel for pixel as running its glyph lists
+// under the text projection would draw it, in one batch.
 void PrintText(int x, int y, int set, const char *format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 4, 5)))

@@ -24,6 +24,22 @@ press F1
 answer_box "Project Morvath Error" Return
 reopened
 [ "$(geometry)" = 640x480 ] || fail "F1 gave $(geometry), not 640x480"
+# The windowed window has no fixed size, and the scene follows a resize: the
+# screenshot, taken from the view, has the new size and the scene reaches its
+# far corner.
+if xprop -id "$GAME_WINDOW" WM_NORMAL_HINTS | grep -q "maximum size"; then
+  fail "the windowed window cannot be resized: $(xprop -id "$GAME_WINDOW" WM_NORMAL_HINTS)"
+fi
+xdotool windowsize "$GAME_WINDOW" 720 560
+sleep 1
+[ "$(geometry)" = 720x560 ] || fail "the window was not resized to 720x560 but to $(geometry)"
+screenshot resized
+[ "$(image_size "$WORK/resized.bmp")" = 720x560 ] \
+  || fail "after a resize to 720x560 the view is $(image_size "$WORK/resized.bmp")"
+# Without art the scene is drawn white; the old 640 x 480 view ended short of
+# this corner.
+read -r r g b <<<"$(mean_rgb "$WORK/resized.bmp" 80x80+640+0)"
+[ "$r" -gt 200 ] && [ "$b" -gt 200 ] || fail "the scene does not reach the resized window's corner: $r $g $b"
 press F1
 reopened
 [ "$(geometry)" = 800x600 ] || fail "second F1 gave $(geometry), not 800x600"

@@ -177,6 +177,19 @@ TEST_F(PrintTextTest, CutsALineAfter1023Characters)
     EXPECT_EQ(GlyphCentre(screen, x, 100, 1023), (Rgb{0, 0, 0}));
 }
 
+TEST_F(PrintTextTest, EndsALineAtItsFirstZero)
+{
+    PrintText(40, 40, 1, "AB");
+    const ScreenPixels ab = Screen();
+    Clear();
+    PrintText(40, 40, 1, "A%cB", 0);
+    const ScreenPixels cut = Screen();
+    EXPECT_FALSE(cut == ab);
+    Clear();
+    PrintText(40, 40, 1, "A");
+    EXPECT_TRUE(Screen() == cut);
+}
+
 TEST_F(PrintTextTest, PositionsAreInPixelsOfTheDisplayModeNotTheWindow)
 {
     DisplayMode.ResolutionIndex = 1;  // 800 x 600 in a 640 x 480 window
@@ -187,6 +200,26 @@ TEST_F(PrintTextTest, PositionsAreInPixelsOfTheDisplayModeNotTheWindow)
     EXPECT_EQ(screen.At(8, 10 + 16), GlyphColour(139));
     EXPECT_EQ(screen.At(8, 10 + 33), (Rgb{0, 0, 0}));
     EXPECT_EQ(screen.At(8, 10 - 1), (Rgb{0, 0, 0}));
+}
+
+// A resized window keeps its own view after text placed in the mode's pixels.
+TEST_F(PrintTextTest, GivesBackTheWindowsViewWhateverTheMode)
+{
+    ResizeView(500, 300);
+    DisplayMode.ResolutionIndex = 1;  // 800 x 600
+    PrintText(0, 10, 1, "+");
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 500, 300}));
+    GLdouble projection[16], perspective[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(500, 300);
+    glGetDoublev(GL_PROJECTION_MATRIX, perspective);
+    glMatrixMode(GL_MODELVIEW);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(projection[k], perspective[k]) << k;
 }
 
 TEST_F(PrintTextTest, LeavesTheCallersMatricesAndTheGamesProjection)

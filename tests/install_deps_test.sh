@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Every file the build, the game and the tests use from the system belongs to
+# a package scripts/install-deps.sh names, or to one those depend on: the
+# script leaves recommendations out, so on a fresh machine nothing else is
+# there. Skipped (77) where there is no Debian package database.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v dpkg-query >/dev/null || ! command -v apt-cache >/dev/null; then
+  echo "no Debian package database: skipped"
+  exit 77
+fi
+
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+used=(
+  # building
+  /usr/bin/cmake /usr/bin/c++ /usr/bin/pkg-config /usr/bin/espeak-ng
+  /usr/include/SDL2/SDL.h /usr/include/AL/al.h /usr/include/GL/gl.h /usr/include/GL/glu.h
+  /usr/include/X11/Xlib.h /usr/include/freetype2/ft2build.h "/usr/lib/$multiarch/libgtest.a"
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  # drawing in software, and the core font X message boxes are drawn with
+  "/usr/lib/$multiarch/dri/swrast_dri.so" /usr/share/fonts/X11/misc/7x13.pcf.gz
+  # the tests' X display and tools
+  /usr/bin/Xvfb /usr/bin/xvfb-run /usr/bin/xauth /usr/bin/xdotool /usr/bin/xwininfo /usr/bin/xdpyinfo
+  /usr/bin/xprop /usr/bin/convert /usr/bin/identify /usr/bin/import /usr/bin/sox /usr/bin/soxi
+  # the fuzzers
+  /usr/bin/clang /usr/bin/clang++ /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a
+)
+
+mapfile -t named < <(scripts/install-deps.sh --list)
+# The named packages and everything they depend on, recommendations left out.
+reachable=$(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
+  --no-breaks --no-replaces --no-enhances "${named[@]}" | grep -v '^ ' | tr -d '<>' | sed 's/:.*//' | sort -u)
+
+failed=0
+for path in "${used[@]}"; do
+  real=$(readlink -f "$path" || true)
+  if [ ! -e "$real" ]; then
+    echo "missing: $path"
+    failed=1
+    continue
+  fi
+  # "package[:arch][, package...]: path"
+  owners=$(dpkg-query -S "$real" 2>/dev/null | head -1 | sed 's/: .*//' | tr ',' '\n' | sed 's/:.*//; s/ //g')
+  found=no
+  for owner in $owners; do
+    grep -qx "$owner" <<<"$reachable" && found=yes
+  done
+  if [ "$found" = no ]; then
+    echo "not brought in by scripts/install-deps.sh: $path (package: ${owners:-none})"
+    failed=1
+  fi
+done
+exit $failed

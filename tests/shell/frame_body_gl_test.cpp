@@ -1,0 +1,64 @@
+#include "shell/frame_body.h"
+
+#include "common/game_flags.h"
+#include "display/display_modes.h"
+#include "tests/assets/test_files.h"
+#include "tests/support/gl_test_window.h"
+#include "tests/world/bmp_reader.h"
+#include "world/screenshot.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+// The window has the size of the display mode the text is placed in.
+constexpr int Width = 640;
+constexpr int Height = 480;
+
+// Per cent of the 24-bit bottom-up BMP's pixels that are pure green.
+int GreenPercent(const std::vector<std::uint8_t> &file)
+{
+    const BmpFields fields = ParseBmpFields(file);
+    const std::size_t rowBytes = (3 * static_cast<std::size_t>(fields.width) + 3) & ~std::size_t{3};
+    int green = 0;
+    for (int y = 0; y < fields.height; ++y)
+        for (int x = 0; x < fields.width; ++x) {
+            const std::size_t at =
+                fields.dataOffset + rowBytes * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x);
+            green += file.at(at) == 0 && file.at(at + 1) == 255 && file.at(at + 2) == 0;
+        }
+    return 100 * green / (fields.width * fields.height);
+}
+
+// F8 held in the frame that ends the game saves that frame's picture, not
+// what the end text's scrolling (and its buffer swaps) left behind.
+TEST(DrawGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
+{
+    TempDir dir;
+    WorkingDirectory inDir{dir.Path()};
+    DisplayMode.ResolutionIndex = 0;  // 640 x 480
+    GlTestWindow window(Width, Height);
+    ASSERT_TRUE(window.opened);
+    GameObjects game;
+    game.balls.emplace();
+    game.shot.emplace();
+    game.sounds.emplace();
+    game.player.emplace();
+    Flags.GameStarted = true;
+    Flags.GameOver = true;
+    Flags.Running = true;
+
+    // The frame does not clear the colour buffer: where it draws nothing,
+    // this green stays in its picture.
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);  // the game's, which the end text is cleared with
+    ActScreenshot();
+    DrawGameFrame(game);
+
+    EXPECT_FALSE(Flags.Running);
+    const auto file = ReadWholeFile(ScreenshotFileName);
+    ASSERT_GT(file.size(), 54u);
+    EXPECT_GT(GreenPercent(file), 50);
+}
+}  // namespace

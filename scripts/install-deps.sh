@@ -19,9 +19,10 @@ packages=(
   xdotool x11-utils imagemagick sox
   # SDL on Wayland draws through EGL, which it loads only when run there.
   libegl1
-  # The Wayland test: a headless compositor, its keyboard and its window tree,
-  # and useradd for the user that runs the compositor when the tests run as root.
-  sway wtype jq passwd
+  # The Wayland test: a headless compositor, its keyboard and its window tree;
+  # when the tests run as root, useradd (passwd) makes the user that runs the
+  # compositor and setpriv (util-linux) runs it as that user.
+  sway wtype jq passwd util-linux
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev

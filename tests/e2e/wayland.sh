@@ -36,10 +36,12 @@ start_sway() {
   # Every wtype call brings a virtual keyboard that leaves with it, so a key
   # still down when a mode change re-creates the window never comes up for
   # the new one; SDL would repeat it for ever. Without repeat it stays put.
+  # A window floats at the size the game gives it instead of filling a tile.
   cat >"$WORK/sway.conf" <<CONF
 output HEADLESS-1 mode $1
 xwayland disable
 input type:keyboard repeat_rate 0
+for_window [app_id="vantrel"] floating enable
 CONF
   "${as_user[@]}" env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \

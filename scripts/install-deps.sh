@@ -20,6 +20,12 @@ packages=(
   # Installing and packaging: the validators of the installed files, and what
   # cpack and lintian need for the Debian package.
   desktop-file-utils appstream mandoc dpkg-dev file lintian
+  # SDL on Wayland draws through EGL, which it loads only when run there.
+  libegl1
+  # The Wayland test: a headless compositor, its keyboard and its window tree;
+  # when the tests run as root, useradd (passwd) makes the user that runs the
+  # compositor and setpriv (util-linux) runs it as that user.
+  sway wtype jq passwd util-linux
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev

@@ -22,6 +22,9 @@ used=(
   # the tests' X display and tools
   /usr/bin/Xvfb /usr/bin/xvfb-run /usr/bin/xauth /usr/bin/xdotool /usr/bin/xwininfo /usr/bin/xdpyinfo
   /usr/bin/xprop /usr/bin/convert /usr/bin/identify /usr/bin/import /usr/bin/sox /usr/bin/soxi
+  # SDL's Wayland video, and the Wayland test's compositor and tools
+  "/usr/lib/$multiarch/libEGL.so.1" "/usr/lib/$multiarch/libEGL_mesa.so.0"
+  /usr/bin/sway /usr/bin/swaymsg /usr/bin/wtype /usr/bin/jq /usr/sbin/useradd /usr/bin/setpriv
   # the fuzzers
   /usr/bin/clang /usr/bin/clang++ /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a
 )

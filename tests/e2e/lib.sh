@@ -19,10 +19,15 @@ trap clean_up EXIT
 # so a settings file of whoever runs the tests changes nothing.
 export XDG_CONFIG_HOME="$WORK/config"
 
+# The top-level windows, told when a test fails.
+show_windows() {
+  xwininfo -root -tree 2>/dev/null | grep '"' || true
+}
+
 fail() {
   echo "FAIL: $*" >&2
   echo "windows on the display:" >&2
-  xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
+  show_windows >&2
   echo "the game's standard error:" >&2
   cat "$WORK/game.err" >&2 2>/dev/null || true
   exit 1
@@ -64,7 +69,7 @@ wait_window() {
       echo "$id"
       return 0
     fi
-    if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    if [ -n "$GAME_PID" ] && game_ended; then
       fail "the game ended while a window titled '$title' was awaited"
     fi
     sleep 0.1
@@ -120,11 +125,15 @@ answer_box() {
   xdotool key --window "$id" "$2"
 }
 
+game_ended() {
+  ! kill -0 "$GAME_PID" 2>/dev/null
+}
+
 # Waits up to $1 seconds for the game to end and sets EXIT_CODE to its code.
 wait_exit() {
   local seconds=$1
   for _ in $(seq $((seconds * 10))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+    if game_ended; then
       EXIT_CODE=0
       wait "$GAME_PID" || EXIT_CODE=$?
       GAME_PID=
@@ -145,6 +154,23 @@ hold() {
   sleep 0.1
 }
 
+# Holds key $1 down until the command after $2 succeeds, for at most $2
+# seconds; fails when it never does.
+hold_until() {
+  local key=$1 seconds=$2 met=1
+  shift 2
+  xdotool keydown "$key"
+  for _ in $(seq $((seconds * 10))); do
+    if "$@"; then
+      met=0
+      break
+    fi
+    sleep 0.1
+  done
+  xdotool keyup "$key"
+  return $met
+}
+
 # F8 (or the key $2), held until the game has written a screenshot (however
 # slow its frames are), then copies the picture to $WORK/$1.bmp. The game
 # writes it where SHOT_FILE says (by default in its working folder $WORK).
@@ -152,13 +178,8 @@ screenshot() {
   local key=${2:-F8}
   local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
   rm -f "$shot"
-  xdotool keydown "$key"
-  for _ in $(seq 300); do
-    [ -s "$shot" ] && break
-    sleep 0.1
-  done
-  xdotool keyup "$key"
-  # Every frame that sees the key writes the file anew: wait until it is whole and
+  hold_until "$key" 30 test -s "$shot" || fail "$key wrote no screenshot at $shot"
+  # Every frame that sees F8 writes the file anew: wait until it is whole and
   # stays so for a moment.
   local size=0 last=-1
   for _ in $(seq 50); do
@@ -241,9 +262,8 @@ ball_runs() {
 # Escape, held until the game has ended (however slow its frames are); sets
 # EXIT_CODE.
 quit_game() {
-  xdotool keydown Escape
-  wait_exit 60
-  xdotool keyup Escape
+  hold_until Escape 60 game_ended || fail "the game did not end within 60 s of Escape"
+  wait_exit 1
 }
 
 # Sound capture: OpenAL Soft's wave backend writes the game's mix to

@@ -13,6 +13,7 @@
 #include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/game_launch.h"
+#include "bench/picture_check.h"
 #include "bench/reference_frames.h"
 #include "bench/scripted_scene.h"
 #include "common/game_flags.h"
@@ -67,6 +68,9 @@ Options ParseOptions(int argc, char **argv)
 }
 
 constexpr const char *RetainedPictureName = "retained.bmp";
+// Frames played from the scene's start before each view's pictures are
+// compared: the balls are up and the shot is in flight.
+constexpr int CaseFrames = 20;
 
 void InFolder(const char *folder)
 {
@@ -137,7 +141,7 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
     return times;
 }
 
-void MeasureResolution(const ScriptedScene &scene, const Options &options, const std::string &folder)
+void MeasureResolution(ScriptedScene &scene, const Options &options, const std::string &folder)
 {
     const std::string gamePicture = folder + "/" + ScreenshotFileName;
     const std::string retainedPicture = folder + "/" + RetainedPictureName;
@@ -173,6 +177,7 @@ void MeasureResolution(const ScriptedScene &scene, const Options &options, const
     PrintPictureVerdict(pictures);
     std::remove(gamePicture.c_str());
     std::remove(retainedPicture.c_str());
+    PrintCaseVerdict(CompareCases(scene, CaseFrames, VANTREL_BENCH_DATA, folder));
     if (gameOver)
         std::printf("  the scene ended in a contact: the numbers are not of the scripted scene\n");
     std::fflush(stdout);

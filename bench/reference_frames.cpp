@@ -101,7 +101,7 @@ void DrawShot(const FrameRecord &record)
 void DrawGun(const FrameRecord &record)
 {
     glLoadIdentity();
-    if (GunTexture.glName == 0)
+    if (GunTexture.glName == 0 || record.gunHidden)
         return;
     glBindTexture(GL_TEXTURE_2D, GunTexture.glName);
     glBegin(GL_TRIANGLE_STRIP);

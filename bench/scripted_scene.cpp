@@ -62,7 +62,9 @@ void ScriptedScene::Start(GameObjects &game) const
     Flags.WalkedThisFrame = false;
     Input.ClearHeldActions();
     RunAction(Code::ActNewGame);  // launches every ball and holds the song
-    Input.HoldAction(Code::ActFire);
+    game.player->Look(Pitch_);
+    if (Firing_)
+        Input.HoldAction(Code::ActFire);
 }
 
 LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames)

@@ -35,6 +35,7 @@ struct FrameRecord {
     bool shotDrawn;
     SpritePlace shot;
     GunSway gun;
+    bool gunHidden;  // the gun's image was left out of the world: no gun drawn
     int score;
 };
 
@@ -47,15 +48,25 @@ public:
 
     // Puts everything the frames read back to the scene's first frame (clock,
     // random seed, balls, shot, player, grids' angles, gun sway, flags, held
-    // actions), then starts a new game through its action and holds fire.
-    // `game.sounds` must exist; it is kept.
+    // actions), then starts a new game through its action, turns the view to
+    // the scene's pitch and holds fire if the scene fires. `game.sounds` must
+    // exist; it is kept.
     void Start(GameObjects &game) const;
 
     std::uint32_t Seed() const { return Seed_; }
     void SetSeed(std::uint32_t seed) { Seed_ = seed; }
+    // Degrees, negative looking up (level by default); whether fire is held
+    // (it is by default).
+    void SetView(double pitch, bool firing)
+    {
+        Pitch_ = pitch;
+        Firing_ = firing;
+    }
 
 private:
     std::uint32_t Seed_;
+    double Pitch_ = 0.0;
+    bool Firing_ = true;
     HeightGrid DomeAtStart;
     HeightGrid WaterAtStart;
 };

@@ -6,12 +6,15 @@
 #include "game/player.h"
 #include "game/shot.h"
 #include "world/arena_walls.h"
+#include "world/colour_scheme.h"
 #include "world/gun_sprite.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
+#include "world/sprite_coverage.h"
 #include "world/world_shape.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 namespace {
 
@@ -23,8 +26,26 @@ struct WorldObjects {
     GLuint waterList = 0;
     bool gunLoaded = false;
     bool waterLoaded = false;
+    bool waterTranslucent = false;  // a 32-bit water image with alpha below 255
+    AlphaCover gunCover;
 };
 WorldObjects World;
+
+// The gun's quad is cut into this many bands of rows, each drawn only across
+// the columns that reach its visible texels.
+constexpr int GunBands = 16;
+
+constexpr bool TintsAreOpaque()
+{
+    for (const SchemeColour &tint : ColourScheme)
+        if (tint.a != 1.0)
+            return false;
+    return true;
+}
+// Every world texture but a player's own 32-bit water image is opaque, and so
+// is every tint: blending would leave the walls, terrain, dome and water as
+// drawn, and only costs the software renderer a read of every pixel below.
+static_assert(TintsAreOpaque(), "the walls, terrain, dome and water are drawn without blending");
 
 GLuint CompileWallsAndTerrain()
 {
@@ -47,18 +68,55 @@ GLuint CompileStrips(const HeightGrid &grid)
     return list;
 }
 
+// The window rectangle of the gun's quad, which faces the eye, from its
+// lower-left and upper-right corners under the current matrices.
+SpriteOnScreen GunOnScreen(const std::array<SpriteCorner, 4> &corners, const GLint viewport[4])
+{
+    GLdouble modelView[16], projection[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const SpriteCorner &lowerLeft = corners[1];
+    const SpriteCorner &upperRight = corners[2];
+    SpriteOnScreen onScreen{};
+    GLdouble depth = 0;
+    gluProject(lowerLeft.x, lowerLeft.y, lowerLeft.z, modelView, projection, viewport, &onScreen.left,
+               &onScreen.bottom, &depth);
+    gluProject(upperRight.x, upperRight.y, upperRight.z, modelView, projection, viewport, &onScreen.right,
+               &onScreen.top, &depth);
+    onScreen.sLeft = lowerLeft.s;
+    onScreen.tBottom = lowerLeft.t;
+    onScreen.sRight = upperRight.s;
+    onScreen.tTop = upperRight.t;
+    return onScreen;
+}
+
+// Most of the gun's quad is the image's transparent surround, where blending
+// leaves the picture as it is, yet the software renderer pays for every pixel
+// it covers; so the quad is drawn once per band of rows, scissored to the
+// columns that can show a visible texel. Outside the boxes the quad would
+// only have written depth, which the text after it (at half depth, nearer
+// than the gun) does not notice.
 void DrawGunSprite()
 {
     glLoadIdentity();  // the gun sits in eye space, whatever the camera does
     if (!World.gunLoaded)
         return;
     glBindTexture(GL_TEXTURE_2D, GunTexture.glName);
-    glBegin(GL_TRIANGLE_STRIP);
-    for (const SpriteCorner &corner : GunSpriteCorners(Gun)) {
-        glTexCoord2d(corner.s, corner.t);
-        glVertex3d(corner.x, corner.y, corner.z);
+    const std::array<SpriteCorner, 4> corners = GunSpriteCorners(Gun);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScissorBox &box :
+         CoveringBoxes(World.gunCover, GunOnScreen(corners, viewport), viewport[2], viewport[3], GunBands)) {
+        glScissor(box.x, box.y, box.width, box.height);
+        glBegin(GL_TRIANGLE_STRIP);
+        for (const SpriteCorner &corner : corners) {
+            glTexCoord2d(corner.s, corner.t);
+            glVertex3d(corner.x, corner.y, corner.z);
+        }
+        glEnd();
     }
-    glEnd();
+    glDisable(GL_SCISSOR_TEST);
 }
 }  // namespace
 
@@ -72,6 +130,8 @@ void RebuildWorld()
 {
     World.gunLoaded = LoadTgaTexture(GunTexture, "art/Shotgun1.tga");
     World.waterLoaded = LoadTgaTexture(WaterTexture, "art/Water.tga");
+    World.gunCover = World.gunLoaded ? AlphaCover(GunTexture) : AlphaCover();
+    World.waterTranslucent = World.waterLoaded && HasTranslucentTexels(WaterTexture);
     World.worldList = CompileWallsAndTerrain();
     // The turning grids change shape only in BuildWorld, which compiles them
     // again afterwards.
@@ -83,17 +143,21 @@ void DrawWorldScene(BallTable &balls, Shot &shot, Player &player)
 {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     SwayGun(Gun, Flags.WalkedThisFrame);
+    glDisable(GL_BLEND);
     glCallList(World.worldList);
 
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
     CloudDome.DrawList(World.domeList);
     if (World.waterLoaded) {
+        if (World.waterTranslucent)
+            glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, WaterTexture.glName);
         Water.DrawList(World.waterList);
     } else {
         Water.AdvanceAngle();  // keeps turning unseen, as it would if drawn
     }
 
+    glEnable(GL_BLEND);  // the balls, the shot, the gun and the text have see-through texels
     DrawBalls(balls, player.Yaw(), CannonballTexture.glName);
     shot.Draw(player, balls, CannonballTexture.glName);
     DrawGunSprite();

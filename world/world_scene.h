@@ -25,5 +25,7 @@ void RebuildWorld();
 // on-screen text: sways the gun if the player walked this frame, draws the
 // world list, the dome and the water (each turned one step further), the 40
 // balls in order, the shot (which advances and tests its hits as it draws),
-// and the gun sprite in eye space. Leaves the model-view matrix at identity.
+// and the gun sprite in eye space. The walls, terrain, dome and opaque water
+// go in with blending off, the rest with it on, as it is left; the scissor
+// test is left off. Leaves the model-view matrix at identity.
 void DrawWorldScene(BallTable &balls, Shot &shot, Player &player);

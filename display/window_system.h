@@ -32,7 +32,7 @@ struct WindowMessage {
     int dy = 0;
 };
 
-// Takes the oldest waiting message, if any; never blocks.
+// Takes the oldest waiting message, if any, through Gate; never blocks.
 bool PeekWindowMessage(WindowMessage &message);
 
 // Queues a Quit message behind the waiting ones.
@@ -86,7 +86,22 @@ int ShowCursor(bool show);
 enum class MessageIcon { Information, Warning, Error };
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
-// A modal box with Yes and No; Return answers Yes, Escape answers No.
+// A modal box with Yes and No, asked through Gate; Return answers Yes,
+// Escape answers No.
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+
+// The platform's own message queue and Yes/No box.
+bool PlatformPeekWindowMessage(WindowMessage &message);
+bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+
+// What the game's logic takes from the window system, the messages and the
+// answers it acts on, passes this one point. It holds the platform's calls
+// from program load on; a layer outside the game may stand in either (calling
+// on what it replaced), so no receiver needs to know.
+struct InputGate {
+    bool (*peekMessage)(WindowMessage &message) = PlatformPeekWindowMessage;
+    bool (*yesNo)(const char *text, const char *caption, MessageIcon icon) = PlatformMessageBoxYesNo;
+};
+extern InputGate Gate;
 
 }  // namespace ws

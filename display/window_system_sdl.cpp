@@ -224,7 +224,7 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
 
 }  // namespace
 
-bool PeekWindowMessage(WindowMessage &message)
+bool PlatformPeekWindowMessage(WindowMessage &message)
 {
     Platform &p = P();
     if (p.pending.empty() && !p.quitPosted && SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -401,7 +401,7 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
     ShowBox(text, caption, icon, &ok, 1);
 }
 
-bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
+bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
 {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},

@@ -2,6 +2,7 @@
 
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
+#include "common/calendar_clock.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
@@ -16,7 +17,6 @@
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
-#include <ctime>
 
 namespace {
 
@@ -62,7 +62,7 @@ int RunGame()
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
 
     DrawFrame = [] { DrawGameFrame(Game); };
     if (!RunFrameLoop())

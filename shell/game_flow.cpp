@@ -37,8 +37,11 @@ void StartSounds(SoundBank &sounds)
 
 }  // namespace
 
-int RunGame()
+int RunGame(const LaunchOptions &options)
 {
+    // The same state F3 leaves behind; F3 still switches to full screen.
+    if (options.windowed)
+        DisplayMode.FullScreen = false;
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();

@@ -1,6 +1,23 @@
+#include "shell/command_line.h"
 #include "shell/game_flow.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char *argv[])
 {
-    return RunGame();
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.request) {
+    case CommandLineRequest::Help:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case CommandLineRequest::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLineRequest::Misuse:
+        std::fprintf(stderr, "vantrel: %s\n%s", line.problem.c_str(), UsageText().c_str());
+        return MisuseExitCode;
+    case CommandLineRequest::Play:
+        break;
+    }
+    return RunGame(line.options);
 }

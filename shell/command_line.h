@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+// The command line, read once by main before anything else starts. Pure
+// logic: no window, sound or file is touched here.
+
+// What the player asked the game to do differently. Every field defaults to
+// the game as it is without options.
+struct LaunchOptions {
+    bool windowed = false;   // --windowed: open in a window, as F3 leaves it
+    std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
+};
+
+enum class CommandLineRequest {
+    Play,     // run the game with `options`
+    Help,     // print UsageText to standard output, exit 0
+    Version,  // print VersionText to standard output, exit 0
+    Misuse,   // print `problem` and UsageText to standard error, exit 2
+};
+
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::Play;
+    LaunchOptions options;
+    std::string problem;  // for Misuse: one line naming the offending argument
+};
+
+// Reads argv[1] .. argv[argc - 1]. An option that takes a value accepts it
+// as the next argument or after '=' ("--data DIR", "--data=DIR"). The first
+// misuse (an unknown option, a missing or empty value, a stray argument)
+// ends the reading; otherwise --help or --version, whichever comes first,
+// wins over playing.
+CommandLine ParseCommandLine(int argc, const char *const argv[]);
+
+// The option list, one line each, ending with a line break.
+std::string UsageText();
+
+// "Vantrel 1.0" and the configuration this program was built in.
+std::string VersionText();
+
+// Exit codes of the program besides the game's own (0 after a game, 1 when
+// the window could not be opened).
+constexpr int MisuseExitCode = 2;

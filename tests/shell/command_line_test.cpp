@@ -1,0 +1,83 @@
+#include "shell/command_line.h"
+
+#include "common/build_config.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine Parse(std::vector<const char *> arguments)
+{
+    arguments.insert(arguments.begin(), "vantrel");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+struct Case {
+    std::vector<const char *> arguments;
+    CommandLineRequest request;
+    bool windowed;
+    const char *dataFolder;
+    const char *problem;  // the start of the misuse line; empty otherwise
+};
+
+const Case Cases[] = {
+    {{}, CommandLineRequest::Play, false, "", ""},
+    {{"--windowed"}, CommandLineRequest::Play, true, "", ""},
+    {{"--data", "/opt/art set"}, CommandLineRequest::Play, false, "/opt/art set", ""},
+    {{"--data=mine"}, CommandLineRequest::Play, false, "mine", ""},
+    {{"--data", "a", "--windowed", "--data", "b"}, CommandLineRequest::Play, true, "b", ""},
+    // A value is taken as it is, even when it looks like an option.
+    {{"--data", "--windowed"}, CommandLineRequest::Play, false, "--windowed", ""},
+    {{"--help"}, CommandLineRequest::Help, false, "", ""},
+    {{"--version"}, CommandLineRequest::Version, false, "", ""},
+    {{"--version", "--help"}, CommandLineRequest::Version, false, "", ""},
+    {{"--windowed", "--help"}, CommandLineRequest::Help, true, "", ""},
+    {{"--fullscreen"}, CommandLineRequest::Misuse, false, "", "unknown option '--fullscreen'"},
+    {{"-h"}, CommandLineRequest::Misuse, false, "", "unknown option '-h'"},
+    {{"--windowed=yes"}, CommandLineRequest::Misuse, false, "", "unknown option '--windowed=yes'"},
+    {{"--dat", "x"}, CommandLineRequest::Misuse, false, "", "unknown option '--dat'"},
+    {{"--data"}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR"},
+    {{"--data", ""}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR, not an empty one"},
+    {{"--data="}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR, not an empty one"},
+    {{"art"}, CommandLineRequest::Misuse, false, "", "unexpected argument 'art'"},
+    // A misuse wins over a help request on either side of it.
+    {{"--help", "--bogus"}, CommandLineRequest::Misuse, false, "", "unknown option '--bogus'"},
+    {{"--bogus", "--help"}, CommandLineRequest::Misuse, false, "", "unknown option '--bogus'"},
+};
+
+TEST(ParseCommandLine, ReadsEachCase)
+{
+    for (const Case &c : Cases) {
+        std::string shown;
+        for (const char *argument : c.arguments)
+            shown += std::string(" [") + argument + "]";
+        SCOPED_TRACE("arguments:" + shown);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.request, c.request);
+        EXPECT_EQ(line.problem, c.problem);
+        if (c.request == CommandLineRequest::Misuse)
+            continue;
+        EXPECT_EQ(line.options.windowed, c.windowed);
+        EXPECT_EQ(line.options.dataFolder, c.dataFolder);
+    }
+}
+
+TEST(UsageText, NamesEveryOptionWithItsValue)
+{
+    const std::string usage = UsageText();
+    for (const char *option : {"--windowed", "--data DIR", "--help", "--version"})
+        EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(usage.back(), '\n');
+}
+
+TEST(VersionText, NamesTheGameAndThisBuildsConfiguration)
+{
+    const std::string expected =
+        std::string("Vantrel 1.0\nbuild configuration: ") + (IsRelease10 ? "1.0 release\n" : "current\n");
+    EXPECT_EQ(VersionText(), expected);
+}
+
+}  // namespace

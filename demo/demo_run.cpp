@@ -82,14 +82,14 @@ std::set<std::uint32_t> ScreenshotFrames()
     return frames;
 }
 
-int Record(const std::string &path)
+int Record(const std::string &path, const LaunchOptions &options)
 {
     std::string problem;
     if (!StartRecording(path, problem)) {
         Complain(path, problem);
         return Refused;
     }
-    const int code = RunGame();
+    const int code = RunGame(options);
     const DemoSummary summary = SummaryOf(RecordedTally());
     const bool written = FinishRecording(summary);
     PrintLine(SummaryLine(summary));
@@ -100,7 +100,7 @@ int Record(const std::string &path)
     return code;
 }
 
-int Play(const std::string &path, Pace pace)
+int Play(const std::string &path, Pace pace, const LaunchOptions &options)
 {
     std::string problem;
     const auto bytes = ReadDemo(path, problem);
@@ -108,11 +108,11 @@ int Play(const std::string &path, Pace pace)
         Complain(path, problem);
         return Refused;
     }
-    PlaybackOptions options;
-    options.pace = pace;
-    options.screenshotFrames = ScreenshotFrames();
-    StartPlayback(*bytes, options);
-    const int code = RunGame();
+    PlaybackOptions playback;
+    playback.pace = pace;
+    playback.screenshotFrames = ScreenshotFrames();
+    StartPlayback(*bytes, playback);
+    const int code = RunGame(options);
     const DemoSummary summary = SummaryOf(PlayedTally());
     const PlaybackResult result = FinishPlayback(summary);
     PrintLine(SummaryLine(summary));
@@ -127,12 +127,12 @@ int Play(const std::string &path, Pace pace)
 
 }  // namespace
 
-int RunGameWithDemo(DemoMode mode, const std::string &path)
+int RunGameWithDemo(DemoMode mode, const std::string &path, const LaunchOptions &options)
 {
     switch (mode) {
-    case DemoMode::Record: return Record(path);
-    case DemoMode::Play: return Play(path, Pace::RealTime);
-    case DemoMode::Time: return Play(path, Pace::AsFastAsItCan);
+    case DemoMode::Record: return Record(path, options);
+    case DemoMode::Play: return Play(path, Pace::RealTime, options);
+    case DemoMode::Time: return Play(path, Pace::AsFastAsItCan, options);
     }
     return Failed;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/command_line.h"
+
 #include <string>
 
 // The game run with a demo file (see demo_format.h):
@@ -18,7 +20,7 @@ enum class DemoMode { Record, Play, Time };
 // it is, so two playbacks can be compared picture for picture.
 constexpr const char *ScreenshotFramesVariable = "VANTREL_DEMO_SCREENSHOTS";
 
-// Returns the exit code: the game's own; 1 when a recording could not be
+// `options` are the game's own. Returns the exit code: the game's own; 1 when a recording could not be
 // written whole or a playback went out of step; 2 when the file is refused
 // before the game starts.
-int RunGameWithDemo(DemoMode mode, const std::string &path);
+int RunGameWithDemo(DemoMode mode, const std::string &path, const LaunchOptions &options);

@@ -33,14 +33,14 @@ wait_window() {
   fail "no window titled '$title'"
 }
 
-# Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
-# for its window.
+# Starts the game in $WORK (with art/ and sounds/ when given as $1, with the
+# further arguments on its command line) and waits for its window.
 start_game() {
   local data=${1:-}
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && exec "$GAME") &
+  (cd "$WORK" && exec "$GAME" "${@:2}") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5

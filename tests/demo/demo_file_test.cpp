@@ -1,6 +1,7 @@
 #include "demo/crc32.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_writer.h"
+#include "tests/demo/demo_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,59 +13,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ws::WindowMessage::Kind;
-
-ws::WindowMessage Message(Kind kind, int a = 0, int b = 0)
-{
-    ws::WindowMessage message;
-    message.kind = kind;
-    switch (kind) {
-    case Kind::Activate: message.minimised = a != 0; break;
-    case Kind::Size: message.width = a; message.height = b; break;
-    case Kind::KeyDown:
-    case Kind::KeyUp: message.key = a; break;
-    case Kind::MouseMove: message.dx = a; message.dy = b; break;
-    default: break;
-    }
-    return message;
-}
-
-void Append(Bytes &to, const Bytes &more)
-{
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-// A short run as the recorder writes it: start-up readings and the seed, a
-// frame with a key and a mouse move, a minimised spell, a box, two frames.
-Bytes SmallDemo(DemoConfiguration configuration = BuiltConfiguration)
-{
-    DemoWriter w(configuration);
-    Bytes bytes = w.Take();
-    w.Clock(1000);
-    w.Clock(1000);
-    w.Clock(1001);
-    w.Seed(1765650000);
-    w.Message(0, Message(Kind::Size, 1680, 1050));
-    w.Message(0, Message(Kind::KeyDown, 115));
-    w.Frame();
-    w.Clock(1017);
-    w.Message(1, Message(Kind::MouseMove, -12, 7));
-    w.Message(1, Message(Kind::Activate, 1));
-    w.Message(1, Message(Kind::Activate, 0));
-    w.Answer(true);
-    w.Frame();
-    w.Clock(1050);
-    w.Message(2, Message(Kind::Close));
-    w.Message(2, Message(Kind::Quit));
-    Append(bytes, w.Take());
-    DemoSummary summary;
-    summary.score = 3;
-    summary.ending = Ending::Quit;
-    summary.frames = 2;
-    summary.gameMilliseconds = 50;
-    w.End(summary);
-    Append(bytes, w.Take());
-    return bytes;
-}
 
 std::string Check(const Bytes &bytes)
 {
@@ -127,12 +75,10 @@ TEST(DemoFile, RecordsComeBackInTheirOrderWithClockRunsGathered)
 
 TEST(DemoFile, AClockRecordHoldsAtMost65535Readings)
 {
-    DemoWriter w(BuiltConfiguration);
-    Bytes bytes = w.Take();
-    for (int i = 0; i < 70000; ++i)
-        w.Clock(7);
-    w.End({0, Ending::Quit, 0, 0});
-    Append(bytes, w.Take());
+    const Bytes bytes = DemoOf([](DemoWriter &w) {
+        for (int i = 0; i < 70000; ++i)
+            w.Clock(7);
+    });
     ASSERT_EQ(Check(bytes), "");
     const std::vector<DemoRecord> records = Records(bytes);
     ASSERT_EQ(records.size(), 3u);
@@ -170,25 +116,19 @@ TEST(DemoFile, RefusesWhatNoRecordingMakes)
         const char *problem;
     };
     const Case cases[] = {
-        {"a message ahead of its frame", [](DemoWriter &w) { w.Message(5, Message(Kind::Close)); },
+        {"a message ahead of its frame", [](DemoWriter &w) { w.Message(5, DemoMessage(Kind::Close)); },
          "is damaged: a window message of frame 5 among the records of frame 0"},
-        {"a key beyond the key map", [](DemoWriter &w) { w.Message(0, Message(Kind::KeyDown, 256)); },
+        {"a key beyond the key map", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); },
          "is damaged: a window message no window makes at byte 16"},
-        {"a negative size", [](DemoWriter &w) { w.Message(0, Message(Kind::Size, -1, 10)); },
+        {"a negative size", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, -1, 10)); },
          "is damaged: a window message no window makes at byte 16"},
         {"a frame the end does not count", [](DemoWriter &w) { w.Frame(); },
          "is damaged: its end record counts 0 frames, its records 1"},
         {"a game time the clock does not show", [](DemoWriter &w) { w.Clock(5); w.Clock(9); },
          "is damaged: its end record's game time disagrees with its clock readings"},
     };
-    for (const Case &c : cases) {
-        DemoWriter w(BuiltConfiguration);
-        Bytes bytes = w.Take();
-        c.write(w);
-        w.End({0, Ending::Quit, 0, 0});
-        Append(bytes, w.Take());
-        EXPECT_EQ(Check(bytes), c.problem) << c.what;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(DemoOf(c.write)), c.problem) << c.what;
 }
 
 TEST(DemoFile, NamesWhatIsWrongWithAFile)

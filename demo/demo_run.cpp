@@ -7,6 +7,7 @@
 #include "demo/frame_rates.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
+#include "display/display_modes.h"
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
 
@@ -82,6 +83,21 @@ std::set<std::uint32_t> ScreenshotFrames()
     return frames;
 }
 
+// The row VANTREL_DEMO_RESOLUTION names: none when it is not set, false
+// when it names no row.
+bool ResolutionRow(std::optional<int> &row)
+{
+    const char *wanted = std::getenv(ResolutionVariable);
+    if (wanted == nullptr)
+        return true;
+    for (int i = 0; i < ResolutionCount; ++i) {
+        const Resolution size = ResolutionTable[i];
+        if (std::to_string(size.width) + "x" + std::to_string(size.height) == wanted)
+            row = i;
+    }
+    return row.has_value();
+}
+
 int Record(const std::string &path, const LaunchOptions &options)
 {
     std::string problem;
@@ -108,9 +124,18 @@ int Play(const std::string &path, Pace pace, const LaunchOptions &options)
         Complain(path, problem);
         return Refused;
     }
+    std::optional<int> row;
+    if (!ResolutionRow(row)) {
+        Complain(ResolutionVariable, std::string(std::getenv(ResolutionVariable)) + " is no row of the resolution table");
+        return Refused;
+    }
     PlaybackOptions playback;
     playback.pace = pace;
     playback.screenshotFrames = ScreenshotFrames();
+    if (row) {
+        DisplayMode.ResolutionIndex = *row;
+        playback.sizeFromDisplayMode = true;
+    }
     StartPlayback(*bytes, playback);
     const int code = RunGame(options);
     const DemoSummary summary = SummaryOf(PlayedTally());

@@ -20,7 +20,14 @@ enum class DemoMode { Record, Play, Time };
 // it is, so two playbacks can be compared picture for picture.
 constexpr const char *ScreenshotFramesVariable = "VANTREL_DEMO_SCREENSHOTS";
 
-// `options` are the game's own. Returns the exit code: the game's own; 1 when a recording could not be
-// written whole or a playback went out of step; 2 when the file is refused
-// before the game starts.
+// Environment variable of a playback: a row of the resolution table as
+// "WIDTHxHEIGHT", in which the playback opens its window instead of the one
+// the game starts in (the benchmark times the golden demo at every row). The
+// game is told that row's size wherever the recording told another.
+constexpr const char *ResolutionVariable = "VANTREL_DEMO_RESOLUTION";
+
+// `options` are the game's own. Returns the exit code: the game's own; 1
+// when a recording could not be written whole or a playback went out of
+// step; 2 when the file (or the resolution asked for) is refused before the
+// game starts.
 int RunGameWithDemo(DemoMode mode, const std::string &path, const LaunchOptions &options);

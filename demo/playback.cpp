@@ -1,10 +1,10 @@
 #include "demo/playback.h"
 
-#include "common/calendar_clock.h"
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_summary.h"
-#include "game/millisecond_clock.h"
+#include "display/display_modes.h"
+#include "demo/gates.h"
 #include "world/screenshot.h"
 
 #include <chrono>
@@ -27,9 +27,7 @@ struct Playback {
     std::optional<Steady::time_point> paceStart;
     std::optional<Steady::time_point> frameStart;
     std::optional<std::uint32_t> shotPending;  // frame whose screenshot is being written
-    MillisecondClock clock = nullptr;
-    CalendarClock calendar = nullptr;
-    ws::InputGate window;
+    GateCalls held;  // what the gates held before: live input is still taken from there
 };
 Playback P;
 
@@ -94,7 +92,7 @@ void StartFrame()
 void WatchLiveInput()
 {
     ws::WindowMessage live;
-    while (P.window.peekMessage(live)) {
+    while (P.held.window.peekMessage(live)) {
         const bool escape = live.kind == ws::WindowMessage::Kind::KeyDown && live.key == VkEscape;
         if (escape || live.kind == ws::WindowMessage::Kind::Close)
             P.result.stopped = true;
@@ -108,6 +106,10 @@ bool PlayMessage(ws::WindowMessage &message)
         if (Next(DemoRecord::Kind::Message)) {
             message = P.next.message;
             Advance();
+            if (message.kind == ws::WindowMessage::Kind::Size && P.options.sizeFromDisplayMode) {
+                message.width = DisplayMode.CurrentResolution().width;
+                message.height = DisplayMode.CurrentResolution().height;
+            }
             return true;
         }
         if (Next(DemoRecord::Kind::Frame)) {
@@ -185,20 +187,12 @@ void StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions
     P.options = options;
     P.cursor.emplace(bytes.data(), bytes.size());
     Advance();
-    P.clock = ClockGate;
-    P.calendar = CalendarGate;
-    P.window = ws::Gate;
-    ClockGate = PlayClock;
-    CalendarGate = PlayCalendar;
-    ws::Gate.peekMessage = PlayMessage;
-    ws::Gate.yesNo = PlayAnswer;
+    P.held = ExchangeGates({PlayClock, PlayCalendar, {PlayMessage, PlayAnswer}});
 }
 
 PlaybackResult FinishPlayback(const DemoSummary &played)
 {
-    ClockGate = P.clock;
-    CalendarGate = P.calendar;
-    ws::Gate = P.window;
+    ExchangeGates(P.held);
     KeepScreenshot();
     if (P.result.stopped || !P.result.outOfStep.empty())
         return P.result;

@@ -28,6 +28,10 @@ struct PlaybackOptions {
     // Frames (0 = the first) whose picture is written as if F8 were held,
     // each to "ScreenShot-<frame>.bmp" in the working directory.
     std::set<std::uint32_t> screenshotFrames;
+    // For a playback that opens its window in another row of the resolution
+    // table than the recording did: each recorded size message tells the
+    // game the size of the current row instead, the size its window has.
+    bool sizeFromDisplayMode = false;
 };
 
 // `bytes` is a demo CheckDemo accepted for this build; it must outlive the

@@ -1,9 +1,8 @@
 #include "demo/recorder.h"
 
-#include "common/calendar_clock.h"
 #include "common/game_flags.h"
 #include "demo/demo_writer.h"
-#include "game/millisecond_clock.h"
+#include "demo/gates.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,10 +16,7 @@ struct Recording {
     bool writeFailed = false;
     std::optional<DemoWriter> writer;
     RunTally tally;
-    // What the gates held before; every value still comes from there.
-    MillisecondClock clock = nullptr;
-    CalendarClock calendar = nullptr;
-    ws::InputGate window;
+    GateCalls held;  // what the gates held before; every value still comes from there
 };
 Recording R;
 
@@ -33,7 +29,7 @@ void WriteOut()
 
 std::uint32_t RecordClock()
 {
-    const std::uint32_t reading = R.clock();
+    const std::uint32_t reading = R.held.clock();
     R.writer->Clock(reading);
     R.tally.Clock(reading);
     return reading;
@@ -41,14 +37,14 @@ std::uint32_t RecordClock()
 
 std::int64_t RecordCalendar()
 {
-    const std::int64_t seconds = R.calendar();
+    const std::int64_t seconds = R.held.calendar();
     R.writer->Seed(seconds);
     return seconds;
 }
 
 bool RecordMessage(ws::WindowMessage &message)
 {
-    const bool taken = R.window.peekMessage(message);
+    const bool taken = R.held.window.peekMessage(message);
     if (taken) {
         R.writer->Message(R.tally.frames, message);
     } else if (Flags.Active) {
@@ -63,7 +59,7 @@ bool RecordMessage(ws::WindowMessage &message)
 
 bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)
 {
-    const bool yes = R.window.yesNo(text, caption, icon);
+    const bool yes = R.held.window.yesNo(text, caption, icon);
     R.writer->Answer(yes);
     return yes;
 }
@@ -80,13 +76,7 @@ bool StartRecording(const std::string &path, std::string &problem)
     }
     R.writer.emplace(BuiltConfiguration);
     WriteOut();
-    R.clock = ClockGate;
-    R.calendar = CalendarGate;
-    R.window = ws::Gate;
-    ClockGate = RecordClock;
-    CalendarGate = RecordCalendar;
-    ws::Gate.peekMessage = RecordMessage;
-    ws::Gate.yesNo = RecordAnswer;
+    R.held = ExchangeGates({RecordClock, RecordCalendar, {RecordMessage, RecordAnswer}});
     return true;
 }
 
@@ -97,9 +87,7 @@ const RunTally &RecordedTally()
 
 bool FinishRecording(const DemoSummary &summary)
 {
-    ClockGate = R.clock;
-    CalendarGate = R.calendar;
-    ws::Gate = R.window;
+    ExchangeGates(R.held);
     R.writer->End(summary);
     WriteOut();
     const bool flushed = std::fflush(R.file) == 0;

@@ -24,9 +24,10 @@ for reader in "${readers[@]}"; do
   mkdir -p "$found"
   inputs=("$found" "tests/fuzz/corpus/$reader")
   [ -d "tests/fuzz/findings/$reader" ] && inputs+=("tests/fuzz/findings/$reader")
-  [ "$reader" = demo ] && inputs+=(tests/data/golden.demo)  # a real recorded game
+  seeds=()
+  [ "$reader" = demo ] && seeds=(-seed_inputs=tests/data/golden.demo)  # a real recorded game
   echo "== fuzzing the $reader reader for $seconds s"
   "$build_dir/tests/fuzz/fuzz_$reader" -dict="tests/fuzz/$reader.dict" -max_total_time="$seconds" \
     -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$build_dir/crash-$reader-" \
-    "${inputs[@]}"
+    "${seeds[@]}" "${inputs[@]}"
 done

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
 # runs the benchmark under a virtual X display with Mesa's software renderer,
-# as the README's Performance section reports it. Arguments go to the
-# benchmark (--frames N, --warmup N, --rounds N, --launches N, --full-games N).
+# then plays the golden demo (tests/data/golden.demo) with --timedemo in a
+# window of every row of the resolution table, as the README's Performance
+# section reports them. Arguments go to the benchmark (--frames N, --warmup N,
+# --rounds N, --launches N, --full-games N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,15 @@ printf '[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n' >"$sound_conf"
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
   "$build_dir/vantrel_bench" "$@"
+
+# Real play rather than a scripted scene: the golden demo as fast as it goes.
+golden=$PWD/tests/data/golden.demo
+timedemo_at() {
+  echo
+  echo "timedemo of the golden demo in a $1 window (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  (cd "$build_dir" && VANTREL_DEMO_RESOLUTION=$1 ./vantrel --windowed --timedemo "$golden")
+}
+export -f timedemo_at
+export build_dir golden
+ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
+  bash -c 'for size in 640x480 800x600 1024x768 1680x1050; do timedemo_at $size; done' 

@@ -6,6 +6,7 @@
 #include "assets/bmp_decoder.h"
 #include "assets/bmp_header.h"
 #include "assets/file_bytes.h"
+#include "common/data_files.h"
 #include "display/window_system.h"
 
 namespace {
@@ -45,12 +46,14 @@ std::optional<BmpImage> LoadBmpImage(const char *path)
     if (path == nullptr)
         return std::nullopt;
     // A missing file is an expected case (the art may be incomplete): no message.
-    std::FILE *probe = std::fopen(path, "r");
+    const std::string found = LocateDataFile(path);
+    std::FILE *probe = std::fopen(found.c_str(), "r");
     if (probe == nullptr)
         return std::nullopt;
     std::fclose(probe);
 
-    const auto bytes = ReadFileBytes(path);
+    // The message names the file as the game does, wherever it was found.
+    const auto bytes = ReadFileBytes(found.c_str());
     if (!bytes)
         return Refuse(OpenFailureText(path).c_str());
     return ReadBmp(bytes->data(), bytes->size());

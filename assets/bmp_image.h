@@ -12,13 +12,14 @@ struct BmpImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Reads the bitmap at `path`: a 14-byte "BM" file header followed by a 40-byte
-// info header or a 12-byte core header, or such a header alone; any bit depth
-// and compression the decoder takes. A missing file gives none without a
-// message. A file that is there but cannot be used gives none after one
-// message, caption "Error", with one of the texts "Failed to open DIB file
-// <path>.\n", "Unknown DIB file format.", "Out of memory." or "Image file
-// conversion error.". Needs no GL context.
+// Reads the bitmap data file `path`, looked up as LocateDataFile does: a
+// 14-byte "BM" file header followed by a 40-byte info header or a 12-byte
+// core header, or such a header alone; any bit depth and compression the
+// decoder takes. A missing file gives none without a message. A file that is
+// there but cannot be used gives none after one message, caption "Error",
+// with one of the texts "Failed to open DIB file <path>.\n" (the name as
+// given, wherever it was found), "Unknown DIB file format.", "Out of memory."
+// or "Image file conversion error.". Needs no GL context.
 std::optional<BmpImage> LoadBmpImage(const char *path);
 
 // What LoadBmpImage does once the file's `size` bytes are in memory: the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/file_bytes.h"
+#include "common/data_files.h"
 
 namespace {
 constexpr std::uint8_t TGAheader[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -51,7 +52,7 @@ bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size)
 
 bool ReadTgaFile(Texture &texture, const char *path)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(LocateDataFile(path).c_str());
     if (!bytes)
         return false;
     return ReadTga(texture, bytes->data(), bytes->size());

@@ -18,6 +18,6 @@
 // `glName` is never touched here.
 bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size);
 
-// ReadTga over the whole file at `path`; false (record untouched) when the
-// file cannot be read.
+// ReadTga over the whole data file `path`, looked up as LocateDataFile does;
+// false (record untouched) when the file cannot be read.
 bool ReadTgaFile(Texture &texture, const char *path);

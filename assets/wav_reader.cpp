@@ -4,6 +4,7 @@
 #include <new>
 
 #include "assets/file_bytes.h"
+#include "common/data_files.h"
 
 namespace {
 constexpr std::size_t ChunkHeaderBytes = 8;
@@ -99,7 +100,7 @@ std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &so
 std::uint32_t ReadWavFile(const char *path, WavSound &sound)
 {
     sound.data = std::vector<std::uint8_t>();
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(LocateDataFile(path).c_str());
     if (!bytes)
         return 0;
     return ParseWav(bytes->data(), bytes->size(), sound);

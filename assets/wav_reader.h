@@ -30,5 +30,6 @@ struct WavSound {
 // empty. Any block `sound.data` held before is released first.
 std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound);
 
-// ParseWav over the whole file at `path`; 0 when it cannot be read.
+// ParseWav over the whole data file `path`, looked up as LocateDataFile does;
+// 0 when it cannot be read.
 std::uint32_t ReadWavFile(const char *path, WavSound &sound);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libgtest-dev libfreetype-dev fonts-dejavu-core espeak-ng
+  libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
   xvfb xauth xdotool x11-utils imagemagick sox
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.

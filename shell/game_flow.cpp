@@ -3,10 +3,12 @@
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "common/calendar_clock.h"
+#include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
 #include "common/sound_request.h"
+#include "common/system_folders.h"
 #include "display/display.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
@@ -42,6 +44,7 @@ int RunGame(const LaunchOptions &options)
     // The same state F3 leaves behind; F3 still switches to full screen.
     if (options.windowed)
         DisplayMode.FullScreen = false;
+    SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();

@@ -1,18 +1,23 @@
 #include "world/screenshot.h"
 
+#include "common/system_folders.h"
 #include "world/bmp_file.h"
+#include "world/screenshot_fallback.h"
 
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 bool ScreenshotRequested = false;  // process-wide; set by F8, cleared by the frame body
+std::string LastNotice;            // process-wide; the last line told about where screenshots go
 }
 
-void WriteScreenshot(const char *fileName)
+bool WriteScreenshot(const char *fileName)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -21,7 +26,7 @@ void WriteScreenshot(const char *fileName)
     // Zeroed, so the padding the read leaves untouched is written as zeros.
     std::unique_ptr<std::uint8_t[]> rows(new (std::nothrow) std::uint8_t[BmpImageSize(width, height)]());
     if (!rows)
-        return;
+        return false;
 
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);  // rows land every BmpRowBytes, as the file stores them
@@ -30,7 +35,7 @@ void WriteScreenshot(const char *fileName)
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.get());
     SwapRedBlue(rows.get(), width, height);
-    WriteBmpFile(fileName, width, height, rows.get());
+    return WriteBmpFile(fileName, width, height, rows.get());
 }
 
 bool ActScreenshot()
@@ -44,5 +49,9 @@ void TakeRequestedScreenshot()
     if (!ScreenshotRequested)
         return;
     ScreenshotRequested = false;
-    WriteScreenshot(ScreenshotFileName);
+    const ScreenshotOutcome outcome = SaveScreenshotWithFallback(ScreenshotFileName, WriteScreenshot, UserDataFolder);
+    const std::string notice = ScreenshotNotice(outcome, ScreenshotFileName);
+    if (!notice.empty() && notice != LastNotice)
+        std::fprintf(stderr, "%s\n", notice.c_str());
+    LastNotice = notice;
 }

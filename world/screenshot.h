@@ -7,14 +7,15 @@
 // frame, while the back buffer still holds the finished picture (after a
 // buffer swap its contents are undefined on many drivers).
 
-// Name of the file F8 writes in the working directory.
+// Name of the file F8 writes in the working directory (or, when that cannot
+// be written, in the user's data folder; see screenshot_fallback.h).
 constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
 
 // Reads the viewport's pixels and writes them to `fileName`, replacing any
-// file there. A file that cannot be opened is skipped silently. Needs a
-// current GL context; the pack state is left at alignment 4, no row length,
-// no skips.
-void WriteScreenshot(const char *fileName);
+// file there. False, with nothing written, when the file cannot be opened.
+// Needs a current GL context; the pack state is left at alignment 4, no row
+// length, no skips.
+bool WriteScreenshot(const char *fileName);
 
 // The screenshot action (F8, held: once per frame while held). Asks for
 // "ScreenShot.bmp" to be written from the current frame; always true.
@@ -22,4 +23,7 @@ bool ActScreenshot();
 
 // Run by the frame body right before it presents the frame: writes the
 // screenshot if one was asked for since the last call, and clears the wish.
+// When it lands outside the working folder, or nowhere, a line on standard
+// error says so, once for as long as that stays so (F8 held writes on every
+// frame).
 void TakeRequestedScreenshot();

@@ -2,6 +2,7 @@
 // it writes with what the build produced.
 
 #include "tests/tools/generated_files.h"
+#include "tools/asset_generator/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <dirent.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,14 @@ std::set<std::string> GeneratedNamesIn(const std::string& folder)
         if (path.compare(0, folder.size() + 1, folder + "/") == 0)
             names.insert(path.substr(folder.size() + 1));
     }
+    return names;
+}
+
+std::set<std::string> IconNames()
+{
+    std::set<std::string> names;
+    for (const int size : assetgen::kIconSizes)
+        names.insert(std::to_string(size) + ".png");
     return names;
 }
 
@@ -70,17 +80,23 @@ protected:
 
 TEST_F(GeneratorRun, WritesExactlyTheGamesFilesAndLeavesNoScratchFiles)
 {
-    EXPECT_EQ(FilesIn(scratch_), (std::set<std::string>{"art", "sounds"}));
+    EXPECT_EQ(FilesIn(scratch_), (std::set<std::string>{"art", "icons", "sounds"}));
     EXPECT_EQ(FilesIn(scratch_ + "/art"), GeneratedNamesIn("art"));
     EXPECT_EQ(FilesIn(scratch_ + "/sounds"), GeneratedNamesIn("sounds"));
+    EXPECT_EQ(FilesIn(scratch_ + "/icons"), IconNames());
 }
 
 TEST_F(GeneratorRun, EveryRunGivesTheSameBytes)
 {
-    for (const GeneratedFile& file : kGeneratedFiles) {
-        const FileBytes again = WholeFile(scratch_ + "/" + file.path);
-        EXPECT_FALSE(again.empty()) << file.path;
-        EXPECT_TRUE(again == WholeFile(GeneratedPath(file.path))) << file.path << " differs between runs";
+    std::vector<std::string> paths;
+    for (const GeneratedFile& file : kGeneratedFiles)
+        paths.emplace_back(file.path);
+    for (const std::string& icon : IconNames())
+        paths.push_back("icons/" + icon);
+    for (const std::string& path : paths) {
+        const FileBytes again = WholeFile(scratch_ + "/" + path);
+        EXPECT_FALSE(again.empty()) << path;
+        EXPECT_TRUE(again == WholeFile(GeneratedPath(path))) << path << " differs between runs";
     }
 }
 

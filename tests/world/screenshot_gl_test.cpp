@@ -1,5 +1,6 @@
 #include "world/screenshot.h"
 
+#include "tests/assets/test_files.h"
 #include "tests/support/gl_test_window.h"
 #include "tests/world/bmp_reader.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -159,4 +161,37 @@ TEST(ActScreenshot, IsTakenOnceByTheFrameBeforeItsSwap)
     FillRect(0, 0, 64, 48, Background);
     TakeRequestedScreenshot();
     EXPECT_TRUE(ReadWholeFile(ScreenshotFileName).empty());
+}
+
+// Where the working folder cannot be written the picture goes to the user's
+// data folder, and standard error names it. A folder standing where the file
+// would go keeps even root from writing it, as a read-only folder keeps a
+// player.
+TEST(ActScreenshot, FallsBackToTheUserDataFolderAndSaysWhere)
+{
+    GlTestWindow window(64, 48);
+    ASSERT_TRUE(window.opened);
+    TempDir working, home;
+    WorkingDirectory here(working.Path());
+    std::filesystem::create_directory(ScreenshotFileName);
+    const char *before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    const std::string expected = home.Path() + "/vantrel/" + ScreenshotFileName;
+
+    FillRect(0, 0, 64, 48, TopLeft);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ActScreenshot());
+    TakeRequestedScreenshot();
+    EXPECT_TRUE(ActScreenshot());  // held: written again, told once
+    TakeRequestedScreenshot();
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    if (before != nullptr)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(Same(FilePixel(ReadWholeFile(expected), 64, 10, 10), TopLeft));
+    EXPECT_NE(told.find(expected + "\n"), std::string::npos) << told;
+    EXPECT_EQ(told.find(expected), told.rfind(expected)) << told;
 }

@@ -1,15 +1,17 @@
 #include "tools/asset_generator/art_files.h"
 
+#include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/image_writers.h"
+#include "tools/asset_generator/png_writer.h"
 #include "tools/asset_generator/textures.h"
 
 namespace assetgen {
 namespace {
 
-bool Write(const std::string& artDir, const char* name, const Bytes& bytes, std::string& error)
+bool Write(const std::string& dir, const std::string& name, const Bytes& bytes, std::string& error)
 {
-    const std::string path = artDir + "/" + name;
-    if (WriteFileBytes(path, bytes))
+    const std::string path = dir + "/" + name;
+    if (!bytes.empty() && WriteFileBytes(path, bytes))
         return true;
     error = "cannot write " + path;
     return false;
@@ -34,6 +36,15 @@ bool WriteArtFiles(const std::string& artDir, const FontFaces& faces, std::strin
            Write(artDir, "grass1.bmp", EncodeBmp24(MakeGrassTexture(), FirstRow::PictureBottom), error) &&
            Write(artDir, "StoneWall.bmp", EncodeBmp24(MakeStoneWallTexture(), FirstRow::PictureTop), error) &&
            Write(artDir, "clouds.bmp", EncodeBmp24(MakeCloudsTexture(), FirstRow::PictureBottom), error);
+}
+
+bool WriteIconFiles(const std::string& iconDir, std::string& error)
+{
+    for (const int size : kIconSizes) {
+        if (!Write(iconDir, std::to_string(size) + ".png", EncodePng(MakeIcon(size)), error))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace assetgen

@@ -10,4 +10,8 @@ namespace assetgen {
 // StoneWall.bmp, clouds.bmp. Returns false and says why on the first failure.
 bool WriteArtFiles(const std::string& artDir, const FontFaces& faces, std::string& error);
 
+// Writes the desktop icon at each of kIconSizes into iconDir (which must
+// exist) as PNG files named by their size: 16.png, 32.png, ... 256.png.
+bool WriteIconFiles(const std::string& iconDir, std::string& error);
+
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 // Makes the game's art and sounds. The build runs it with the folder the game
-// runs in; it writes art/ and sounds/ there. Every run gives the same bytes.
+// runs in; it writes art/ and sounds/ there, and the desktop icon in icons/.
+// Every run gives the same bytes.
 //
 //   vantrel_asset_generator OUTPUT_DIR REGULAR_FONT BOLD_FONT ESPEAK_NG
 
@@ -21,14 +22,16 @@ int main(int argc, char** argv)
     const std::string speechProgram = argv[4];
     const std::string artDir = outputDir + "/art";
     const std::string soundDir = outputDir + "/sounds";
+    const std::string iconDir = outputDir + "/icons";
 
     std::string error;
     if (!assetgen::MakeDirectory(outputDir) || !assetgen::MakeDirectory(artDir) ||
-        !assetgen::MakeDirectory(soundDir)) {
+        !assetgen::MakeDirectory(soundDir) || !assetgen::MakeDirectory(iconDir)) {
         std::fprintf(stderr, "asset generator: cannot make the folders under %s\n", outputDir.c_str());
         return 1;
     }
-    if (!assetgen::WriteArtFiles(artDir, faces, error) || !assetgen::WriteSoundFiles(soundDir, speechProgram, error)) {
+    if (!assetgen::WriteArtFiles(artDir, faces, error) || !assetgen::WriteIconFiles(iconDir, error) ||
+        !assetgen::WriteSoundFiles(soundDir, speechProgram, error)) {
         std::fprintf(stderr, "asset generator: %s\n", error.c_str());
         return 1;
     }

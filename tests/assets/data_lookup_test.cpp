@@ -1,0 +1,74 @@
+#include "assets/bmp_image.h"
+#include "assets/texture.h"
+#include "assets/tga_reader.h"
+#include "assets/wav_reader.h"
+#include "common/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/assets/test_files.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Messages;
+void Record(const char *text, const char *caption)
+{
+    Messages.emplace_back(text, caption);
+}
+
+// The game's relative names read from an installed data folder, with the
+// working folder searched first.
+class DataLookupTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDataSearchFolders({"", installed.Path() + "/"});
+        Messages.clear();
+        SetBmpErrorReporter(Record);
+    }
+    void TearDown() override
+    {
+        SetBmpErrorReporter(nullptr);
+        SetDataSearchFolders({""});
+    }
+
+    TempDir working, installed;
+    WorkingDirectory here{working.Path()};
+};
+
+TEST_F(DataLookupTest, EveryReaderFindsTheInstalledFileAndTheWorkingFolderWins)
+{
+    installed.Write("art/font.tga", TgaFile(1, 1, 24, {1, 2, 3}));
+    working.Write("art/font.tga", TgaFile(1, 1, 24, {7, 8, 9}));
+    installed.Write("art/clouds.bmp", Bmp24File(1, 1, {10, 20, 30}));
+    ByteWriter inner;
+    RiffChunk(inner, "fmt ", WavFmt(1, 1, 22050, 8));
+    RiffChunk(inner, "data", {128, 200});
+    installed.Write("sounds/jump.wav", RiffForm(inner.bytes));
+
+    Texture texture;
+    ASSERT_TRUE(ReadTgaFile(texture, "art/font.tga"));
+    EXPECT_EQ(texture.pixels, (std::vector<std::uint8_t>{9, 8, 7}));  // the player's own, red and blue swapped
+    const auto image = LoadBmpImage("art/clouds.bmp");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixels, (std::vector<std::uint8_t>{10, 20, 30}));
+    WavSound sound;
+    EXPECT_EQ(ReadWavFile("sounds/jump.wav", sound), 2u);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DataLookupTest, ABitmapMessageNamesTheFileAsTheGameDoes)
+{
+    // A directory opens for reading on this platform but yields no bytes.
+    std::filesystem::create_directories(installed.Path() + "/art/grass1.bmp");
+    EXPECT_FALSE(LoadBmpImage("art/grass1.bmp").has_value());
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].first, "Failed to open DIB file art/grass1.bmp.\n");
+}
+
+}  // namespace

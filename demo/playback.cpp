@@ -3,8 +3,8 @@
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_summary.h"
-#include "display/display_modes.h"
 #include "demo/gates.h"
+#include "display/display_modes.h"
 #include "world/screenshot.h"
 
 #include <chrono>

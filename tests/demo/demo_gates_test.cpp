@@ -8,7 +8,9 @@
 #include "demo/demo_reader.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
+#include "display/display_modes.h"
 #include "game/millisecond_clock.h"
+#include "tests/demo/demo_files.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,28 @@ TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)
                                      0),
               0u)
         << result.outOfStep;
+}
+
+TEST_F(DemoGates, APlaybackInAnotherRowTellsTheGameItsWindowsSize)
+{
+    const std::vector<std::uint8_t> bytes = SmallDemo();  // its first message: a 1680 x 1050 window
+    for (const bool fromDisplayMode : {false, true}) {
+        DisplayMode.ResolutionIndex = 0;
+        PlaybackOptions options;
+        options.sizeFromDisplayMode = fromDisplayMode;
+        StartPlayback(bytes, options);
+        SystemMilliseconds();
+        SystemMilliseconds();
+        SystemMilliseconds();
+        CalendarSeconds();
+        ws::WindowMessage message;
+        ASSERT_TRUE(ws::PeekWindowMessage(message));
+        FinishPlayback({});
+        EXPECT_EQ(message.kind, Kind::Size);
+        EXPECT_EQ(message.width, fromDisplayMode ? 640 : 1680);
+        EXPECT_EQ(message.height, fromDisplayMode ? 480 : 1050);
+    }
+    DisplayMode = DisplayModeState{};
 }
 
 }  // namespace

@@ -22,14 +22,12 @@ echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
   "$build_dir/vantrel_bench" "$@"
 
-# Real play rather than a scripted scene: the golden demo as fast as it goes.
-golden=$PWD/tests/data/golden.demo
-timedemo_at() {
-  echo
-  echo "timedemo of the golden demo in a $1 window (load $(cut -d' ' -f1-3 /proc/loadavg)):"
-  (cd "$build_dir" && VANTREL_DEMO_RESOLUTION=$1 ./vantrel --windowed --timedemo "$golden")
-}
-export -f timedemo_at
-export build_dir golden
-ALSOFT_CONF=$sound_conf xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
-  bash -c 'for size in 640x480 800x600 1024x768 1680x1050; do timedemo_at $size; done' 
+# Real play rather than a scripted scene: the golden demo as fast as it goes,
+# in a window of every row of the resolution table.
+ALSOFT_CONF=$sound_conf BUILD_DIR=$build_dir GOLDEN=$PWD/tests/data/golden.demo \
+  xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" bash -c '
+    for size in 640x480 800x600 1024x768 1680x1050; do
+      echo
+      echo "timedemo of the golden demo in a $size window (load $(cut -d" " -f1-3 /proc/loadavg)):"
+      (cd "$BUILD_DIR" && VANTREL_DEMO_RESOLUTION=$size ./vantrel --windowed --timedemo "$GOLDEN")
+    done'

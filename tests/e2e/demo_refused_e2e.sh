@@ -24,27 +24,33 @@ refused() {
   done
 }
 
+# The golden demo is of the current configuration; with that one byte
+# changed, of the release (whose checksum no longer fits, which only a build
+# of the release gets far enough to see). Each build refuses the other's, and
+# damage is told in a demo of its own configuration.
+cp "$GOLDEN" "$WORK/release.demo"
+poke "$WORK/release.demo" 12 1
+if [ "${CONFIGURATION:?current or release}" = release ]; then
+  own=$WORK/release.demo
+  refused "$GOLDEN" "was recorded by the current configuration and plays only there"
+else
+  own=$GOLDEN
+  refused "$WORK/release.demo" "was recorded by the 1.0 release configuration and plays only there"
+fi
+
 refused "$WORK/none.demo" "cannot be read"
 refused "$WORK" "cannot be read"
 : >"$WORK/empty.demo"
 refused "$WORK/empty.demo" "is not a demo file"
-cp "$GOLDEN" "$WORK/cut.demo"
+cp "$own" "$WORK/cut.demo"
 truncate -s 10000 "$WORK/cut.demo"
 refused "$WORK/cut.demo" "is cut short"
-cp "$GOLDEN" "$WORK/damaged.demo"
-poke "$WORK/damaged.demo" 5000 $(( ($(od -An -tu1 -j5000 -N1 "$GOLDEN") + 1) % 256 ))
+cp "$own" "$WORK/damaged.demo"
+poke "$WORK/damaged.demo" 5000 $(( ($(od -An -tu1 -j5000 -N1 "$own") + 1) % 256 ))
 refused "$WORK/damaged.demo" "is damaged"
-cp "$GOLDEN" "$WORK/version.demo"
+cp "$own" "$WORK/version.demo"
 poke "$WORK/version.demo" 8 2
 refused "$WORK/version.demo" "is a demo of version 2; this game plays version 1 only"
-# The golden demo is of the current configuration; flipped, of the release.
-cp "$GOLDEN" "$WORK/release.demo"
-poke "$WORK/release.demo" 12 1
-if [ "${CONFIGURATION:?current or release}" = release ]; then
-  refused "$GOLDEN" "was recorded by the current configuration and plays only there"
-else
-  refused "$WORK/release.demo" "was recorded by the 1.0 release configuration and plays only there"
-fi
 
 # A recording that cannot be written is refused before the game starts too.
 code=0

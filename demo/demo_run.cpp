@@ -8,6 +8,7 @@
 #include "demo/playback.h"
 #include "demo/recorder.h"
 #include "display/display_modes.h"
+#include "display/window_system.h"
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
 
@@ -136,6 +137,8 @@ int Play(const std::string &path, Pace pace, const LaunchOptions &options)
         DisplayMode.ResolutionIndex = *row;
         playback.sizeFromDisplayMode = true;
     }
+    // As fast as the machine allows means not held to the display's refresh.
+    ws::WaitForRefresh(pace == Pace::RealTime);
     StartPlayback(*bytes, playback);
     const int code = RunGame(options);
     const DemoSummary summary = SummaryOf(PlayedTally());

@@ -78,6 +78,9 @@ bool DeleteGLContext();
 void ShowGameWindow();
 // Presents the back buffer.
 void SwapBuffers();
+// Whether presenting waits for the display's refresh, where the display
+// offers it (the default), in the GL contexts made current from now on.
+void WaitForRefresh(bool wait);
 
 // The cursor counter: each call adds one (show) or takes one (hide); the
 // cursor is visible while the count is 0 or more. Returns the new count.

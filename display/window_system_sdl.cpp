@@ -18,6 +18,7 @@ struct Platform {
     bool fullScreenModeWanted = false;
     SDL_DisplayMode fullScreenMode{};
     int cursorCount = 0;
+    bool waitForRefresh = true;
     bool quitPosted = false;
     std::deque<WindowMessage> pending;  // translated messages not yet taken
 };
@@ -357,7 +358,7 @@ bool MakeGLContextCurrent(bool current)
     if (!p.window || !p.context || SDL_GL_MakeCurrent(p.window, p.context) != 0)
         return false;
     // Pacing comes from the display where it offers it; the game loop never sleeps.
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(p.waitForRefresh ? 1 : 0);
     return true;
 }
 
@@ -379,6 +380,11 @@ void ShowGameWindow()
     SDL_ShowWindow(p.window);
     SDL_RaiseWindow(p.window);
     SDL_SetWindowInputFocus(p.window);
+}
+
+void WaitForRefresh(bool wait)
+{
+    P().waitForRefresh = wait;
 }
 
 void SwapBuffers()

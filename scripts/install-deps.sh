@@ -8,6 +8,9 @@ packages=(
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
   xvfb xauth xdotool x11-utils imagemagick sox
+  # Installing and packaging: the validators of the installed files, and what
+  # cpack and lintian need for the Debian package.
+  desktop-file-utils appstream mandoc dpkg-dev file lintian
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev

@@ -9,8 +9,8 @@
 // are handed in.
 
 struct ScreenshotOutcome {
-    std::string path;        // the file written; empty when none could be
-    bool inWorkingFolder;    // written where the game always wrote it
+    std::string path;              // the file written; empty when none could be
+    bool inWorkingFolder = false;  // written where the game always wrote it
 };
 
 // Calls `write` with `name`; when it fails, asks `fallbackFolder` (only then,

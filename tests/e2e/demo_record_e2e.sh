@@ -15,7 +15,7 @@ summary_of() {
 
 # Plays $1 back with option $2 to the end; sets EXIT_CODE and leaves the output in $WORK/$3.
 play_back() {
-  start_game "" "$2" "$1" >"$WORK/$3"
+  GAME_OPTIONS="$2 $1" start_game >"$WORK/$3"
   # Live keys are dropped: the playback holds its own.
   hold w 0.2
   hold F5 0.2
@@ -23,7 +23,7 @@ play_back() {
 }
 
 recording=$WORK/escape.demo
-start_game "$DATA" --record "$recording" >"$WORK/recorded.out"
+GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/recorded.out"
 hold F4 0.5
 hold w 0.6
 hold F5 0.4
@@ -56,7 +56,7 @@ grep -Eq '^timedemo: [0-9]+ frames in [0-9.]+ s, [0-9.]+ fps; per frame: median 
   "$WORK/timed.out" || fail "no frame rates from --timedemo: $(cat "$WORK/timed.out")"
 
 # Escape stops a playback early, as a quit.
-start_game "" --play "$recording" >"$WORK/stopped.out"
+GAME_OPTIONS="--play $recording" start_game >"$WORK/stopped.out"
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "Escape stopped the playback with code $EXIT_CODE"
 stopped=$(summary_of "$WORK/stopped.out")
@@ -66,7 +66,7 @@ frames() { sed -E 's/.* ([0-9]+) frames.*/\1/' <<<"$1"; }
 
 # A recording ended by a close request is flushed whole.
 recording=$WORK/closed.demo
-start_game "$DATA" --record "$recording" >"$WORK/recorded.out"
+GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/recorded.out"
 hold F4 0.5
 hold d 0.4
 "$CLOSE_REQUEST" "$GAME_WINDOW"

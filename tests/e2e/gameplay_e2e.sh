@@ -28,12 +28,7 @@ region() { echo "$(($1 * W / 100))x$(($2 * H / 100))+$(($3 * W / 100))+$(($4 * H
 # Ball centres at rest: 53.5 above the eye, 550 away, in a 45-degree view.
 BALL_ROW=$((H * 3824 / 10000))
 
-read -r r g b <<<"$(mean_rgb "$WORK/waiting.bmp" "$(region 100 24 0 0)")"
-[ "$b" -gt $((r + 40)) ] || fail "no sky at the top: $r $g $b"
-read -r r g b <<<"$(mean_rgb "$WORK/waiting.bmp" "$(region 100 9 0 42)")"
-[ "$r" -gt 60 ] && [ "$((r > b ? r - b : b - r))" -lt 40 ] || fail "no stone wall across the middle: $r $g $b"
-read -r r g b <<<"$(mean_rgb "$WORK/waiting.bmp" "$(region 18 7 0 92)")"
-[ "$g" -gt $((r + 30)) ] && [ "$g" -gt "$b" ] || fail "no grass at the bottom left: $r $g $b"
+textured_world_seen "$WORK/waiting.bmp"
 read -r r g b <<<"$(mean_rgb "$WORK/waiting.bmp" "$(region 24 9 38 62)")"
 [ "$b" -gt $((r + 40)) ] && [ "$b" -gt "$g" ] || fail "no water in front: $r $g $b"
 runs=$(ball_runs "$WORK/waiting.bmp" "$BALL_ROW")

@@ -34,9 +34,11 @@ play_a_little() {
   [ "$EXIT_CODE" = 0 ] || fail "$1: Escape ended with code $EXIT_CODE"
 }
 
-# Nothing at all to load.
-mkdir -p "$WORK/empty"
-start_game "$WORK/empty"
+# Nothing at all to load: a copy of the program on its own, since the game
+# also looks beside the program (the build tree) and in ../share/vantrel.
+mkdir -p "$WORK/empty" "$WORK/alone"
+cp "$GAME" "$WORK/alone/vantrel"
+GAME=$WORK/alone/vantrel start_game "$WORK/empty"
 play_a_little "no art or sounds"
 
 # Every file there, and every one broken in its own way.

@@ -33,14 +33,16 @@ wait_window() {
   fail "no window titled '$title'"
 }
 
-# Starts the game in $WORK (with art/ and sounds/ when given as $1, with the
-# further arguments on its command line) and waits for its window.
+# Starts the game in $WORK (with art/ and sounds/ when given as $1) and waits
+# for its window. GAME_OPTIONS holds the command-line options, if any.
 start_game() {
   local data=${1:-}
+  local -a options
+  read -r -a options <<<"${GAME_OPTIONS:-}"
   if [ -n "$data" ]; then
     cp -r "$data/art" "$data/sounds" "$WORK/" 2>/dev/null || true
   fi
-  (cd "$WORK" && exec "$GAME" "${@:2}") &
+  (cd "$WORK" && exec "$GAME" "${options[@]}") &
   GAME_PID=$!
   GAME_WINDOW=$(wait_window "Vantrel 1.0")
   sleep 0.5
@@ -90,12 +92,14 @@ hold() {
 }
 
 # F8, held until the game has written a screenshot (however slow its frames
-# are), then copies the picture to $WORK/$1.bmp.
+# are), then copies the picture to $WORK/$1.bmp. The game writes it where
+# SHOT_FILE says (by default in its working folder $WORK).
 screenshot() {
-  rm -f "$WORK/ScreenShot.bmp"
+  local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
+  rm -f "$shot"
   xdotool keydown F8
   for _ in $(seq 300); do
-    [ -s "$WORK/ScreenShot.bmp" ] && break
+    [ -s "$shot" ] && break
     sleep 0.1
   done
   xdotool keyup F8
@@ -103,17 +107,35 @@ screenshot() {
   # stays so for a moment.
   local size=0 last=-1
   for _ in $(seq 50); do
-    size=$(stat -c %s "$WORK/ScreenShot.bmp" 2>/dev/null || echo 0)
+    size=$(stat -c %s "$shot" 2>/dev/null || echo 0)
     [ "$size" -gt 54 ] && [ "$size" = "$last" ] && break
     last=$size
     sleep 0.1
   done
-  [ "$size" -gt 54 ] || fail "F8 wrote no screenshot"
-  cp "$WORK/ScreenShot.bmp" "$WORK/$1.bmp"
+  [ "$size" -gt 54 ] || fail "F8 wrote no screenshot at $shot"
+  cp "$shot" "$WORK/$1.bmp"
   if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"
     convert "$WORK/$1.bmp" "$SCREENSHOT_DIR/$1.png"
   fi
+}
+
+# Fails unless the picture $1 shows the textured world of the starting view:
+# blue sky at the top, the stone wall across the middle and grass at the
+# bottom left. Without their textures the dome and the walls would be flat
+# white or grey and the ground white, so this shows the art was found.
+textured_world_seen() {
+  local size W H r g b
+  size=$(image_size "$1")
+  W=${size%x*}
+  H=${size#*x}
+  read -r r g b <<<"$(mean_rgb "$1" "${W}x$((H * 24 / 100))+0+0")"
+  [ "$b" -gt $((r + 40)) ] || fail "no sky at the top of $1: $r $g $b"
+  read -r r g b <<<"$(mean_rgb "$1" "${W}x$((H * 9 / 100))+0+$((H * 42 / 100))")"
+  [ "$r" -gt 60 ] && [ "$r" -lt 200 ] && [ "$((r > b ? r - b : b - r))" -lt 40 ] ||
+    fail "no stone wall across the middle of $1: $r $g $b"
+  read -r r g b <<<"$(mean_rgb "$1" "$((W * 18 / 100))x$((H * 7 / 100))+0+$((H * 92 / 100))")"
+  [ "$g" -gt $((r + 30)) ] && [ "$g" -gt "$b" ] || fail "no grass at the bottom left of $1: $r $g $b"
 }
 
 # Width x height of a BMP file.

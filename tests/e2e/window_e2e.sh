@@ -29,6 +29,17 @@ start_game
 wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "closing the window did not end with code 0"
 
+# --windowed starts as F3 leaves the game: the next mode, which the display
+# does not offer, opens as a window without asking about full screen.
+GAME_OPTIONS=--windowed start_game
+[ "$(geometry)" = "$START" ] || fail "--windowed starts at $(geometry), not $START"
+press F1
+reopened
+[ "$(geometry)" = 640x480 ] || fail "F1 after --windowed gave $(geometry), not 640x480"
+[ -z "$(window_id "Project Morvath Error")" ] || fail "--windowed still asked for full screen"
+quit_game
+[ "$EXIT_CODE" = 0 ] || fail "Escape after --windowed did not end with code 0"
+
 start_game
 press F1
 answer_box "Project Morvath Error" Return

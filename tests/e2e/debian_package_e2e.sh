@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Debian package: cpack makes it in the build tree, lintian finds no
+# error in it, and the game unpacked from it anywhere finds its own data and
+# plays.
+source "$(dirname "$0")/lib.sh"
+BUILD_DIR=${BUILD_DIR:?the build tree to package}
+
+(cd "$BUILD_DIR" && cpack -G DEB -B "$WORK/deb" >"$WORK/cpack.txt") || {
+  cat "$WORK/cpack.txt" >&2
+  fail "cpack -G DEB failed"
+}
+package=$(echo "$WORK"/deb/vantrel_*.deb)
+[ -f "$package" ] || fail "cpack made no vantrel_*.deb"
+
+[ "$(dpkg-deb -f "$package" Section)" = games ] || fail "the package is not in section games"
+depends=$(dpkg-deb -f "$package" Depends)
+for library in libsdl2 libopenal libc6; do
+  [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+# Errors fail; the remaining tags are shown.
+lintian --fail-on error --info "$package" 2>/dev/null || fail "lintian found errors in the package"
+
+dpkg-deb -x "$package" "$WORK/unpacked"
+for file in usr/games/vantrel usr/share/vantrel/art/grass1.bmp usr/share/vantrel/sounds/Story.wav \
+            usr/share/doc/vantrel/copyright usr/share/doc/vantrel/changelog.gz; do
+  [ -s "$WORK/unpacked/$file" ] || fail "the package lacks $file"
+done
+
+# Started from an empty folder, the unpacked program finds the data beside it.
+GAME=$WORK/unpacked/usr/games/vantrel
+start_game
+sleep 2
+screenshot unpacked
+textured_world_seen "$WORK/unpacked.bmp"
+quit_game
+[ "$EXIT_CODE" = 0 ] || fail "Escape ended the unpacked game with code $EXIT_CODE"
+echo "Debian package: no lintian errors, the unpacked game found its data and ended with 0"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The installed game as a player gets it from the desktop's menu: installed
+# to a fresh prefix, started by an ordinary user from an empty folder that
+# user cannot write. The art and sounds must come from the installed data
+# folder, and F8 must land in the user's data folder and say so. The
+# installed desktop entry, metadata and manual page pass their own
+# validators.
+source "$(dirname "$0")/lib.sh"
+BUILD_DIR=${BUILD_DIR:?the build tree to install}
+APP_ID=${APP_ID:?the application id}
+PLAYER=vantrel-player
+
+prefix=$WORK/prefix
+# The player must reach the prefix and the working folder through $WORK, and
+# read what is installed whatever the caller's umask.
+chmod 711 "$WORK"
+umask 022
+cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+expected=(
+  bin/vantrel
+  "share/applications/$APP_ID.desktop"
+  "share/metainfo/$APP_ID.metainfo.xml"
+  share/man/man6/vantrel.6.gz
+  share/doc/vantrel/README.md share/doc/vantrel/copyright share/doc/vantrel/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/$APP_ID.png")
+done
+for file in "$BUILD_DIR"/art/* "$BUILD_DIR"/sounds/*; do
+  expected+=("share/vantrel/${file#"$BUILD_DIR"/}")
+done
+for file in "${expected[@]}"; do
+  [ -s "$prefix/$file" ] || fail "cmake --install did not install $file"
+done
+[ "$(identify -format %wx%h "$prefix/share/icons/hicolor/16x16/apps/$APP_ID.png")" = 16x16 ] ||
+  fail "the 16-pixel icon is not 16 x 16"
+
+desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" || fail "desktop-file-validate refused the entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+  fail "appstreamcli refused the metadata"
+mandoc -Tlint -W warning "$prefix/share/man/man6/vantrel.6.gz" || fail "mandoc found faults in the manual page"
+
+# The installed program answers on the command line without a display.
+version=$("$prefix/bin/vantrel" --version)
+[ "${version%%$'\n'*}" = "Vantrel 1.0" ] || fail "--version says '$version', not Vantrel 1.0 first"
+code=0
+"$prefix/bin/vantrel" --no-such-option 2>"$WORK/usage.txt" || code=$?
+[ "$code" = 2 ] && grep -q -- --windowed "$WORK/usage.txt" || fail "an unknown option gave code $code, not 2 with the usage"
+
+# An ordinary user: root writes into read-only folders.
+id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PLAYER"
+mkdir -p "$WORK/folder" "$WORK/home"
+chmod 555 "$WORK/folder"
+chown "$PLAYER:" "$WORK/home"
+# The player's own key to the test display.
+if [ -n "${XAUTHORITY:-}" ]; then
+  xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY" || fail "no key to $DISPLAY to hand on"
+  chown "$PLAYER:" "$WORK/home/.Xauthority"
+fi
+cat >"$WORK/as-player" <<SCRIPT
+#!/bin/sh
+cd "$WORK/folder" || exit 99
+exec setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --clear-groups \\
+  env -u XDG_DATA_HOME HOME="$WORK/home" XAUTHORITY="$WORK/home/.Xauthority" "$prefix/bin/vantrel" 2>"$WORK/stderr.txt"
+SCRIPT
+chmod 755 "$WORK/as-player"
+
+GAME=$WORK/as-player
+start_game
+sleep 2
+SHOT_FILE=$WORK/home/.local/share/vantrel/ScreenShot.bmp screenshot installed
+textured_world_seen "$WORK/installed.bmp"
+grep -qF "$WORK/home/.local/share/vantrel/ScreenShot.bmp" "$WORK/stderr.txt" ||
+  fail "the game did not say where the screenshot went: $(cat "$WORK/stderr.txt")"
+[ -z "$(ls -A "$WORK/folder")" ] || fail "the game wrote into the read-only folder"
+quit_game
+[ "$EXIT_CODE" = 0 ] || fail "Escape ended the installed game with code $EXIT_CODE"
+echo "installed game: data found from an empty folder, screenshot in the user's data folder, exit 0"

@@ -40,8 +40,8 @@ hold F5 0.4
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "the recording ended with code $EXIT_CODE"
 recorded=$(summary_of "$WORK/recorded.out")
+# A ball may reach the player before Escape: either ending must play back alike.
 [[ $recorded =~ $SUMMARY_PATTERN ]] || fail "the recording's summary line is '$recorded'"
-[[ $recorded == *", quit, "* ]] || fail "Escape ended the recording, but it says '$recorded'"
 
 play_back "$recording" --play played.out
 [ "$EXIT_CODE" = 0 ] || fail "--play ended with code $EXIT_CODE: $(cat "$WORK/played.out")"

@@ -1,5 +1,6 @@
 #include "display/gamepad_keys.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ws {
@@ -11,6 +12,13 @@ WindowMessage KeyMessage(WindowMessage::Kind kind, int key)
     message.kind = kind;
     message.key = key;
     return message;
+}
+
+// Whole millionths of a degree, as Look messages carry them.
+double LookAmount(double degrees)
+{
+    const double bounded = std::clamp(degrees, -MaxLookDegrees, MaxLookDegrees);
+    return std::round(bounded * LookUnitsPerDegree) / LookUnitsPerDegree;
 }
 
 }  // namespace
@@ -96,8 +104,8 @@ bool PadBoard::Look(double seconds, WindowMessage &message) const
         return false;
     message = WindowMessage{};
     message.kind = WindowMessage::Kind::Look;
-    message.turn = turn;
-    message.look = look;
+    message.turn = LookAmount(turn);
+    message.look = LookAmount(look);
     return true;
 }
 

@@ -36,7 +36,13 @@ struct WindowMessage {
     double look = 0;
 };
 
-// Takes the oldest waiting message, if any; never blocks.
+// A Look message's `turn` and `look` are whole millionths of a degree, at
+// most MaxLookDegrees either way, so they can be written down and read back
+// exactly (a demo does).
+constexpr double LookUnitsPerDegree = 1e6;
+constexpr double MaxLookDegrees = 2000;
+
+// Takes the oldest waiting message, if any, through Gate; never blocks.
 bool PeekWindowMessage(WindowMessage &message);
 
 // Game pads act through the messages above: their buttons and left stick as
@@ -111,8 +117,22 @@ enum class MessageIcon { Information, Warning, Error };
 // the box returns at once.
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
-// A modal box with Yes and No; Return answers Yes, Escape answers No. A box
-// that cannot be shown answers Yes.
+// A modal box with Yes and No, asked through Gate; Return answers Yes,
+// Escape answers No. A box that cannot be shown answers Yes.
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+
+// The platform's own message queue and Yes/No box.
+bool PlatformPeekWindowMessage(WindowMessage &message);
+bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+
+// What the game's logic takes from the window system, the messages and the
+// answers it acts on, passes this one point. It holds the platform's calls
+// from program load on; a layer outside the game may stand in either (calling
+// on what it replaced), so no receiver needs to know.
+struct InputGate {
+    bool (*peekMessage)(WindowMessage &message) = PlatformPeekWindowMessage;
+    bool (*yesNo)(const char *text, const char *caption, MessageIcon icon) = PlatformMessageBoxYesNo;
+};
+extern InputGate Gate;
 
 }  // namespace ws

@@ -242,7 +242,7 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
 
 }  // namespace
 
-bool PeekWindowMessage(WindowMessage &message)
+bool PlatformPeekWindowMessage(WindowMessage &message)
 {
     Platform &p = P();
     const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -439,7 +439,7 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
     ShowBox(text, caption, icon, &ok, 1, ok);
 }
 
-bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
+bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
 {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},

@@ -6,6 +6,16 @@
 // A clock is a plain function so tests can hand a Stopwatch one they set.
 using MillisecondClock = std::uint32_t (*)();
 
-// Milliseconds on the platform's monotonic counter, reduced modulo 2^32.
-// Implemented in system_clock.cpp; safe to call before any window exists.
+// Milliseconds on the platform's monotonic counter, reduced modulo 2^32,
+// read through ClockGate. Implemented in system_clock.cpp; safe to call
+// before any window exists.
 std::uint32_t SystemMilliseconds();
+
+// The platform's counter itself.
+std::uint32_t PlatformMilliseconds();
+
+// Every reading of the system clock passes this one point. It holds
+// PlatformMilliseconds from program load on; a layer outside the game may
+// stand in it (calling on what it replaced), so no reader of the clock
+// needs to know.
+extern MillisecondClock ClockGate;

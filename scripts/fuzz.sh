@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of the TGA, BMP and WAV readers with clang (libFuzzer,
+# Builds the fuzzers of the TGA, BMP, WAV and demo readers with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz/ and runs each
 # for the given number of seconds, starting from the committed seed corpus and
 # the inputs of earlier findings. A run that holds more than 1 GB resident
 # (the game's own limit) or asks for more than 256 MB in one allocation (far
 # more than the largest file a reader takes needs) is a finding too.
-#   scripts/fuzz.sh [seconds] [tga|bmp|wav ...]     default: 30 seconds, all three
+#   scripts/fuzz.sh [seconds] [tga|bmp|wav|demo ...]     default: 30 seconds, all four
 # Inputs that found new paths are kept in build-fuzz/corpus/<reader>/ for
 # later runs; a failing input is saved as build-fuzz/crash-<reader>-... and
 # the script fails. Reproduce one with build-fuzz/tests/fuzz/fuzz_<reader> <file>.
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
 readers=("$@")
-[ ${#readers[@]} -eq 0 ] && readers=(tga bmp wav)
+[ ${#readers[@]} -eq 0 ] && readers=(tga bmp wav demo)
 
 build_dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON
@@ -26,8 +26,10 @@ for reader in "${readers[@]}"; do
   mkdir -p "$found"
   inputs=("$found" "tests/fuzz/corpus/$reader")
   [ -d "tests/fuzz/findings/$reader" ] && inputs+=("tests/fuzz/findings/$reader")
+  seeds=()
+  [ "$reader" = demo ] && seeds=(-seed_inputs=tests/data/golden.demo)  # a real recorded game
   echo "== fuzzing the $reader reader for $seconds s"
   "$build_dir/tests/fuzz/fuzz_$reader" -dict="tests/fuzz/$reader.dict" -max_total_time="$seconds" \
     -rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=10 -print_final_stats=1 -artifact_prefix="$build_dir/crash-$reader-" \
-    "${inputs[@]}"
+    "${seeds[@]}" "${inputs[@]}"
 done

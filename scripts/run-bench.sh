@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
 # runs the benchmark under a virtual X display with Mesa's software renderer,
-# as the README's Performance section reports it. Arguments go to the
-# benchmark (--frames N, --warmup N, --rounds N, --launches N, --full-games N).
+# then plays the golden demo (tests/data/golden.demo) with --timedemo in a
+# window of every row of the resolution table, as the README's Performance
+# section reports them. Arguments go to the benchmark (--frames N, --warmup N,
+# --rounds N, --launches N, --full-games N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +25,13 @@ trap 'rm -f "$sound_conf"; rm -rf "$empty_config"' EXIT
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 ALSOFT_CONF=$sound_conf XDG_CONFIG_HOME=$empty_config xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
   "$build_dir/vantrel_bench" "$@"
+
+# Real play rather than a scripted scene: the golden demo as fast as it goes,
+# in a window of every row of the resolution table.
+ALSOFT_CONF=$sound_conf BUILD_DIR=$build_dir GOLDEN=$PWD/tests/data/golden.demo \
+  xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" bash -c '
+    for size in 640x480 800x600 1024x768 1680x1050; do
+      echo
+      echo "timedemo of the golden demo in a $size window (load $(cut -d" " -f1-3 /proc/loadavg)):"
+      (cd "$BUILD_DIR" && VANTREL_DEMO_RESOLUTION=$size ./vantrel --windowed --timedemo "$GOLDEN")
+    done'

@@ -27,7 +27,17 @@ constexpr SwitchOption SwitchOptions[] = {
 
 constexpr ValueOption ValueOptions[] = {
     {"--data", "DIR", &LaunchOptions::dataFolder, "look for art/ and sounds/ in DIR before anywhere else"},
+    {"--record", "FILE", &LaunchOptions::recordDemo, "play, and record the game in the demo FILE"},
+    {"--play", "FILE", &LaunchOptions::playDemo, "play the demo FILE back in real time (Escape stops)"},
+    {"--timedemo", "FILE", &LaunchOptions::timeDemo, "play the demo FILE back as fast as possible and time it"},
 };
+
+// A run records or plays one demo at most.
+bool TwoDemos(const LaunchOptions &options)
+{
+    const int demos = !options.recordDemo.empty() + !options.playDemo.empty() + !options.timeDemo.empty();
+    return demos > 1;
+}
 
 constexpr const char *HelpName = "--help";
 constexpr const char *VersionName = "--version";
@@ -100,6 +110,8 @@ CommandLine ParseCommandLine(int argc, const char *const argv[])
                 return Misuse(std::string("option '") + option.name + "' needs a " + option.valueName +
                               ", not an empty one");
             line.options.*option.field = value;
+            if (TwoDemos(line.options))
+                return Misuse(std::string("option '") + option.name + "' cannot go with another demo option");
             known = true;
         }
         if (known)

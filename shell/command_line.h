@@ -9,6 +9,13 @@
 struct LaunchOptions {
     bool windowed = false;   // --windowed: open in a window, as F3 leaves it
     std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
+    // At most one of the three demo options; each names a demo file, empty: none.
+    std::string recordDemo;  // --record FILE: play normally and write the game to FILE as it goes
+    std::string playDemo;    // --play FILE: play FILE back in real time
+    std::string timeDemo;    // --timedemo FILE: play FILE back as fast as possible and report the frame rates
+
+    // Whether one of the demo options is given.
+    bool RunsDemo() const { return !recordDemo.empty() || !playDemo.empty() || !timeDemo.empty(); }
 };
 
 enum class CommandLineRequest {
@@ -26,8 +33,8 @@ struct CommandLine {
 
 // Reads argv[1] .. argv[argc - 1]. An option that takes a value accepts it
 // as the next argument or after '=' ("--data DIR", "--data=DIR"). The first
-// misuse (an unknown option, a missing or empty value, a stray argument)
-// ends the reading; otherwise --help or --version, whichever comes first,
+// misuse (an unknown option, a missing or empty value, a stray argument,
+// a second demo option) ends the reading; otherwise --help or --version, whichever comes first,
 // wins over playing.
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
 

@@ -2,6 +2,7 @@
 
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
+#include "common/calendar_clock.h"
 #include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
@@ -20,7 +21,6 @@
 #include "world/world_scene.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 namespace {
@@ -44,8 +44,12 @@ void StartSounds(SoundBank &sounds)
 
 int RunGame(const LaunchOptions &options)
 {
-    const PlayerSettings settings =
-        LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr);
+    // A demo holds keys, not actions, and mouse motion, not turns: it plays
+    // back alike only under the controls it was made with, so demo runs keep
+    // the game's own and leave the player's settings file unread.
+    const PlayerSettings settings = options.RunsDemo()
+        ? PlayerSettings{}
+        : LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr);
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
         StartWindowed();
@@ -53,7 +57,8 @@ int RunGame(const LaunchOptions &options)
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
-    ApplySettings(settings);
+    if (!options.RunsDemo())
+        ApplySettings(settings);
     OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
         return 1;
@@ -74,7 +79,7 @@ int RunGame(const LaunchOptions &options)
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;
-    SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
 
     DrawFrame = [] { DrawGameFrame(Game); };
     if (!RunFrameLoop())

@@ -38,4 +38,20 @@ TEST(PadBoard, PadsNotConnectedDoNothing)
     EXPECT_FALSE(board.Look(1.0, look));
 }
 
+TEST(PadBoard, LookComesInWholeMillionthsOfADegreeWithinBounds)
+{
+    ws::PadBoard board;
+    std::deque<ws::WindowMessage> out;
+    board.Connect(1);
+    board.MoveAxis(1, ws::PadAxis::RightX, 0.7, out);
+    board.MoveAxis(1, ws::PadAxis::RightY, -1.0, out);
+    ws::WindowMessage look;
+    ASSERT_TRUE(board.Look(0.0173, look));  // 180 * 0.7 * 0.0173 = 2.17980000...
+    EXPECT_EQ(look.turn, 2179800 / ws::LookUnitsPerDegree);
+    EXPECT_EQ(look.look, -3114000 / ws::LookUnitsPerDegree);
+    ASSERT_TRUE(board.Look(60.0, look));  // a frame a minute long
+    EXPECT_EQ(look.turn, ws::MaxLookDegrees);
+    EXPECT_EQ(look.look, -ws::MaxLookDegrees);
+}
+
 }  // namespace

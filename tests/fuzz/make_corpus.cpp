@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed corpus: a few well-formed files of each kind the
 // game reads, and the kinds of damage that broke trusted readers before.
-//   fuzz_make_corpus <directory>   makes <directory>/tga, bmp and wav
+//   fuzz_make_corpus <directory>   makes <directory>/tga, bmp, wav and demo
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/assets/test_files.h"
+#include "tests/demo/demo_files.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -308,6 +309,41 @@ void MakeWav(const Corpus &c)
 }
 }  // namespace
 
+void MakeDemo(const Corpus &c)
+{
+    using Kind = ws::WindowMessage::Kind;
+    const Bytes small = SmallDemo();
+    c.Add("small-game.demo", small);
+    c.Add("release-configuration.demo", SmallDemo(DemoConfiguration::Release10));
+    c.Add("every-message-kind.demo", DemoOf([](DemoWriter &w) {
+              for (Kind kind : {Kind::Activate, Kind::Size, Kind::Close, Kind::KeyDown, Kind::KeyUp, Kind::MouseMove,
+                                Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit})
+                  w.Message(0, DemoMessage(kind, 1, 2));
+          }));
+    c.Add("clock-runs-past-65535.demo", DemoOf([](DemoWriter &w) {
+              for (int i = 0; i < 70000; ++i)
+                  w.Clock(4294967290u);
+          }));
+    c.Add("empty.demo", {});
+    c.Add("magic-only.demo", Cut(small, 8));
+    c.Add("cut-inside-header.demo", Cut(small, 12));
+    c.Add("header-only.demo", Cut(small, 16));
+    c.Add("cut-inside-a-record.demo", Cut(small, 20));
+    c.Add("cut-before-the-end.demo", Cut(small, small.size() - 18));
+    c.Add("version-2.demo", Patch32(small, 8, 2));
+    c.Add("configuration-4g.demo", Patch32(small, 12, 0xffffffffu));
+    c.Add("checksum-wrong.demo", Patch32(small, small.size() - 4, 0));
+    c.Add("bytes-after-the-end.demo", Join({small, {'F'}}));
+    c.Add("unknown-record.demo", Join({Cut(small, 16), {'Z', 0, 0, 0}}));
+    c.Add("message-ahead-of-its-frame.demo",
+          DemoOf([](DemoWriter &w) { w.Message(9, DemoMessage(Kind::KeyDown, 87)); }));
+    c.Add("key-256.demo", DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); }));
+    c.Add("motion-beyond-65535.demo",
+          DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::MouseMove, 70000, 0)); }));
+    c.Add("end-counts-no-frames.demo", DemoOf([](DemoWriter &w) { w.Frame(); }));
+    c.Add("answer-2.demo", Join({Cut(small, 16), {'B', 2}}));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -319,5 +355,6 @@ int main(int argc, char **argv)
     MakeBmpWellFormed(Corpus(root, "bmp"));
     MakeBmpDamaged(Corpus(root, "bmp"));
     MakeWav(Corpus(root, "wav"));
+    MakeDemo(Corpus(root, "demo"));
     return 0;
 }

@@ -42,6 +42,8 @@ const Case Cases[] = {
     {{"--data"}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR"},
     {{"--data", ""}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR, not an empty one"},
     {{"--data="}, CommandLineRequest::Misuse, false, "", "option '--data' needs a DIR, not an empty one"},
+    {{"--record", "a", "--timedemo", "b"}, CommandLineRequest::Misuse, false, "",
+     "option '--timedemo' cannot go with another demo option"},
     {{"art"}, CommandLineRequest::Misuse, false, "", "unexpected argument 'art'"},
     // A misuse wins over a help request on either side of it.
     {{"--help", "--bogus"}, CommandLineRequest::Misuse, false, "", "unknown option '--bogus'"},
@@ -65,10 +67,31 @@ TEST(ParseCommandLine, ReadsEachCase)
     }
 }
 
+TEST(ParseCommandLine, EachDemoOptionNamesItsOwnFile)
+{
+    struct DemoCase {
+        std::vector<const char *> arguments;
+        const char *record, *play, *time;
+    };
+    const DemoCase cases[] = {
+        {{"--record", "won.demo"}, "won.demo", "", ""},
+        {{"--play=won.demo", "--windowed"}, "", "won.demo", ""},
+        {{"--timedemo", "a", "--timedemo", "b"}, "", "", "b"},
+    };
+    for (const DemoCase &c : cases) {
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.request, CommandLineRequest::Play) << c.arguments[0];
+        EXPECT_EQ(line.options.recordDemo, c.record);
+        EXPECT_EQ(line.options.playDemo, c.play);
+        EXPECT_EQ(line.options.timeDemo, c.time);
+    }
+}
+
 TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
-    for (const char *option : {"--windowed", "--data DIR", "--help", "--version"})
+    for (const char *option :
+         {"--windowed", "--data DIR", "--record FILE", "--play FILE", "--timedemo FILE", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }

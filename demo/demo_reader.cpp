@@ -1,0 +1,199 @@
+#include "demo/demo_reader.h"
+
+#include "demo/crc32.h"
+#include "demo/run_tally.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint32_t ReadU32(const std::uint8_t *at)
+{
+    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+}
+
+const char *ConfigurationName(std::uint32_t configuration)
+{
+    return configuration == static_cast<std::uint32_t>(DemoConfiguration::Release10) ? "the 1.0 release configuration"
+                                                                                      : "the current configuration";
+}
+
+std::string CheckHeader(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration)
+{
+    if (size < sizeof DemoMagic || !std::equal(std::begin(DemoMagic), std::end(DemoMagic), bytes))
+        return "is not a demo file (no demo magic number at its start)";
+    if (size < DemoHeaderSize)
+        return "is cut short inside its header";
+    const std::uint32_t version = ReadU32(bytes + 8);
+    if (version != DemoVersion)
+        return "is a demo of version " + std::to_string(version) + "; this game plays version " +
+               std::to_string(DemoVersion) + " only";
+    const std::uint32_t recorded = ReadU32(bytes + 12);
+    if (recorded > static_cast<std::uint32_t>(DemoConfiguration::Release10))
+        return "is damaged: unknown configuration " + std::to_string(recorded);
+    if (recorded != static_cast<std::uint32_t>(configuration))
+        return std::string("was recorded by ") + ConfigurationName(recorded) + " and plays only there; this is " +
+               ConfigurationName(static_cast<std::uint32_t>(configuration));
+    return {};
+}
+
+std::string CheckRecord(const DemoRecord &record, RunTally &tally)
+{
+    switch (record.kind) {
+    case DemoRecord::Kind::Frame:
+        tally.Frame();
+        break;
+    case DemoRecord::Kind::Message:
+        if (record.frame != tally.frames)
+            return "is damaged: a window message of frame " + std::to_string(record.frame) +
+                   " among the records of frame " + std::to_string(tally.frames);
+        break;
+    case DemoRecord::Kind::Clock:
+        tally.Clock(record.clock);
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+std::string CheckEnd(const DemoRecord &end, const RunTally &tally, std::uint32_t checksum)
+{
+    if (end.checksum != checksum)
+        return "is damaged: its checksum does not match its contents";
+    if (end.summary.frames != tally.frames)
+        return "is damaged: its end record counts " + std::to_string(end.summary.frames) + " frames, its records " +
+               std::to_string(tally.frames);
+    if (end.summary.gameMilliseconds != tally.GameMilliseconds())
+        return "is damaged: its end record's game time disagrees with its clock readings";
+    return {};
+}
+
+}  // namespace
+
+DemoCursor::DemoCursor(const std::uint8_t *bytes, std::size_t size) : bytes_(bytes), size_(size)
+{
+    at_ = std::min(at_, size_);
+}
+
+bool DemoCursor::Next(DemoRecord &record)
+{
+    if (!Have(1))
+        return false;
+    const std::size_t start = at_;
+    const std::uint8_t tag = U8();
+    record = DemoRecord{};
+    record.kind = static_cast<DemoRecord::Kind>(tag);
+    std::size_t payload = 0;
+    switch (record.kind) {
+    case DemoRecord::Kind::Seed: payload = 8; break;
+    case DemoRecord::Kind::Frame: payload = 0; break;
+    case DemoRecord::Kind::Message: payload = 13; break;
+    case DemoRecord::Kind::Clock: payload = 6; break;
+    case DemoRecord::Kind::Answer: payload = 1; break;
+    case DemoRecord::Kind::End: payload = 17; break;
+    default: return Fail("is damaged: an unknown record at byte " + std::to_string(start));
+    }
+    if (!Have(payload))
+        return Fail("is cut short inside a record at byte " + std::to_string(start));
+
+    switch (record.kind) {
+    case DemoRecord::Kind::Seed:
+        record.seed = static_cast<std::int64_t>(U64());
+        break;
+    case DemoRecord::Kind::Message: {
+        record.frame = U32();
+        MessageFields fields;
+        fields.code = U8();
+        fields.a = static_cast<std::int32_t>(U32());
+        fields.b = static_cast<std::int32_t>(U32());
+        if (!MessageOf(fields, record.message))
+            return Fail("is damaged: a window message no window makes at byte " + std::to_string(start));
+        break;
+    }
+    case DemoRecord::Kind::Clock:
+        record.clock = U32();
+        record.count = U16();
+        if (record.count == 0)
+            return Fail("is damaged: a clock record of no readings at byte " + std::to_string(start));
+        break;
+    case DemoRecord::Kind::Answer: {
+        const std::uint8_t answer = U8();
+        if (answer > 1)
+            return Fail("is damaged: a box answer that is neither yes nor no at byte " + std::to_string(start));
+        record.answer = answer == 1;
+        break;
+    }
+    case DemoRecord::Kind::End: {
+        record.summary.score = static_cast<std::int32_t>(U32());
+        const std::uint8_t ending = U8();
+        if (ending > static_cast<std::uint8_t>(Ending::Won))
+            return Fail("is damaged: an unknown ending at byte " + std::to_string(start));
+        record.summary.ending = static_cast<Ending>(ending);
+        record.summary.frames = U32();
+        record.summary.gameMilliseconds = U32();
+        record.checksum = U32();
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+bool DemoCursor::Fail(const std::string &problem)
+{
+    problem_ = problem;
+    return false;
+}
+
+std::uint8_t DemoCursor::U8()
+{
+    return bytes_[at_++];
+}
+
+std::uint16_t DemoCursor::U16()
+{
+    const std::uint16_t low = U8();
+    return static_cast<std::uint16_t>(low | U8() << 8);
+}
+
+std::uint32_t DemoCursor::U32()
+{
+    const std::uint32_t low = U16();
+    return low | static_cast<std::uint32_t>(U16()) << 16;
+}
+
+std::uint64_t DemoCursor::U64()
+{
+    const std::uint64_t low = U32();
+    return low | static_cast<std::uint64_t>(U32()) << 32;
+}
+
+std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration)
+{
+    if (size > DemoMaxFileSize)
+        return "is too large for a demo (" + std::to_string(size) + " bytes)";
+    std::string problem = CheckHeader(bytes, size, configuration);
+    if (!problem.empty())
+        return problem;
+
+    DemoCursor cursor(bytes, size);
+    DemoRecord record;
+    RunTally tally;
+    while (cursor.Next(record)) {
+        if (record.kind == DemoRecord::Kind::End) {
+            const std::uint32_t checksum = Crc32(0, bytes, cursor.Offset() - 4);
+            if (cursor.Offset() != size)
+                return "is damaged: bytes follow its end record";
+            return CheckEnd(record, tally, checksum);
+        }
+        problem = CheckRecord(record, tally);
+        if (!problem.empty())
+            return problem;
+    }
+    if (!cursor.Problem().empty())
+        return cursor.Problem();
+    return "is cut short: it ends before its end record";
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "demo/demo_format.h"
+
+#include <string>
+
+// Reads a demo's records in order from bytes it does not own (they must
+// outlive it), starting after the header. Each call reads one record of
+// fixed size; nothing is allocated.
+class DemoCursor {
+public:
+    DemoCursor(const std::uint8_t *bytes, std::size_t size);
+
+    // The next record. False at the end of the bytes, or at a record that is
+    // cut short or malformed; Problem() then tells which.
+    bool Next(DemoRecord &record);
+    // What stopped Next early; empty when it stopped at the end of the bytes.
+    const std::string &Problem() const { return problem_; }
+    // Bytes from the start of the file to the next record.
+    std::size_t Offset() const { return at_; }
+
+private:
+    bool Fail(const std::string &problem);
+    bool Have(std::size_t count) const { return size_ - at_ >= count; }
+    std::uint8_t U8();
+    std::uint16_t U16();
+    std::uint32_t U32();
+    std::uint64_t U64();
+
+    const std::uint8_t *bytes_;
+    std::size_t size_;
+    std::size_t at_ = DemoHeaderSize;
+    std::string problem_;
+};
+
+// Checks a whole demo file before anything of it is played: the header, every
+// record, that messages come in frame order, that the end record is last and
+// agrees with the records, and the checksum. Returns an empty string when a
+// game of `configuration` can play it; otherwise what is wrong, worded to
+// follow the file's name ("is cut short: ...").
+std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration);

@@ -1,0 +1,107 @@
+#include "demo/demo_writer.h"
+
+#include "demo/crc32.h"
+
+#include <limits>
+
+DemoWriter::DemoWriter(DemoConfiguration configuration)
+{
+    bytes_.assign(std::begin(DemoMagic), std::end(DemoMagic));
+    U32(DemoVersion);
+    U32(static_cast<std::uint32_t>(configuration));
+}
+
+void DemoWriter::Seed(std::int64_t seconds)
+{
+    Tag(DemoRecord::Kind::Seed);
+    U64(static_cast<std::uint64_t>(seconds));
+}
+
+void DemoWriter::Frame()
+{
+    Tag(DemoRecord::Kind::Frame);
+}
+
+void DemoWriter::Message(std::uint32_t frame, const ws::WindowMessage &message)
+{
+    const MessageFields fields = FieldsOf(message);
+    Tag(DemoRecord::Kind::Message);
+    U32(frame);
+    U8(fields.code);
+    U32(static_cast<std::uint32_t>(fields.a));
+    U32(static_cast<std::uint32_t>(fields.b));
+}
+
+void DemoWriter::Clock(std::uint32_t reading)
+{
+    if (clockCount_ > 0 && reading == clockValue_ && clockCount_ < std::numeric_limits<std::uint16_t>::max()) {
+        ++clockCount_;
+        return;
+    }
+    CloseClock();
+    clockValue_ = reading;
+    clockCount_ = 1;
+}
+
+void DemoWriter::Answer(bool yes)
+{
+    Tag(DemoRecord::Kind::Answer);
+    U8(yes ? 1 : 0);
+}
+
+void DemoWriter::End(const DemoSummary &summary)
+{
+    Tag(DemoRecord::Kind::End);
+    U32(static_cast<std::uint32_t>(summary.score));
+    U8(static_cast<std::uint8_t>(summary.ending));
+    U32(summary.frames);
+    U32(summary.gameMilliseconds);
+    U32(Crc32(takenChecksum_, bytes_.data(), bytes_.size()));
+}
+
+std::vector<std::uint8_t> DemoWriter::Take()
+{
+    std::vector<std::uint8_t> taken;
+    taken.swap(bytes_);
+    takenChecksum_ = Crc32(takenChecksum_, taken.data(), taken.size());
+    return taken;
+}
+
+void DemoWriter::Tag(DemoRecord::Kind kind)
+{
+    CloseClock();
+    U8(static_cast<std::uint8_t>(kind));
+}
+
+void DemoWriter::CloseClock()
+{
+    if (clockCount_ == 0)
+        return;
+    U8(static_cast<std::uint8_t>(DemoRecord::Kind::Clock));
+    U32(clockValue_);
+    U16(clockCount_);
+    clockCount_ = 0;
+}
+
+void DemoWriter::U8(std::uint8_t value)
+{
+    bytes_.push_back(value);
+}
+
+void DemoWriter::U16(std::uint16_t value)
+{
+    U8(static_cast<std::uint8_t>(value));
+    U8(static_cast<std::uint8_t>(value >> 8));
+}
+
+void DemoWriter::U32(std::uint32_t value)
+{
+    U16(static_cast<std::uint16_t>(value));
+    U16(static_cast<std::uint16_t>(value >> 16));
+}
+
+void DemoWriter::U64(std::uint64_t value)
+{
+    U32(static_cast<std::uint32_t>(value));
+    U32(static_cast<std::uint32_t>(value >> 32));
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "demo/demo_format.h"
+#include "demo/run_tally.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// Plays a demo into the run that follows: stands in the input gates (clock,
+// calendar, window messages, Yes/No answers) and hands the game the recorded
+// values in the recorded order instead of the live ones. Live keys and mouse
+// are taken from the window system and dropped, except Escape or a close
+// request, which stop the playback as a quit. One playback per process.
+//
+// Should the game ask for something other than what the demo holds next
+// (another configuration of the display, a changed game), the playback is out
+// of step: from then on the game is told to quit, its clock runs on a
+// millisecond a reading so that nothing timed waits for ever, and boxes are
+// answered No.
+
+enum class Pace {
+    RealTime,      // each clock reading waits until its recorded time has passed
+    AsFastAsItCan  // no waiting: frames follow each other as fast as they are drawn
+};
+
+struct PlaybackOptions {
+    Pace pace = Pace::RealTime;
+    // Frames (0 = the first) whose picture is written as if F8 were held,
+    // each to "ScreenShot-<frame>.bmp" in the working directory.
+    std::set<std::uint32_t> screenshotFrames;
+    // For a playback that opens its window in another row of the resolution
+    // table than the recording did: each recorded size message tells the
+    // game the size of the current row instead, the size its window has.
+    bool sizeFromDisplayMode = false;
+};
+
+// `bytes` is a demo CheckDemo accepted for this build; it must outlive the
+// playback.
+void StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options);
+
+// What the run has taken so far.
+const RunTally &PlayedTally();
+
+struct PlaybackResult {
+    bool stopped = false;              // by Escape or a close request
+    std::string outOfStep;             // what went wrong; empty when in step
+    std::vector<double> frameSeconds;  // wall-clock duration of every frame but the last
+};
+
+// Gives the gates back and tells how the playback went. A run that was not
+// stopped must end where the recording ended, with the recording's summary.
+PlaybackResult FinishPlayback(const DemoSummary &played);

@@ -1,0 +1,200 @@
+#include "demo/crc32.h"
+#include "demo/demo_reader.h"
+#include "demo/demo_writer.h"
+#include "tests/demo/demo_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Kind = ws::WindowMessage::Kind;
+
+std::string Check(const Bytes &bytes)
+{
+    return CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration);
+}
+
+std::vector<DemoRecord> Records(const Bytes &bytes)
+{
+    std::vector<DemoRecord> records;
+    DemoCursor cursor(bytes.data(), bytes.size());
+    DemoRecord record;
+    while (cursor.Next(record))
+        records.push_back(record);
+    EXPECT_EQ(cursor.Problem(), "");
+    return records;
+}
+
+void PutU32(Bytes &bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+TEST(Crc32, MatchesTheStandardCheckValueInAnyPieces)
+{
+    const auto *text = reinterpret_cast<const std::uint8_t *>("123456789");
+    EXPECT_EQ(Crc32(0, text, 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(Crc32(0, text, 4), text + 4, 5), 0xCBF43926u);
+}
+
+TEST(DemoFile, RecordsComeBackInTheirOrderWithClockRunsGathered)
+{
+    const Bytes bytes = SmallDemo();
+    ASSERT_EQ(Check(bytes), "");
+    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\1\0\0\0", 12), 0);
+
+    const std::vector<DemoRecord> records = Records(bytes);
+    std::string kinds;
+    for (const DemoRecord &record : records)
+        kinds += static_cast<char>(record.kind);
+    EXPECT_EQ(kinds, "CCSMMFCMMMBFCMME");
+    EXPECT_EQ(records[0].clock, 1000u);
+    EXPECT_EQ(records[0].count, 2);
+    EXPECT_EQ(records[1].clock, 1001u);
+    EXPECT_EQ(records[1].count, 1);
+    EXPECT_EQ(records[2].seed, 1765650000);
+    EXPECT_EQ(records[3].message.width, 1680);
+    EXPECT_EQ(records[3].message.height, 1050);
+    EXPECT_EQ(records[4].message.key, 115);
+    EXPECT_EQ(records[7].frame, 1u);
+    EXPECT_EQ(records[7].message.dx, -12);
+    EXPECT_EQ(records[7].message.dy, 7);
+    EXPECT_TRUE(records[8].message.minimised);
+    EXPECT_FALSE(records[9].message.minimised);
+    EXPECT_TRUE(records[10].answer);
+    EXPECT_EQ(records[14].message.kind, Kind::Quit);
+    EXPECT_EQ(records[15].summary.score, 3);
+    EXPECT_EQ(records[15].summary.frames, 2u);
+}
+
+TEST(DemoFile, AClockRecordHoldsAtMost65535Readings)
+{
+    const Bytes bytes = DemoOf([](DemoWriter &w) {
+        for (int i = 0; i < 70000; ++i)
+            w.Clock(7);
+    });
+    ASSERT_EQ(Check(bytes), "");
+    const std::vector<DemoRecord> records = Records(bytes);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].count, 65535);
+    EXPECT_EQ(records[1].count, 70000 - 65535);
+}
+
+TEST(DemoFile, EveryCutIsRefused)
+{
+    const Bytes whole = SmallDemo();
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        const std::string problem = Check(cut);
+        EXPECT_TRUE(problem.rfind("is cut short", 0) == 0 || problem.rfind("is not a demo", 0) == 0)
+            << size << " bytes: " << problem;
+    }
+}
+
+TEST(DemoFile, EveryChangedByteIsRefused)
+{
+    const Bytes whole = SmallDemo();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Bytes changed = whole;
+        changed[at] ^= 0x10;
+        EXPECT_NE(Check(changed), "") << "byte " << at;
+    }
+}
+
+// Damage that a checksum alone would not tell: files whose checksum is right.
+TEST(DemoFile, APadsLookComesBackExactly)
+{
+    const Bytes bytes = DemoOf([](DemoWriter &w) {
+        w.Message(0, DemoMessage(Kind::Look, 1234567, -1));
+        w.Message(0, DemoMessage(Kind::Look, -2000000000, 2000000000));
+    });
+    ASSERT_EQ(Check(bytes), "");
+    const std::vector<DemoRecord> records = Records(bytes);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].message.kind, Kind::Look);
+    EXPECT_EQ(records[0].message.turn, 1234567 / ws::LookUnitsPerDegree);
+    EXPECT_EQ(records[0].message.look, -1 / ws::LookUnitsPerDegree);
+    EXPECT_EQ(records[1].message.turn, -ws::MaxLookDegrees);
+    EXPECT_EQ(records[1].message.look, ws::MaxLookDegrees);
+}
+
+TEST(DemoFile, RefusesWhatNoRecordingMakes)
+{
+    struct Case {
+        const char *what;
+        void (*write)(DemoWriter &w);
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"a message ahead of its frame", [](DemoWriter &w) { w.Message(5, DemoMessage(Kind::Close)); },
+         "is damaged: a window message of frame 5 among the records of frame 0"},
+        {"a key beyond the key map", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); },
+         "is damaged: a window message no window makes at byte 16"},
+        {"a look beyond 2000 degrees",
+         [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Look, 2000000001, 0)); },
+         "is damaged: a window message no window makes at byte 16"},
+        {"a negative size", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, -1, 10)); },
+         "is damaged: a window message no window makes at byte 16"},
+        {"a frame the end does not count", [](DemoWriter &w) { w.Frame(); },
+         "is damaged: its end record counts 0 frames, its records 1"},
+        {"a game time the clock does not show", [](DemoWriter &w) { w.Clock(5); w.Clock(9); },
+         "is damaged: its end record's game time disagrees with its clock readings"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(DemoOf(c.write)), c.problem) << c.what;
+}
+
+TEST(DemoFile, NamesWhatIsWrongWithAFile)
+{
+    const Bytes good = SmallDemo();
+    Bytes otherVersion = good;
+    PutU32(otherVersion, 8, 2);
+    Bytes unknownConfiguration = good;
+    PutU32(unknownConfiguration, 12, 7);
+    Bytes trailing = good;
+    trailing.push_back('F');
+    Bytes unknownRecord(good.begin(), good.begin() + DemoHeaderSize);
+    unknownRecord.push_back('Z');
+    Bytes badChecksum = good;
+    badChecksum.back() ^= 1;
+
+    struct Case {
+        const Bytes &bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {Bytes{}, "is not a demo file (no demo magic number at its start)"},
+        {Bytes{'B', 'M', 0, 0}, "is not a demo file (no demo magic number at its start)"},
+        {Bytes(good.begin(), good.begin() + 10), "is cut short inside its header"},
+        {Bytes(good.begin(), good.begin() + DemoHeaderSize), "is cut short: it ends before its end record"},
+        {otherVersion, "is a demo of version 2; this game plays version 1 only"},
+        {unknownConfiguration, "is damaged: unknown configuration 7"},
+        {trailing, "is damaged: bytes follow its end record"},
+        {unknownRecord, "is damaged: an unknown record at byte 16"},
+        {badChecksum, "is damaged: its checksum does not match its contents"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(c.bytes), c.problem);
+}
+
+TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
+{
+    const Bytes current = SmallDemo(DemoConfiguration::Current);
+    const Bytes release = SmallDemo(DemoConfiguration::Release10);
+    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Current), "");
+    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Release10), "");
+    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Release10),
+              "was recorded by the current configuration and plays only there; this is the 1.0 release "
+              "configuration");
+    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Current),
+              "was recorded by the 1.0 release configuration and plays only there; this is the current "
+              "configuration");
+}
+
+}  // namespace

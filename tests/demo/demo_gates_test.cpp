@@ -1,0 +1,241 @@
+// The recording and playback layer at the input gates, over a stand-in
+// platform: what a run takes while recorded comes back, in the same order, when
+// the demo is played, whatever the live input says.
+#include "assets/file_bytes.h"
+#include "common/calendar_clock.h"
+#include "common/game_flags.h"
+#include "common/virtual_keys.h"
+#include "demo/demo_reader.h"
+#include "demo/playback.h"
+#include "demo/recorder.h"
+#include "display/display_modes.h"
+#include "game/millisecond_clock.h"
+#include "tests/demo/demo_files.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = ws::WindowMessage::Kind;
+
+// The platform the layer stands in front of.
+struct FakePlatform {
+    std::deque<ws::WindowMessage> queue;
+    std::uint32_t now = 0;
+    std::int64_t calendar = 0;
+    bool answer = false;
+};
+FakePlatform Platform;
+
+bool FakePeek(ws::WindowMessage &message)
+{
+    if (Platform.queue.empty())
+        return false;
+    message = Platform.queue.front();
+    Platform.queue.pop_front();
+    return true;
+}
+std::uint32_t FakeClock() { return Platform.now; }
+std::int64_t FakeCalendar() { return Platform.calendar; }
+bool FakeYesNo(const char *, const char *, ws::MessageIcon) { return Platform.answer; }
+
+ws::WindowMessage Key(Kind kind, int key)
+{
+    ws::WindowMessage message;
+    message.kind = kind;
+    message.key = key;
+    return message;
+}
+
+// What the game would take in a short run, written down as it is taken:
+// start-up readings and the seed, then frames with the messages before each
+// and the clock inside, a box in the middle. `feed` puts the platform's input
+// in place before each frame's messages are taken.
+std::vector<std::string> TakeARun(const std::function<void(int frame)> &feed)
+{
+    std::vector<std::string> taken;
+    taken.push_back("clock " + std::to_string(SystemMilliseconds()));
+    taken.push_back("seed " + std::to_string(CalendarSeconds()));
+    for (int frame = 0; frame < 4; ++frame) {
+        feed(frame);
+        ws::WindowMessage message;
+        while (ws::PeekWindowMessage(message)) {
+            taken.push_back("message " + std::to_string(static_cast<int>(message.kind)) + " " +
+                            std::to_string(message.key));
+            if (message.kind == Kind::Quit)
+                return taken;
+        }
+        taken.push_back("clock " + std::to_string(SystemMilliseconds()));
+        taken.push_back("clock " + std::to_string(SystemMilliseconds()));
+        if (frame == 1)
+            taken.push_back(ws::MessageBoxYesNo("?", "?", ws::MessageIcon::Warning) ? "yes" : "no");
+    }
+    return taken;
+}
+
+class DemoGates : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform = FakePlatform{};
+        ClockGate = FakeClock;
+        CalendarGate = FakeCalendar;
+        ws::Gate = {FakePeek, FakeYesNo};
+        Flags = GameFlags{};
+        path_ = ::testing::TempDir() + "gates.demo";
+    }
+    void TearDown() override
+    {
+        ClockGate = PlatformMilliseconds;
+        CalendarGate = PlatformCalendarSeconds;
+        ws::Gate = ws::InputGate{};
+    }
+
+    // Records TakeARun over a platform that gives its own values, and checks
+    // the file it leaves.
+    std::vector<std::uint8_t> Record(std::vector<std::string> &taken)
+    {
+        Platform.now = 5000;
+        Platform.calendar = 1765650000;
+        Platform.answer = true;
+        std::string problem;
+        EXPECT_TRUE(StartRecording(path_, problem)) << problem;
+        taken = TakeARun([](int frame) {
+            Platform.now += 16 + static_cast<std::uint32_t>(frame);
+            if (frame == 0)
+                Platform.queue.push_back(Key(Kind::KeyDown, VkF4));
+            if (frame == 2) {
+                Platform.queue.push_back(Key(Kind::KeyUp, VkF4));
+                Platform.queue.push_back(Key(Kind::KeyDown, VkSpace));
+            }
+        });
+        const RunTally tally = RecordedTally();
+        EXPECT_TRUE(FinishRecording({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
+        auto bytes = ReadFileBytes(path_.c_str());
+        EXPECT_TRUE(bytes.has_value());
+        EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
+        return *bytes;
+    }
+
+    std::string path_;
+};
+
+// Live input a playback must not let through.
+void LiveNoise(int frame)
+{
+    Platform.now = 999999;
+    Platform.calendar = 1;
+    Platform.answer = false;
+    Platform.queue.push_back(Key(Kind::KeyDown, VkW));
+    Platform.queue.push_back(Key(Kind::KeyUp, 'A' + frame));
+}
+
+TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    EXPECT_EQ(recorded.front(), "clock 5000");
+    EXPECT_EQ(recorded[1], "seed 1765650000");
+
+    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    const std::vector<std::string> played = TakeARun(LiveNoise);
+    EXPECT_EQ(PlayedTally().frames, 4u);
+    const PlaybackResult result = FinishPlayback({7, Ending::Lost, 4, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(played, recorded);
+    EXPECT_EQ(result.outOfStep, "");
+    EXPECT_FALSE(result.stopped);
+    EXPECT_EQ(result.frameSeconds.size(), 3u);  // every frame but the last
+}
+
+TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheWindowIsShown)
+{
+    std::string problem;
+    ASSERT_TRUE(StartRecording(path_, problem));
+    ws::WindowMessage message;
+    Flags.Active = false;
+    EXPECT_FALSE(ws::PeekWindowMessage(message));  // the loop polls again without a frame
+    Flags.Active = true;
+    EXPECT_FALSE(ws::PeekWindowMessage(message));
+    EXPECT_EQ(RecordedTally().frames, 1u);
+    EXPECT_TRUE(FinishRecording({0, Ending::Quit, 1, 0}));
+}
+
+TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    for (const ws::WindowMessage stop : {Key(Kind::KeyDown, VkEscape), ws::WindowMessage{Kind::Close}}) {
+        StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+        const std::vector<std::string> played = TakeARun([stop](int frame) {
+            if (frame == 2)
+                Platform.queue.push_back(stop);
+        });
+        const PlaybackResult result = FinishPlayback({0, Ending::Quit, PlayedTally().frames, 0});
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(result.outOfStep, "");
+        EXPECT_EQ(PlayedTally().frames, 2u);
+        EXPECT_EQ(played.back(), "message " + std::to_string(static_cast<int>(Kind::Quit)) + " 0");
+    }
+}
+
+TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    const std::uint32_t first = SystemMilliseconds();
+    // The recording took the seed next; this game reads the clock again.
+    const std::uint32_t second = SystemMilliseconds();
+    const std::uint32_t third = SystemMilliseconds();
+    EXPECT_EQ(second, first + 1);  // from here the clock runs on by itself,
+    EXPECT_EQ(third, first + 2);   // so nothing timed waits for ever
+    ws::WindowMessage message;
+    EXPECT_TRUE(ws::PeekWindowMessage(message));
+    EXPECT_EQ(message.kind, Kind::Quit);
+    EXPECT_FALSE(ws::MessageBoxYesNo("?", "?", ws::MessageIcon::Warning));
+    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 0, 2});
+    EXPECT_EQ(result.outOfStep, "the playback went out of step at frame 0: the game asked for a clock reading "
+                                "where the demo holds the calendar");
+}
+
+TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    TakeARun(LiveNoise);
+    const PlaybackResult result = FinishPlayback({8, Ending::Won, 4, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(result.outOfStep.rfind("the playback ended otherwise than the recording, which ended with \"demo: "
+                                     "score 7, lost, 4 frames",
+                                     0),
+              0u)
+        << result.outOfStep;
+}
+
+TEST_F(DemoGates, APlaybackInAnotherRowTellsTheGameItsWindowsSize)
+{
+    const std::vector<std::uint8_t> bytes = SmallDemo();  // its first message: a 1680 x 1050 window
+    for (const bool fromDisplayMode : {false, true}) {
+        DisplayMode.ResolutionIndex = 0;
+        PlaybackOptions options;
+        options.sizeFromDisplayMode = fromDisplayMode;
+        StartPlayback(bytes, options);
+        SystemMilliseconds();
+        SystemMilliseconds();
+        SystemMilliseconds();
+        CalendarSeconds();
+        ws::WindowMessage message;
+        ASSERT_TRUE(ws::PeekWindowMessage(message));
+        FinishPlayback({});
+        EXPECT_EQ(message.kind, Kind::Size);
+        EXPECT_EQ(message.width, fromDisplayMode ? 640 : 1680);
+        EXPECT_EQ(message.height, fromDisplayMode ? 480 : 1050);
+    }
+    DisplayMode = DisplayModeState{};
+}
+
+}  // namespace

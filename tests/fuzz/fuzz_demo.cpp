@@ -1,0 +1,46 @@
+// The demo reader over any bytes: every record reads, or the reader says
+// what is wrong, within the bytes and without allocating for them; a file it
+// accepts reads record by record to its end record and no further.
+#include <cstddef>
+#include <cstdint>
+
+#include "demo/demo_reader.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+// The records alone, as a playback reads them, from any bytes at all.
+void WalkRecords(const std::uint8_t *data, std::size_t size)
+{
+    DemoCursor cursor(data, size);
+    DemoRecord record;
+    std::size_t before = cursor.Offset();
+    while (cursor.Next(record)) {
+        FUZZ_REQUIRE(cursor.Offset() > before || record.kind == DemoRecord::Kind::Frame);
+        FUZZ_REQUIRE(cursor.Offset() <= size);
+        FUZZ_REQUIRE(record.kind != DemoRecord::Kind::Clock || record.count > 0);
+        before = cursor.Offset();
+    }
+    FUZZ_REQUIRE(cursor.Offset() <= size);
+    FUZZ_REQUIRE(!cursor.Problem().empty() || cursor.Offset() == size || size < DemoHeaderSize);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    WalkRecords(data, size);
+    for (DemoConfiguration configuration : {DemoConfiguration::Current, DemoConfiguration::Release10}) {
+        if (!CheckDemo(data, size, configuration).empty())
+            continue;
+        DemoCursor cursor(data, size);
+        DemoRecord record;
+        DemoRecord last;
+        while (cursor.Next(record))
+            last = record;
+        FUZZ_REQUIRE(cursor.Problem().empty());
+        FUZZ_REQUIRE(last.kind == DemoRecord::Kind::End);
+        FUZZ_REQUIRE(cursor.Offset() == size);
+    }
+    return 0;
+}

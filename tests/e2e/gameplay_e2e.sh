@@ -64,10 +64,14 @@ similar() {
 }
 similar "$(region 100 9 0 42)" 12 || fail "the walls changed after the mode changes"
 similar "$(region 18 7 0 92)" 12 || fail "the terrain changed after the mode changes"
-similar "$(region 24 9 38 62)" 12 || fail "the water changed after the mode changes"
-# The dome turns all the while, and other clouds come into view: its mean red
-# wanders by some 15 within half a minute. Without its texture the dome would
-# be a flat white or grey, far from the blue.
+# The water and the dome turn a step every frame, so the faster the frames the
+# further they have turned by the second picture: the water's mean green
+# moves by some 15, the dome's mean red as much, as other clouds come into
+# view. Without their textures the water and the dome would be a flat white
+# or grey, far from the blue.
+similar "$(region 24 9 38 62)" 30 || fail "the water changed after the mode changes"
+read -r r g b <<<"$(mean_rgb "$WORK/remade.bmp" "$(region 24 9 38 62)")"
+[ "$b" -gt $((r + 40)) ] && [ "$b" -gt "$g" ] || fail "no water in front after the mode changes: $r $g $b"
 similar "$(region 100 24 0 0)" 30 || fail "the sky changed after the mode changes"
 read -r r g b <<<"$(mean_rgb "$WORK/remade.bmp" "$(region 100 24 0 0)")"
 [ "$b" -gt $((r + 40)) ] || fail "no sky at the top after the mode changes: $r $g $b"

@@ -47,10 +47,11 @@ sleep 1
 screenshot resized
 [ "$(image_size "$WORK/resized.bmp")" = 720x560 ] \
   || fail "after a resize to 720x560 the view is $(image_size "$WORK/resized.bmp")"
-# Without art the scene is drawn white; the old 640 x 480 view ended short of
-# this corner.
+# The old 640 x 480 view ended short of this corner, which then kept the
+# black of the clear; the scene puts sky there (white without art, which the
+# game may find beside the program).
 read -r r g b <<<"$(mean_rgb "$WORK/resized.bmp" 80x80+640+0)"
-[ "$r" -gt 200 ] && [ "$b" -gt 200 ] || fail "the scene does not reach the resized window's corner: $r $g $b"
+[ $((r + g + b)) -gt 300 ] || fail "the scene does not reach the resized window's corner: $r $g $b"
 press F1
 reopened
 [ "$(geometry)" = 800x600 ] || fail "second F1 gave $(geometry), not 800x600"

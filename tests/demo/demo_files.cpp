@@ -55,9 +55,9 @@ Bytes SmallDemo(DemoConfiguration configuration)
     return bytes;
 }
 
-Bytes DemoOf(void (*write)(DemoWriter &w))
+Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
 {
-    DemoWriter w(BuiltConfiguration);
+    DemoWriter w(configuration);
     write(w);
     w.End({0, Ending::Quit, 0, 0});
     return w.Take();

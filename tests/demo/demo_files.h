@@ -15,4 +15,5 @@ std::vector<std::uint8_t> SmallDemo(DemoConfiguration configuration = BuiltConfi
 
 // A whole file of whatever `write` puts between the header and an end record
 // of score 0, quit, no frames and no game time, checksum and all.
-std::vector<std::uint8_t> DemoOf(void (*write)(DemoWriter &w));
+std::vector<std::uint8_t> DemoOf(void (*write)(DemoWriter &w),
+                                 DemoConfiguration configuration = BuiltConfiguration);

@@ -24,17 +24,18 @@ play_back() {
 
 recording=$WORK/escape.demo
 GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/recorded.out"
+# The display offers only the starting mode: the box's answer is recorded too.
+# Asked before the game starts, while no ball flies that could end it first.
+press F1
+answer_box "Project Morvath Error" Return
+sleep 1
+GAME_WINDOW=$(wait_window "Vantrel 1.0")
 hold F4 0.5
 hold w 0.6
 hold F5 0.4
 hold space 0.3
 hold Right
 hold e 0.4
-# The display offers only the starting mode: the box's answer is recorded too.
-press F1
-answer_box "Project Morvath Error" Return
-sleep 1
-GAME_WINDOW=$(wait_window "Vantrel 1.0")
 hold a 0.4
 hold F5 0.4
 quit_game

@@ -312,18 +312,21 @@ void MakeWav(const Corpus &c)
 void MakeDemo(const Corpus &c)
 {
     using Kind = ws::WindowMessage::Kind;
-    const Bytes small = SmallDemo();
+    // The seeds are the same in every build: written as the current
+    // configuration records, the one the fuzzers are built in.
+    constexpr DemoConfiguration current = DemoConfiguration::Current;
+    const Bytes small = SmallDemo(current);
     c.Add("small-game.demo", small);
     c.Add("release-configuration.demo", SmallDemo(DemoConfiguration::Release10));
     c.Add("every-message-kind.demo", DemoOf([](DemoWriter &w) {
               for (Kind kind : {Kind::Activate, Kind::Size, Kind::Close, Kind::KeyDown, Kind::KeyUp, Kind::MouseMove,
-                                Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit})
+                                Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit, Kind::Look})
                   w.Message(0, DemoMessage(kind, 1, 2));
-          }));
+          }, current));
     c.Add("clock-runs-past-65535.demo", DemoOf([](DemoWriter &w) {
               for (int i = 0; i < 70000; ++i)
                   w.Clock(4294967290u);
-          }));
+          }, current));
     c.Add("empty.demo", {});
     c.Add("magic-only.demo", Cut(small, 8));
     c.Add("cut-inside-header.demo", Cut(small, 12));
@@ -336,11 +339,11 @@ void MakeDemo(const Corpus &c)
     c.Add("bytes-after-the-end.demo", Join({small, {'F'}}));
     c.Add("unknown-record.demo", Join({Cut(small, 16), {'Z', 0, 0, 0}}));
     c.Add("message-ahead-of-its-frame.demo",
-          DemoOf([](DemoWriter &w) { w.Message(9, DemoMessage(Kind::KeyDown, 87)); }));
-    c.Add("key-256.demo", DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); }));
+          DemoOf([](DemoWriter &w) { w.Message(9, DemoMessage(Kind::KeyDown, 87)); }, current));
+    c.Add("key-256.demo", DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); }, current));
     c.Add("motion-beyond-65535.demo",
-          DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::MouseMove, 70000, 0)); }));
-    c.Add("end-counts-no-frames.demo", DemoOf([](DemoWriter &w) { w.Frame(); }));
+          DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::MouseMove, 70000, 0)); }, current));
+    c.Add("end-counts-no-frames.demo", DemoOf([](DemoWriter &w) { w.Frame(); }, current));
     c.Add("answer-2.demo", Join({Cut(small, 16), {'B', 2}}));
 }
 

@@ -26,6 +26,16 @@ show_windows() {
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$GAME_PID" ] && game_ended; then
+    local code=0
+    wait "$GAME_PID" 2>/dev/null || code=$?
+    # Only the shell that started the game learns its code (else 127).
+    if [ "$code" = 127 ]; then
+      echo "the game had ended" >&2
+    else
+      echo "the game had ended, with code $code" >&2
+    fi
+  fi
   echo "windows on the display:" >&2
   show_windows >&2
   echo "the game's standard error:" >&2
@@ -171,6 +181,11 @@ hold_until() {
   return $met
 }
 
+# Whether file $1 has been written, or the game has ended and never will.
+written_or_ended() {
+  test -s "$1" || { [ -n "$GAME_PID" ] && game_ended; }
+}
+
 # F8 (or the key $2), held until the game has written a screenshot (however
 # slow its frames are), then copies the picture to $WORK/$1.bmp. The game
 # writes it where SHOT_FILE says (by default in its working folder $WORK).
@@ -178,7 +193,7 @@ screenshot() {
   local key=${2:-F8}
   local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
   rm -f "$shot"
-  hold_until "$key" 30 test -s "$shot" || fail "$key wrote no screenshot at $shot"
+  hold_until "$key" 30 written_or_ended "$shot" || fail "$key wrote no screenshot at $shot"
   # Every frame that sees F8 writes the file anew: wait until it is whole and
   # stays so for a moment.
   local size=0 last=-1

@@ -32,8 +32,9 @@ read -r r g b <<<"$(mean_rgb "$WORK/start.bmp" "$((W / 5))x$((H / 14))+0+$((H * 
 text=$(black_percent "$WORK/start.bmp" 352x32+320+730)
 [ "$text" -ge 5 ] || fail "no 'Press [F4] for a new game' text ($text% black)"
 
+# A ball reaches a player who stands still some 14 s after F4: the picture
+# comes at once, and wtype's own wait gives the new game its frames.
 hold F4
-sleep 1.2
 screenshot playing
 text=$(black_percent "$WORK/playing.bmp" 352x32+320+730)
 [ "$text" -le 2 ] || fail "the new-game hint still shows after F4 ($text% black)"

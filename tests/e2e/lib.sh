@@ -194,6 +194,14 @@ screenshot() {
   local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
   rm -f "$shot"
   hold_until "$key" 30 written_or_ended "$shot" || fail "$key wrote no screenshot at $shot"
+  keep_screenshot "$1" "$key"
+}
+
+# Waits until the screenshot the game is writing (after the key $2, F8 by
+# default) is whole, then copies it to $WORK/$1.bmp.
+keep_screenshot() {
+  local key=${2:-F8}
+  local shot=${SHOT_FILE:-$WORK/ScreenShot.bmp}
   # Every frame that sees F8 writes the file anew: wait until it is whole and
   # stays so for a moment.
   local size=0 last=-1

@@ -92,6 +92,18 @@ hold() {
   sleep 0.1
 }
 
+# Presses the keys named one after the other, each held for half a second,
+# from one virtual keyboard: its focus is awaited once (see hold), so the
+# keys reach the game within about a second of each other.
+press_in_turn() {
+  local args=(-s 1500) key
+  for key in "$@"; do
+    args+=(-P "$key" -s 500 -p "$key" -s 300)
+  done
+  timeout 15 wtype "${args[@]}"
+  sleep 0.1
+}
+
 # Presses key $1 again and again until the command after $2 succeeds, for
 # at most $2 seconds; fails when it never does. A key pressed by one wtype
 # call and let go by the next never reaches the game, so each try is whole.

@@ -32,10 +32,11 @@ read -r r g b <<<"$(mean_rgb "$WORK/start.bmp" "$((W / 5))x$((H / 14))+0+$((H * 
 text=$(black_percent "$WORK/start.bmp" 352x32+320+730)
 [ "$text" -ge 5 ] || fail "no 'Press [F4] for a new game' text ($text% black)"
 
-# A ball reaches a player who stands still some 14 s after F4: the picture
-# comes at once, and wtype's own wait gives the new game its frames.
-hold F4
-screenshot playing
+# A ball can reach a player who stands still within seconds of F4, and the
+# end text then takes no keys: F8 follows F4 at once.
+rm -f "$WORK/ScreenShot.bmp"
+press_in_turn F4 F8
+keep_screenshot playing
 text=$(black_percent "$WORK/playing.bmp" 352x32+320+730)
 [ "$text" -le 2 ] || fail "the new-game hint still shows after F4 ($text% black)"
 score=$(black_percent "$WORK/playing.bmp" 110x32+0+10)

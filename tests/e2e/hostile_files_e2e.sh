@@ -38,13 +38,16 @@ answer_error_boxes() {
   done
 }
 
+# The picture comes first: a ball can reach the player within seconds of F4,
+# and the end text then takes no keys. Escape after it may find the game
+# ending by itself, with the same code 0.
 play_a_little() {
   hold F4
+  screenshot played
   hold F5
   hold space 0.1
   hold w 0.5
   hold Right
-  screenshot played
   quit_game
   [ "$EXIT_CODE" = 0 ] || fail "$1: Escape ended with code $EXIT_CODE"
 }

@@ -24,35 +24,24 @@ if ! git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 fi
 cd "$(git -C "$root" rev-parse --show-toplevel)"
 
-is_script() {
-  cmp -s -n 2 "$1" <(printf '#!')
-}
-
-# The comment marker of a source file, or nothing for any other file.
-comment_of() {
-  case $1 in
-    *.cpp | *.cc | *.c | *.h | *.hpp) echo '//' ;;
-    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh) echo '#' ;;
-    *) if is_script "$1"; then echo '#'; fi ;;
-  esac
-}
-
-# The line after which the licence line goes: 1 after a #! line, else 0.
-lines_before() {
-  if is_script "$1"; then echo 1; else echo 0; fi
-}
-
 spare=$(mktemp)
 trap 'rm -f "$spare"' EXIT
 lacking=0
 while IFS= read -r -d '' file; do
   [ -f "$file" ] && [ ! -L "$file" ] || continue
-  comment=$(comment_of "$file")
-  [ -n "$comment" ] || continue
-  before=$(lines_before "$file")
-  if [ "$(sed -n "$((before + 1))p" "$file")" = "$comment $licence" ]; then
-    continue
-  fi
+  # Read by the shell itself: there are hundreds of files.
+  first='' second=''
+  { IFS= read -r first || true; IFS= read -r second || true; } <"$file"
+  before=0
+  [[ $first == '#!'* ]] && before=1
+  case $file in
+    *.cpp | *.cc | *.c | *.h | *.hpp) comment='//' ;;
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh) comment='#' ;;
+    *) [ "$before" = 1 ] || continue; comment='#' ;;
+  esac
+  present=$first
+  [ "$before" = 1 ] && present=$second
+  [ "$present" = "$comment $licence" ] && continue
   lacking=$((lacking + 1))
   if [ "$check" = yes ]; then
     echo "$file"

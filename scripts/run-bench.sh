@@ -2,8 +2,8 @@
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
 # runs the benchmark under a virtual X display with Mesa's software renderer,
 # then plays the golden demo (tests/data/golden.demo) with --timedemo in a
-# window of every row of the resolution table, as the README's Performance
-# section reports them. Arguments go to the benchmark (--frames N, --warmup N,
+# window of every row of the resolution table, as docs/PERFORMANCE.md
+# reports them. Arguments go to the benchmark (--frames N, --warmup N,
 # --rounds N, --launches N, --full-games N).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -39,6 +39,11 @@ done
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" || fail "desktop-file-validate refused the entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
   fail "appstreamcli refused the metadata"
+# The metadata names the licence the copyright file gives the whole game.
+metadata_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$prefix/share/metainfo/$APP_ID.metainfo.xml")
+game_licence=$(awk '/^Files: \*$/ { game = 1; next } game && /^License:/ { print $2; exit }' "$prefix/share/doc/vantrel/copyright")
+[ -n "$game_licence" ] && [ "$metadata_licence" = "$game_licence" ] ||
+  fail "the metadata's licence '$metadata_licence' is not the copyright file's '$game_licence'"
 mandoc -Tlint -W warning "$prefix/share/man/man6/vantrel.6.gz" || fail "mandoc found faults in the manual page"
 
 # The installed program answers on the command line without a display.

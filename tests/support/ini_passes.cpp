@@ -1,10 +1,7 @@
 #include "tests/support/ini_passes.h"
 
-#include <dlfcn.h>
 #include <ini.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 IniPasses &IniPassCount()
 {
@@ -29,17 +26,14 @@ char *CountLine(char *buffer, int size, void *stream)
 }
 }  // namespace
 
-// Found before the library's own, so every call from the program comes here.
-extern "C" int ini_parse_stream(ini_reader reader, void *stream, ini_handler handler, void *user)
+// The linker's --wrap sends the program's calls of ini_parse_stream here and
+// names the library's own __real_ini_parse_stream.
+extern "C" int __real_ini_parse_stream(ini_reader reader, void *stream, ini_handler handler, void *user);
+
+extern "C" int __wrap_ini_parse_stream(ini_reader reader, void *stream, ini_handler handler, void *user)
 {
-    using Entry = int (*)(ini_reader, void *, ini_handler, void *);
-    static const auto library = reinterpret_cast<Entry>(dlsym(RTLD_NEXT, "ini_parse_stream"));
-    if (library == nullptr) {
-        std::fprintf(stderr, "the INI library's ini_parse_stream is not loaded\n");
-        std::abort();
-    }
     ++IniPassCount().passes;
     CountedReader counted{reader, stream};
-    IniPassCount().lastResult = library(CountLine, &counted, handler, user);
+    IniPassCount().lastResult = __real_ini_parse_stream(CountLine, &counted, handler, user);
     return IniPassCount().lastResult;
 }

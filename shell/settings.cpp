@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 
@@ -58,7 +57,7 @@ char *ReadLine(char *buffer, int size, void *stream)
         pass.Report("neither a setting, a [section] nor a comment");
         line = {};
     }
-    std::memcpy(buffer, line.data(), line.size());
+    line.copy(buffer, line.size());
     buffer[line.size()] = '\n';
     buffer[line.size() + 1] = '\0';
     return buffer;

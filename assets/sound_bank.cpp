@@ -82,6 +82,14 @@ void SoundBank::StopAll()
         Stop(slot);
 }
 
+void SoundBank::SetGain(int slot, float gain)
+{
+    if (!Loaded(slot))
+        return;
+    for (const std::uint32_t handle : buffers[slot])
+        device.SetGain(handle, gain);
+}
+
 void SoundBank::ReleaseAll()
 {
     StopAll();

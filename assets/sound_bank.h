@@ -36,6 +36,9 @@ public:
     void Stop(int slot);
     // Stop for every loaded slot.
     void StopAll();
+    // How loud every handle of the loaded slot plays: 0 (silent) to 1 (as
+    // recorded, as every slot starts).
+    void SetGain(int slot, float gain);
     // Stops and gives back every handle and buffer; `count` returns to 0.
     void ReleaseAll();
 

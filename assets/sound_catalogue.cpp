@@ -30,6 +30,18 @@ void LoadSoundCatalogue(SoundBank &bank)
         bank.LoadSound(path, 1);
 }
 
+float VolumeGain(int volume)
+{
+    const float share = static_cast<float>(volume) / 100.0f;
+    return share * share;
+}
+
+void SetCatalogueVolumes(SoundBank &bank, int musicVolume, int effectsVolume)
+{
+    for (int slot = 0; slot < SoundCatalogueCount; ++slot)
+        bank.SetGain(slot, VolumeGain(slot <= LastMusicSlot ? musicVolume : effectsVolume));
+}
+
 bool ActIntroMusic(SoundBank &bank)
 {
     bank.Play(IntroSlot, false);

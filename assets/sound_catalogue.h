@@ -19,11 +19,20 @@ constexpr int FirstSongSlot = 0;
 constexpr int LastSongSlot = 6;
 constexpr int StorySlot = 7;
 constexpr int IntroSlot = 8;
+constexpr int LastMusicSlot = IntroSlot;  // slots 0-8 are music, the story among them; the rest are effects
 
 // Loads the catalogue into `bank`, one copy each, in slot order from the
 // bank's next free slot (0 at start-up). Paths are relative to the working
 // directory.
 void LoadSoundCatalogue(SoundBank &bank);
+
+// The gain of a volume setting from 0 (silent) to 100 (as recorded): the
+// square of its share, so that equal steps sound about equally large.
+float VolumeGain(int volume);
+
+// Sets the gains of the loaded catalogue: `musicVolume` for the songs, the
+// intro and the story, `effectsVolume` for the other sounds, each 0 to 100.
+void SetCatalogueVolumes(SoundBank &bank, int musicVolume, int effectsVolume);
 
 // The slot of the current song, 0-6. Starts at 0 and is never reset: it
 // lives for the process.

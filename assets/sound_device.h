@@ -8,6 +8,10 @@
 // sample buffers, and sources that play them. Only sound_device_openal.cpp
 // knows how they are made; names here are plain numbers, 0 meaning none.
 //
+// Where the device offers a choice of resampler, every source uses its best
+// band-limited one (see sound_resampler.h), so sounds recorded at a lower
+// rate than the device's play without images above their own band.
+//
 // When no device can be opened, IsOpen is false and every other call does
 // nothing (creating gives 0), so a machine without sound runs silent. All
 // calls come from the one game thread.
@@ -28,8 +32,11 @@ public:
                     std::size_t bytes);
     void DeleteBuffer(std::uint32_t buffer);
 
-    // A new source with no buffer yet; 0 when none could be made.
+    // A new source with no buffer yet, at full gain; 0 when none could be made.
     std::uint32_t CreateSource();
+    // How loud the source plays: 0 (silent) to 1 (as its samples are),
+    // until it is set again.
+    void SetGain(std::uint32_t source, float gain);
     // Sets the buffer the source plays. A buffer cannot be filled while a
     // source holds it, so fill first. False when the source did not take it.
     bool SetSourceBuffer(std::uint32_t source, std::uint32_t buffer);
@@ -47,4 +54,5 @@ private:
 
     void *device_ = nullptr;   // the platform's device
     void *context_ = nullptr;  // the platform's context on it
+    int resampler_ = -1;       // the platform's number of the sources' resampler; -1: its default
 };

@@ -1,7 +1,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <string>
+#include <vector>
 
 #include "assets/sound_device.h"
+#include "assets/sound_resampler.h"
 
 namespace {
 ALCdevice *Device(void *device) { return static_cast<ALCdevice *>(device); }
@@ -12,6 +17,27 @@ ALenum AlFormat(const WavFormat &format)
     if (format.channels == 2)
         return format.bitsPerSample == 16 ? AL_FORMAT_STEREO16 : AL_FORMAT_STEREO8;
     return format.bitsPerSample == 16 ? AL_FORMAT_MONO16 : AL_FORMAT_MONO8;
+}
+
+// The resampler the current context's sources are to use; -1 for its
+// default, where it offers no choice. The default (linear in OpenAL Soft)
+// leaves images above 11 kHz of the game's 22,050 Hz sounds at 44.1 or
+// 48 kHz.
+int ChooseResampler()
+{
+    if (alIsExtensionPresent("AL_SOFT_source_resampler") != AL_TRUE)
+        return -1;
+    // An extension's functions are asked for, not linked.
+    const auto nameOf = reinterpret_cast<LPALGETSTRINGISOFT>(alGetProcAddress("alGetStringiSOFT"));
+    if (nameOf == nullptr)
+        return -1;
+    std::vector<std::string> names;
+    const ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+    for (ALint i = 0; i < count; ++i) {
+        const ALchar *name = nameOf(AL_RESAMPLER_NAME_SOFT, i);
+        names.emplace_back(name != nullptr ? name : "");
+    }
+    return BestBandLimitedResampler(names);
 }
 }  // namespace
 
@@ -27,7 +53,8 @@ SoundDevice::SoundDevice()
     }
     device_ = device;
     context_ = context;
-    MakeCurrent();
+    if (MakeCurrent())
+        resampler_ = ChooseResampler();
 }
 
 SoundDevice::~SoundDevice()
@@ -86,7 +113,17 @@ std::uint32_t SoundDevice::CreateSource()
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
-    return alGetError() == AL_NO_ERROR ? source : 0;
+    if (alGetError() != AL_NO_ERROR)
+        return 0;
+    if (resampler_ >= 0)
+        alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, resampler_);
+    return source;
+}
+
+void SoundDevice::SetGain(std::uint32_t source, float gain)
+{
+    if (source != 0 && MakeCurrent())
+        alSourcef(source, AL_GAIN, gain);
 }
 
 bool SoundDevice::SetSourceBuffer(std::uint32_t source, std::uint32_t buffer)

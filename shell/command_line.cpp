@@ -3,6 +3,8 @@
 #include "common/build_config.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -59,6 +61,22 @@ const char *AttachedValue(const char *argument, const char *name)
     return argument + length + 1;
 }
 
+// The option `argument` gives ("--data" for "--data=x" too); null for
+// anything else.
+const char *OptionNamed(const char *argument)
+{
+    for (const char *name : {HelpName, VersionName})
+        if (std::strcmp(argument, name) == 0)
+            return name;
+    for (const SwitchOption &option : SwitchOptions)
+        if (std::strcmp(argument, option.name) == 0)
+            return option.name;
+    for (const ValueOption &option : ValueOptions)
+        if (std::strcmp(argument, option.name) == 0 || AttachedValue(argument, option.name) != nullptr)
+            return option.name;
+    return nullptr;
+}
+
 void AddUsageLine(std::string &text, const std::string &left, const char *help)
 {
     constexpr std::size_t Column = 18;
@@ -73,9 +91,14 @@ void AddUsageLine(std::string &text, const std::string &left, const char *help)
 CommandLine ParseCommandLine(int argc, const char *const argv[])
 {
     CommandLine line;
-    bool answered = false;  // --help or --version seen
+    bool answered = false;        // --help or --version seen
+    std::set<std::string> given;  // the options read so far
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
+        // Which of two values was meant cannot be known.
+        const char *name = OptionNamed(argument);
+        if (name != nullptr && !given.insert(name).second)
+            return Misuse(std::string("option '") + name + "' given twice");
         auto answer = [&](CommandLineRequest request) {
             if (!answered)
                 line.request = request;

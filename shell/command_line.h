@@ -33,8 +33,8 @@ struct CommandLine {
 
 // Reads argv[1] .. argv[argc - 1]. An option that takes a value accepts it
 // as the next argument or after '=' ("--data DIR", "--data=DIR"). The first
-// misuse (an unknown option, a missing or empty value, a stray argument,
-// a second demo option) ends the reading; otherwise --help or --version, whichever comes first,
+// misuse (an unknown option, an option given twice, a missing or empty
+// value, a stray argument, a second demo option) ends the reading; otherwise --help or --version, whichever comes first,
 // wins over playing.
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
 

@@ -32,10 +32,11 @@ void MakeContextObjects()
     RebuildWorld();
 }
 
-void StartSounds(SoundBank &sounds)
+void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
 {
     BindSoundRequests([&sounds](int slot) { sounds.Play(slot, false); });
     LoadSoundCatalogue(sounds);
+    SetCatalogueVolumes(sounds, settings.musicVolume, settings.effectsVolume);
     sounds.Play(StorySlot, false);
     Input.HoldAction(Code::ActIntroMusic);
 }
@@ -68,7 +69,7 @@ int RunGame(const LaunchOptions &options)
     Game.balls.emplace();
     Game.shot.emplace();
     Game.sounds.emplace();
-    StartSounds(*Game.sounds);
+    StartSounds(*Game.sounds, settings);
     BuildWorld();
     Game.player.emplace();
     MouseLook = [](double turn, double look) {

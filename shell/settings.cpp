@@ -2,49 +2,64 @@
 
 #include "common/action_names.h"
 #include "common/key_names.h"
+#include "shell/ini_lines.h"
 
 #include <ini.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 // inih's own line limit: a longer line would come in pieces.
 constexpr std::size_t LongestLine = 198;
 
-struct Problem {
-    int line;
-    std::string reason;
-};
-
-// One pass of inih over the lines, with the lines already found unreadable
-// left blank so the pass reports the next one.
+// The one pass of inih over the text. The line reader keeps each line inih
+// cannot read from it (giving a blank line instead) and reports it, so inih
+// finds no fault of its own.
 struct Pass {
-    const std::vector<std::string> *lines = nullptr;
-    const std::set<int> *blanked = nullptr;
-    int line = 0;  // the line inih is on: handlers run before the next read
+    const std::string *text = nullptr;
+    const std::string *fileName = nullptr;
+    std::size_t next = 0;  // where the next line starts in `text`
+    int line = 0;          // the line inih is on: handlers run before the next read
+    IniLineCheck check;
     PlayerSettings settings;
-    std::vector<Problem> problems;
+    std::vector<std::string> *problems = nullptr;
+
+    void Report(const std::string &reason) const
+    {
+        problems->push_back(*fileName + ":" + std::to_string(line) + ": " + reason);
+    }
 };
 
 char *ReadLine(char *buffer, int size, void *stream)
 {
     Pass &pass = *static_cast<Pass *>(stream);
-    if (pass.line >= static_cast<int>(pass.lines->size()))
+    const std::string &text = *pass.text;
+    if (pass.next >= text.size())
         return nullptr;
-    const std::string &text = (*pass.lines)[static_cast<std::size_t>(pass.line)];
+    const std::size_t end = std::min(text.find('\n', pass.next), text.size());
+    std::string_view line(text.data() + pass.next, end - pass.next);
+    pass.next = end + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     ++pass.line;
-    const bool blank = pass.blanked->count(pass.line) != 0;
-    const std::size_t length = blank ? 0 : std::min(text.size(), static_cast<std::size_t>(size) - 2);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\n';
-    buffer[length + 1] = '\0';
+    const std::size_t longest = std::min(LongestLine, static_cast<std::size_t>(size) - 2);
+    if (line.size() > longest) {
+        pass.Report("line longer than " + std::to_string(longest) + " characters");
+        line = {};
+    } else if (!pass.check.Readable(line, pass.line)) {
+        pass.Report("neither a setting, a [section] nor a comment");
+        line = {};
+    }
+    line.copy(buffer, line.size());
+    buffer[line.size()] = '\n';
+    buffer[line.size() + 1] = '\0';
     return buffer;
 }
 
@@ -115,11 +130,24 @@ bool ParseNumber(const std::string &value, double low, double high, double &out)
     return true;
 }
 
-std::string NumberRange(const std::string &name, double low, double high)
+std::string NumberRange(const std::string &name, const char *kind, double low, double high)
 {
     std::ostringstream text;
-    text << name << " must be a number from " << low << " to " << high;
+    text << name << " must be " << kind << " from " << low << " to " << high;
     return text.str();
+}
+
+bool ParseWholeNumber(const std::string &value, int low, int high, int &out)
+{
+    if (value.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || number < low || number > high)
+        return false;
+    out = static_cast<int>(number);
+    return true;
 }
 
 // A setting of the sections other than [keys]: its value's target and kind.
@@ -127,18 +155,23 @@ struct ValueSetting {
     const char *section;
     const char *name;
     bool *flag;      // a bool setting, or
-    double *number;  // a number within [low, high]
+    double *number;  // a number within [low, high], or
     double low;
     double high;
+    int *whole = nullptr;  // a whole number within [low, high]
 };
 
 std::string SetValue(const ValueSetting &setting, const std::string &value)
 {
     if (setting.flag)
         return ParseBool(value, *setting.flag) ? "" : std::string(setting.name) + " must be true or false";
+    if (setting.whole)
+        return ParseWholeNumber(value, static_cast<int>(setting.low), static_cast<int>(setting.high), *setting.whole)
+                   ? ""
+                   : NumberRange(setting.name, "a whole number", setting.low, setting.high);
     return ParseNumber(value, setting.low, setting.high, *setting.number)
                ? ""
-               : NumberRange(setting.name, setting.low, setting.high);
+               : NumberRange(setting.name, "a number", setting.low, setting.high);
 }
 
 std::string KeysLine(PlayerSettings &settings, const std::string &name, const std::string &value)
@@ -173,6 +206,8 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         {"display", "vsync", &settings.vsync, nullptr, 0, 0},
         {"gamepad", "dead_zone", nullptr, &settings.pad.deadZone, MinDeadZone, MaxDeadZone},
         {"gamepad", "turn_speed", nullptr, &settings.pad.turnSpeed, MinTurnSpeed, MaxTurnSpeed},
+        {"audio", "music_volume", nullptr, nullptr, 0, MaxVolume, &settings.musicVolume},
+        {"audio", "effects_volume", nullptr, nullptr, 0, MaxVolume, &settings.effectsVolume},
     };
     bool sectionKnown = false;
     for (const ValueSetting &setting : table) {
@@ -194,21 +229,8 @@ int Handle(void *user, const char *section, const char *name, const char *value)
     Pass &pass = *static_cast<Pass *>(user);
     const std::string reason = SettingLine(pass.settings, section, name, value);
     if (!reason.empty())
-        pass.problems.push_back({pass.line, reason});
-    return 1;  // reported here; inih's own errors are only lines it cannot read
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+        pass.Report(reason);
+    return 1;  // reported here
 }
 
 }  // namespace
@@ -216,31 +238,11 @@ std::vector<std::string> Lines(const std::string &text)
 PlayerSettings ParseSettings(const std::string &text, const std::string &fileName,
                              std::vector<std::string> &problems)
 {
-    const std::vector<std::string> lines = Lines(text);
-    std::set<int> unreadable;
-    std::vector<Problem> found;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > LongestLine) {
-            unreadable.insert(static_cast<int>(i) + 1);
-            found.push_back({static_cast<int>(i) + 1, "line longer than " + std::to_string(LongestLine) + " characters"});
-        }
-    }
-    // inih names only the first line it cannot read; blank each in turn and
-    // read again until it reads all.
     Pass pass;
-    for (;;) {
-        pass = Pass{};
-        pass.lines = &lines;
-        pass.blanked = &unreadable;
-        const int first = ini_parse_stream(ReadLine, &pass, Handle, &pass);
-        if (first <= 0 || unreadable.count(first) != 0)
-            break;
-        unreadable.insert(first);
-        found.push_back({first, "neither a setting, a [section] nor a comment"});
-    }
-    found.insert(found.end(), pass.problems.begin(), pass.problems.end());
-    std::stable_sort(found.begin(), found.end(), [](const Problem &a, const Problem &b) { return a.line < b.line; });
-    for (const Problem &problem : found)
-        problems.push_back(fileName + ":" + std::to_string(problem.line) + ": " + problem.reason);
+    pass.text = &text;
+    pass.fileName = &fileName;
+    pass.problems = &problems;
+    // Every line inih could not read was kept from it, so it finds no fault.
+    ini_parse_stream(ReadLine, &pass, Handle, &pass);
     return pass.settings;
 }

@@ -21,6 +21,8 @@ struct PlayerSettings {
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
     ws::PadFeel pad;
+    int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
+    int effectsVolume = 100;  // every other sound, likewise
 };
 
 // The limits a value must keep (inclusive).
@@ -30,15 +32,18 @@ constexpr double MinDeadZone = 0.0;
 constexpr double MaxDeadZone = 0.95;
 constexpr double MinTurnSpeed = 1.0;
 constexpr double MaxTurnSpeed = 1440.0;
+constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 
 // Reads an INI text:
 //   [keys]     action = key name[, key name...]   unbind = key name[, ...]
 //   [mouse]    pixels_per_degree = number   invert_look = bool
 //   [display]  windowed = bool   vsync = bool
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
-// Each bad line (syntax, unknown section, setting, action or key name, value
-// out of range) adds "fileName:line: reason" to `problems`, in line order,
-// and changes nothing; the rest still applies. A value that is a single ","
+//   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)
+// The text goes through the INI library once. Each bad line (syntax, unknown
+// section, setting, action or key name, value out of range) adds
+// "fileName:line: reason" to `problems`, in line order, and changes nothing;
+// the rest still applies. A value that is a single ","
 // names the comma key; otherwise commas separate names.
 PlayerSettings ParseSettings(const std::string &text, const std::string &fileName,
                              std::vector<std::string> &problems);

@@ -19,12 +19,17 @@ const TempDir &ProcessDir()
     return dir;
 }
 
-void UseConfiguration(const std::string &waveSection)
+void UseConfiguration(const std::string &waveSection, std::uint32_t rate = MixRate, const std::string &general = "")
 {
     const std::string conf = ProcessDir().Path() + "/alsoft.conf";
     std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = float32\nfrequency = "
-                        << MixRate << "\n[wave]\n" << waveSection;
+                        << rate << "\n" << general << "[wave]\n" << waveSection;
     setenv("ALSOFT_CONF", conf.c_str(), 1);
+}
+
+std::string MixFile()
+{
+    return ProcessDir().Path() + "/mix.wav";
 }
 
 std::uint32_t U32(const std::vector<std::uint8_t> &b, std::size_t at)
@@ -32,9 +37,15 @@ std::uint32_t U32(const std::vector<std::uint8_t> &b, std::size_t at)
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
 }
 
+Level Classify(float peak)
+{
+    return peak < 0.05f ? Level::Silent : peak < 0.5f ? Level::Soft : Level::Loud;
+}
+}  // namespace
+
 // The float samples of the mix's "data" chunk, up to the end of the file
 // (the writer fills in the chunk size only when it closes).
-std::vector<float> ReadMix(const std::string &path)
+std::vector<float> MixSamples(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -58,18 +69,20 @@ std::vector<float> ReadMix(const std::string &path)
     throw std::runtime_error("the mix has no data chunk");
 }
 
-Level Classify(float peak)
-{
-    return peak < 0.05f ? Level::Silent : peak < 0.5f ? Level::Soft : Level::Loud;
-}
-}  // namespace
-
 const std::string &UseWaveOutputFile()
 {
     static const std::string path = [] {
-        const std::string file = ProcessDir().Path() + "/mix.wav";
-        UseConfiguration("file = " + file + "\n");
-        return file;
+        UseConfiguration("file = " + MixFile() + "\n");
+        return MixFile();
+    }();
+    return path;
+}
+
+const std::string &UseWaveOutputFileAt(std::uint32_t rate, const char *resampler)
+{
+    static const std::string path = [&] {
+        UseConfiguration("file = " + MixFile() + "\n", rate, std::string("resampler = ") + resampler + "\n");
+        return MixFile();
     }();
     return path;
 }
@@ -111,7 +124,7 @@ std::vector<std::uint8_t> Tone(unsigned channels, std::uint32_t rate, unsigned b
 
 std::vector<Stretch> ListenTo(const std::string &path)
 {
-    const std::vector<float> samples = ReadMix(path);
+    const std::vector<float> samples = MixSamples(path);
     const std::size_t window = MixRate * WindowMs / 1000;
     std::vector<Stretch> stretches;
     for (std::size_t start = 0; start + window <= samples.size(); start += window) {
@@ -154,7 +167,7 @@ std::string Describe(const std::vector<Stretch> &stretches)
 float PeakOf(const std::string &path)
 {
     float peak = 0;
-    for (const float sample : ReadMix(path))
+    for (const float sample : MixSamples(path))
         peak = std::fmax(peak, std::fabs(sample));
     return peak;
 }

@@ -14,6 +14,11 @@
 // been closed.
 const std::string &UseWaveOutputFile();
 
+// As UseWaveOutputFile, with the device at `rate` Hz and `resampler` (a name
+// of OpenAL Soft's configuration, such as "point") the resampler of every
+// source that chooses none.
+const std::string &UseWaveOutputFileAt(std::uint32_t rate, const char *resampler);
+
 // Points OpenAL Soft at the wave output with no file named: no device opens.
 void UseWaveOutputWithoutFile();
 
@@ -40,3 +45,5 @@ std::vector<Stretch> ListenTo(const std::string &path);
 std::string Describe(const std::vector<Stretch> &stretches);
 // The largest absolute sample of the mix.
 float PeakOf(const std::string &path);
+// The samples of the mix, full scale at 1.
+std::vector<float> MixSamples(const std::string &path);

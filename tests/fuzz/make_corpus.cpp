@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed corpus: a few well-formed files of each kind the
 // game reads, and the kinds of damage that broke trusted readers before.
-//   fuzz_make_corpus <directory>   makes <directory>/tga, bmp, wav and demo
+//   fuzz_make_corpus <directory>   makes <directory>/tga, bmp, wav, demo and settings
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -347,6 +347,29 @@ void MakeDemo(const Corpus &c)
     c.Add("answer-2.demo", Join({Cut(small, 16), {'B', 2}}));
 }
 
+Bytes Text(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+void MakeSettings(const Corpus &c)
+{
+    c.Add("every-setting.ini", Text("[keys]\nscreenshot = F7\nwalk_forward = Z, Up ; two keys\nunbind = W, A\n"
+                                    "fire = ,\n[mouse]\npixels_per_degree = 12.5\ninvert_look = yes\n"
+                                    "[display]\nwindowed = true\nvsync = off\n[gamepad]\ndead_zone = 0.1\n"
+                                    "turn_speed = 90\n[audio]\nmusic_volume = 0\neffects_volume = 35\n"));
+    c.Add("bad-lines.ini", Text("stray = 1\n[keys]\njumpp = J\nquit = F10\njust some words\n[sound]\n"
+                                "[mouse]\npixels_per_degree = 1e9\ninvert_look = maybe\n[display\n"
+                                "[audio]\nmusic_volume = 101\neffects_volume = 50.5\n"));
+    c.Add("continued-lines.ini", Text("[keys]\nfire = F6\n  F7\n\n; note\n  F8\n [mouse]\n[mouse]\n  x\n=y\n  z\n"));
+    c.Add("inline-comments.ini", Text("[a ;b]\n[a;b]\nname ; = value\nname;=value\nname : value\n"));
+    c.Add("byte-order-mark.ini", Text("\xEF\xBB\xBF[audio]\n\xEF\xBB\xBFmusic_volume = 5\n"));
+    c.Add("carriage-returns.ini", Text("[audio]\r\nmusic_volume = 5\r\nx\ry\r\n\r"));
+    c.Add("nul-in-a-line.ini", Text(std::string("[audio]\nmusic_volume = 5\0 = 7\nab\0=c\n", 36)));
+    c.Add("long-line.ini", Text("[keys]\nfire = " + std::string(191, 'x') + "\nfire = " + std::string(192, 'x') + "\n"));
+    c.Add("no-line-break-at-the-end.ini", Text("[audio]\neffects_volume = 2147483648"));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -359,5 +382,6 @@ int main(int argc, char **argv)
     MakeBmpDamaged(Corpus(root, "bmp"));
     MakeWav(Corpus(root, "wav"));
     MakeDemo(Corpus(root, "demo"));
+    MakeSettings(Corpus(root, "settings"));
     return 0;
 }

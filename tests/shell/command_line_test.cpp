@@ -28,7 +28,6 @@ const Case Cases[] = {
     {{"--windowed"}, CommandLineRequest::Play, true, "", ""},
     {{"--data", "/opt/art set"}, CommandLineRequest::Play, false, "/opt/art set", ""},
     {{"--data=mine"}, CommandLineRequest::Play, false, "mine", ""},
-    {{"--data", "a", "--windowed", "--data", "b"}, CommandLineRequest::Play, true, "b", ""},
     // A value is taken as it is, even when it looks like an option.
     {{"--data", "--windowed"}, CommandLineRequest::Play, false, "--windowed", ""},
     {{"--help"}, CommandLineRequest::Help, false, "", ""},
@@ -45,6 +44,20 @@ const Case Cases[] = {
     {{"--record", "a", "--timedemo", "b"}, CommandLineRequest::Misuse, false, "",
      "option '--timedemo' cannot go with another demo option"},
     {{"art"}, CommandLineRequest::Misuse, false, "", "unexpected argument 'art'"},
+    // Each option at most once, however its value is written: which of two
+    // was meant cannot be known.
+    {{"--data", "a", "--windowed", "--data", "b"}, CommandLineRequest::Misuse, false, "",
+     "option '--data' given twice"},
+    {{"--data=a", "--data", "a"}, CommandLineRequest::Misuse, false, "", "option '--data' given twice"},
+    {{"--windowed", "--windowed"}, CommandLineRequest::Misuse, false, "", "option '--windowed' given twice"},
+    {{"--timedemo", "a", "--timedemo", "b"}, CommandLineRequest::Misuse, false, "",
+     "option '--timedemo' given twice"},
+    {{"--play=a", "--play=a"}, CommandLineRequest::Misuse, false, "", "option '--play' given twice"},
+    // A value that looks like an option is a value: it gives no option again.
+    {{"--record", "a", "--data", "--record"}, CommandLineRequest::Play, false, "--record", ""},
+    {{"--help", "--help"}, CommandLineRequest::Misuse, false, "", "option '--help' given twice"},
+    {{"--version", "--windowed", "--version"}, CommandLineRequest::Misuse, false, "",
+     "option '--version' given twice"},
     // A misuse wins over a help request on either side of it.
     {{"--help", "--bogus"}, CommandLineRequest::Misuse, false, "", "unknown option '--bogus'"},
     {{"--bogus", "--help"}, CommandLineRequest::Misuse, false, "", "unknown option '--bogus'"},
@@ -76,7 +89,7 @@ TEST(ParseCommandLine, EachDemoOptionNamesItsOwnFile)
     const DemoCase cases[] = {
         {{"--record", "won.demo"}, "won.demo", "", ""},
         {{"--play=won.demo", "--windowed"}, "", "won.demo", ""},
-        {{"--timedemo", "a", "--timedemo", "b"}, "", "", "b"},
+        {{"--timedemo=b"}, "", "", "b"},
     };
     for (const DemoCase &c : cases) {
         const CommandLine line = Parse(c.arguments);

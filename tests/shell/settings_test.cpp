@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/assets/test_files.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_TRUE(settings.vsync);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
+    EXPECT_EQ(settings.musicVolume, 100);
+    EXPECT_EQ(settings.effectsVolume, 100);
 }
 
 TEST(Settings, NoSettingsGiveTheDesignedGame)
@@ -58,7 +63,10 @@ TEST(Settings, EverySettingIsRead)
         "vsync = off\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
-        "turn_speed = 90\n";
+        "turn_speed = 90\n"
+        "[audio]\n"
+        "music_volume = 0\n"
+        "effects_volume = 35\n";
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -78,6 +86,8 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_FALSE(settings.vsync);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
+    EXPECT_EQ(settings.musicVolume, 0);
+    EXPECT_EQ(settings.effectsVolume, 35);
 }
 
 TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
@@ -107,7 +117,15 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "turn_speed = -5\n"                 // 22
         "turn_speed = 360\n"                // 23
         "unbind = \n"                       // 24
-        + std::string(250, 'x') + "\n";     // 25
+        + std::string(250, 'x') + "\n"      // 25
+        "[audio]\n"                         // 26
+        "music_volume = 101\n"              // 27
+        "music_volume = -1\n"               // 28
+        "effects_volume = 50.5\n"           // 29
+        "effects_volume = loud\n"           // 30
+        "effects_volume = 99999999999\n"    // 31
+        "music_volume = 40\n"               // 32
+        "volume = 3\n";                     // 33
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -128,6 +146,12 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:22: turn_speed must be a number from 1 to 1440",
         "settings.ini:24: unknown setting 'unbind' in [gamepad]",
         "settings.ini:25: line longer than 198 characters",
+        "settings.ini:27: music_volume must be a whole number from 0 to 100",
+        "settings.ini:28: music_volume must be a whole number from 0 to 100",
+        "settings.ini:29: effects_volume must be a whole number from 0 to 100",
+        "settings.ini:30: effects_volume must be a whole number from 0 to 100",
+        "settings.ini:31: effects_volume must be a whole number from 0 to 100",
+        "settings.ini:33: unknown setting 'volume' in [audio]",
     };
     EXPECT_EQ(problems, expected);
     ASSERT_EQ(settings.bindings.size(), 1u);
@@ -139,6 +163,8 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_FALSE(settings.windowed);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, 360.0);
+    EXPECT_EQ(settings.musicVolume, 40);
+    EXPECT_EQ(settings.effectsVolume, 100);
 }
 
 TEST(Settings, AKeyListWithAnEmptyNameIsBad)
@@ -204,13 +230,40 @@ TEST(SettingsFile, FoundUnderTheXdgConfigFolderOrTheHome)
         EXPECT_EQ(SettingsPath(c.configHome, c.home), c.path) << (c.configHome ? c.configHome : "(unset)");
 }
 
-TEST(SettingsFile, NoFileIsSilentAndAnUnreadableOneIsReported)
+TEST(SettingsFile, OnlyARegularFileWithinTheBoundIsRead)
 {
-    std::ostringstream errors;
-    ExpectDesigned(LoadSettingsFile("/nonexistent/vantrel/settings.ini", errors));
-    EXPECT_EQ(errors.str(), "");
-    ExpectDesigned(LoadSettingsFile("/", errors));  // a folder cannot be read
-    EXPECT_EQ(errors.str(), "/: Is a directory\n");
+    const TempDir dir;
+    const std::string inverted = "[mouse]\ninvert_look = true\n";
+    const std::string fifo = dir.Path() + "/fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.Path() + "/zero.ini";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string full = inverted + std::string(MaxSettingsBytes - inverted.size(), '\n');
+    const std::string tooLong = full + "\n";
+    struct Case {
+        std::string path;
+        std::string error;  // after "path: "; empty: nothing said
+        bool read;          // the inverted look is taken
+    };
+    const Case cases[] = {
+        {dir.Path() + "/missing.ini", "", false},
+        {dir.Path(), "not a regular file; skipped", false},
+        {fifo, "not a regular file; skipped", false},  // nobody writes to it: reading it would wait for ever
+        {zero, "not a regular file; skipped", false},  // endless
+        {dir.Write("long.ini", {tooLong.begin(), tooLong.end()}), "longer than " + std::to_string(MaxSettingsBytes) + " bytes; skipped",
+         false},
+        {dir.Write("full.ini", {full.begin(), full.end()}), "", true},
+    };
+    // A read that waits ends the test program here rather than hanging it.
+    alarm(30);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        std::ostringstream errors;
+        const PlayerSettings settings = LoadSettingsFile(c.path, errors);
+        EXPECT_EQ(errors.str(), c.error.empty() ? "" : c.path + ": " + c.error + "\n");
+        EXPECT_EQ(settings.mouse.invertLook, c.read);
+    }
+    alarm(0);
 }
 
 TEST(SettingsFile, AFilesProblemsNameTheFile)

@@ -327,6 +327,7 @@ void MakeDemo(const Corpus &c)
               for (int i = 0; i < 70000; ++i)
                   w.Clock(4294967290u);
           }, current));
+    c.Add("cut-after-a-checkpoint.demo", CutRecording(DemoCheckpointFrames + 20, current));
     c.Add("empty.demo", {});
     c.Add("magic-only.demo", Cut(small, 8));
     c.Add("cut-inside-header.demo", Cut(small, 12));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Demos made to hold the game: each is refused before the window opens, or
 # ends in time with the right code. A playback waiting on a clock jump ends
-# within a second of Escape or SIGTERM. A recording killed with SIGKILL plays
-# to its cut and ends as a quit, with code 0.
+# within a second of Escape or SIGTERM. SIGTERM ends a recording whole; one
+# killed with SIGKILL plays to its cut and ends as a quit, with code 0.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 REWRITE=${DEMO_REWRITE:?path to demo_rewrite}
@@ -71,6 +71,20 @@ if [ "${CONFIGURATION:?current or release}" = current ]; then
   [ "$EXIT_CODE" = 1 ] || fail "the frozen end text ended with code $EXIT_CODE"
   grep -qF "its clock stood still for more than 5 s" "$WORK/game.err" || fail "no word of the frozen clock"
 fi
+
+# SIGTERM ends a recording as a quit, the file whole: it plays to the same end.
+recording=$WORK/terminated.demo
+GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/terminated.out"
+sleep 2
+kill -TERM "$GAME_PID"
+wait_exit 5
+[ "$EXIT_CODE" = 0 ] || fail "SIGTERM ended the recording with code $EXIT_CODE"
+recorded=$(grep '^demo: ' "$WORK/terminated.out" || true)
+[[ $recorded == *", quit, "* ]] || fail "SIGTERM ended the recording with '$recorded'"
+GAME_OPTIONS="--timedemo $recording" start_game "$DATA" >"$WORK/terminated-played.out"
+wait_exit 120
+[ "$EXIT_CODE" = 0 ] || fail "the recording ended by SIGTERM played with code $EXIT_CODE"
+[ "$(grep '^demo: ' "$WORK/terminated-played.out")" = "$recorded" ] || fail "it played to another end"
 
 # A recording killed once a checkpoint is on the disk: the game is not
 # started, so no ball can end it first.

@@ -149,12 +149,13 @@ void Pace(std::uint32_t reading)
     }
 }
 
-// Once the playback is stopped, out of step or at its cut, the clock runs on
-// by itself, so that nothing timed (the end text) waits for ever.
+// Out of step or at its cut, the clock runs on by itself, so that nothing
+// timed (the end text) waits for ever; stopped, it gives the recorded
+// readings without waiting for them.
 std::uint32_t PlayClock()
 {
     std::uint32_t reading = P.tally.lastClock + 1;
-    const bool recorded = !P.result.stopped && Next(DemoRecord::Kind::Clock);
+    const bool recorded = Next(DemoRecord::Kind::Clock);
     if (recorded) {
         reading = P.next.clock;
         if (--P.next.count == 0)

@@ -26,23 +26,24 @@ Paced ReadingPacer::Pace(std::uint32_t reading)
     const bool changed = reading != last_;
     if (!changed && now - lastChanged_ > StandStillLimit)
         return Paced::StoodStill;
-    if (realTime_) {
-        const PaceClock::time_point due = *start_ + std::chrono::milliseconds(reading - first_);
-        if (due > now) {
-            if (!WaitUntil(due, calls_))
-                return Paced::Stopped;
-            now = lastLook_ = calls_.now();
-        }
-    }
     if (changed) {
         last_ = reading;
         lastChanged_ = now;
     }
+    if (stopped_)
+        return Paced::InStep;
+    if (realTime_) {
+        const PaceClock::time_point due = *start_ + std::chrono::milliseconds(reading - first_);
+        if (due > now) {
+            stopped_ = !WaitUntil(due, calls_);
+            lastChanged_ = lastLook_ = calls_.now();
+            return stopped_ ? Paced::Stopped : Paced::InStep;
+        }
+    }
     // Readings that need no wait still look at the player's wish now and then.
     if (now - lastLook_ >= WaitStep) {
         lastLook_ = now;
-        if (calls_.stopWanted())
-            return Paced::Stopped;
+        stopped_ = calls_.stopWanted();
     }
-    return Paced::InStep;
+    return stopped_ ? Paced::Stopped : Paced::InStep;
 }

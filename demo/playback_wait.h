@@ -41,7 +41,10 @@ enum class Paced {
 // Paces the clock readings a playback hands the game: in real time, a
 // reading waits until as long after the first as was recorded; as fast as
 // it can, none waits. Either way a look at stopWanted comes at least every
-// WaitStep, and a clock that stands still is told.
+// WaitStep, and a clock that stands still is told. Once Pace has said
+// Stopped, nothing waits any more and no look comes, so what the game does
+// before it quits (the end text) runs at once; a clock that stands still is
+// still told.
 class ReadingPacer {
 public:
     ReadingPacer(WaitCalls calls, bool realTime);
@@ -53,6 +56,7 @@ public:
 private:
     WaitCalls calls_;
     bool realTime_;
+    bool stopped_ = false;
     std::optional<PaceClock::time_point> start_;  // when the first reading was handed over
     std::uint32_t first_ = 0;
     std::uint32_t last_ = 0;

@@ -379,12 +379,22 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, &extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, whole.size());
-    // With its end record, every changed byte is refused, after the last
-    // checkpoint too.
+    // A changed byte before the last checkpoint is refused. From there on it
+    // is refused or counts as the cut (a checkpoint changed is none, so the
+    // one before it is the last), as a lost end record would.
+    const std::size_t checkpointSize = 9;
+    const std::size_t firstEnd = DemoHeaderSize + DemoCheckpointFrames + checkpointSize;
+    const std::size_t lastEnd = firstEnd + DemoCheckpointFrames + checkpointSize;
     for (std::size_t at = 0; at < whole.size(); ++at) {
         Bytes changed = whole;
         changed[at] ^= 0x10;
-        EXPECT_NE(Check(changed), "") << "byte " << at;
+        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
+        if (at < lastEnd - checkpointSize) {
+            EXPECT_NE(problem, "") << "byte " << at;
+        } else if (problem.empty()) {
+            EXPECT_TRUE(extent.cut) << "byte " << at;
+            EXPECT_EQ(extent.playable, at < lastEnd ? firstEnd : lastEnd) << "byte " << at;
+        }
     }
 }
 

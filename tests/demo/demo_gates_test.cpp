@@ -264,7 +264,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
     EXPECT_EQ(SystemMilliseconds(), 0u);
     EXPECT_EQ(SystemMilliseconds(), 3600000u);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
-    EXPECT_EQ(SystemMilliseconds(), 3600001u);  // from here the clock runs on by itself
+    EXPECT_EQ(SystemMilliseconds(), 3600001u);  // the rest comes at once
     ws::WindowMessage message;
     ASSERT_TRUE(ws::PeekWindowMessage(message));
     EXPECT_EQ(message.kind, Kind::Quit);

@@ -105,6 +105,21 @@ TEST(ReadingPacer, AsFastAsItCanNothingWaitsButTheWishToStopIsStillSeen)
     EXPECT_TRUE(time.sleeps.empty());
 }
 
+TEST(ReadingPacer, OnceStoppedNothingWaitsButAClockStandingStillIsStillTold)
+{
+    FakeTime time;
+    time.stopAtLook = 1;
+    ReadingPacer pacer(time.Calls(), true);
+    EXPECT_EQ(pacer.Pace(0), Paced::InStep);
+    EXPECT_EQ(pacer.Pace(3600000), Paced::Stopped);  // an hour's wait, stopped at its first look
+    EXPECT_EQ(time.Slept(), 0ms);
+    EXPECT_EQ(pacer.Pace(7200000), Paced::InStep);   // the end text's readings come at once
+    EXPECT_EQ(time.Slept(), 0ms);
+    EXPECT_EQ(time.looks, 1);
+    time.now += StandStillLimit + 1ms;
+    EXPECT_EQ(pacer.Pace(7200000), Paced::StoodStill);
+}
+
 TEST(ReadingPacer, AReadingHandedOverForLongerThanTheLimitHasStoodStill)
 {
     for (const bool realTime : {true, false}) {

@@ -40,6 +40,10 @@ fi
 
 refused "$WORK/none.demo" "cannot be read"
 refused "$WORK" "cannot be read"
+mkfifo "$WORK/fifo.demo"  # read without waiting for a writer that never comes
+refused "$WORK/fifo.demo" "cannot be read"
+truncate -s 300M "$WORK/large.demo"  # read only as far as the limit
+refused "$WORK/large.demo" "is too large for a demo (more than 268435456 bytes)"
 : >"$WORK/empty.demo"
 refused "$WORK/empty.demo" "is not a demo file"
 cp "$own" "$WORK/cut.demo"

@@ -29,8 +29,10 @@
 //   The end record is the last. A version-1 file without it is cut short and
 //   refused. A version-2 file without it (a game killed, a machine that lost
 //   power, a full disk) plays to its last checkpoint: whatever follows that
-//   counts as cut, damage before it is still found by the checkpoints'
-//   checksums. One cut before its first checkpoint holds nothing to play.
+//   counts as cut. Damage before it is still found by the checkpoints'
+//   checksums, and a fault after it is damage too when a later checkpoint
+//   (known by its shape) follows. One cut before its first checkpoint holds
+//   nothing to play.
 //
 // Whatever the version, a file is refused before it is played when its
 // clock steps back or jumps more than DemoMaxClockStep between two readings,
@@ -47,7 +49,7 @@ constexpr std::uint32_t DemoVersion = 2;  // the version written; 1 is still pla
 constexpr std::uint32_t DemoCheckpointFrames = 256;
 constexpr std::size_t DemoHeaderSize = 16;
 
-// Files larger than this are refused unread: an hour of play at a thousand
+// Files larger than this are refused, read no further than this: an hour of play at a thousand
 // frames a second stays well below it.
 constexpr std::size_t DemoMaxFileSize = 256u << 20;
 

@@ -49,8 +49,8 @@ constexpr std::uint32_t DemoVersion = 2;  // the version written; 1 is still pla
 constexpr std::uint32_t DemoCheckpointFrames = 256;
 constexpr std::size_t DemoHeaderSize = 16;
 
-// Files larger than this are refused, read no further than this: an hour of play at a thousand
-// frames a second stays well below it.
+// Files larger than this are refused, read no further than this: an hour of
+// play at a thousand frames a second stays well below it.
 constexpr std::size_t DemoMaxFileSize = 256u << 20;
 
 // The most a clock reading may be ahead of the one before it: a day. No run

@@ -12,6 +12,7 @@
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,9 +49,11 @@ std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoE
 {
     // Read once, a byte past the limit: a file that grows between a size
     // check and the read cannot slip through.
+    errno = 0;
     auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
     if (!bytes) {
-        problem = "cannot be read";
+        // Opened but refused: a folder, a FIFO or a device.
+        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
         return std::nullopt;
     }
     if (bytes->size() > DemoMaxFileSize) {

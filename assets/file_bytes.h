@@ -11,3 +11,8 @@
 // Throws std::bad_alloc when memory for the bytes cannot be had.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(
     const char *path, std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
+// As ReadFileBytes, from one open descriptor of a regular file only: a FIFO,
+// a device or a folder gives none at once instead of being waited on or read
+// without end.
+std::optional<std::vector<std::uint8_t>> ReadRegularFileBytes(const char *path, std::uint64_t maxBytes);

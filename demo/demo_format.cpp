@@ -62,7 +62,7 @@ bool MessageOf(const MessageFields &fields, ws::WindowMessage &message)
     case Kind::Size:
         message.width = fields.a;
         message.height = fields.b;
-        return Within(fields.a, 0, MaxPixels) && Within(fields.b, 0, MaxPixels);
+        return Within(fields.a, 0, DemoMaxWindowSide) && Within(fields.b, 0, DemoMaxWindowSide);
     case Kind::KeyDown:
     case Kind::KeyUp:
         message.key = fields.a;

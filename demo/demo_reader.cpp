@@ -26,8 +26,8 @@ std::string CheckHeader(const std::uint8_t *bytes, std::size_t size, DemoConfigu
     if (size < DemoHeaderSize)
         return "is cut short inside its header";
     const std::uint32_t version = ReadU32(bytes + 8);
-    if (version != DemoVersion)
-        return "is a demo of version " + std::to_string(version) + "; this game plays version " +
+    if (version < 1 || version > DemoVersion)
+        return "is a demo of version " + std::to_string(version) + "; this game plays versions 1 and " +
                std::to_string(DemoVersion) + " only";
     const std::uint32_t recorded = ReadU32(bytes + 12);
     if (recorded > static_cast<std::uint32_t>(DemoConfiguration::Release10))
@@ -38,36 +38,105 @@ std::string CheckHeader(const std::uint8_t *bytes, std::size_t size, DemoConfigu
     return {};
 }
 
-std::string CheckRecord(const DemoRecord &record, RunTally &tally)
+std::string CheckEnd(const DemoRecord &end, const RunTally &tally)
 {
-    switch (record.kind) {
-    case DemoRecord::Kind::Frame:
-        tally.Frame();
-        break;
-    case DemoRecord::Kind::Message:
-        if (record.frame != tally.frames)
-            return "is damaged: a window message of frame " + std::to_string(record.frame) +
-                   " among the records of frame " + std::to_string(tally.frames);
-        break;
-    case DemoRecord::Kind::Clock:
-        tally.Clock(record.clock);
-        break;
-    default:
-        break;
-    }
-    return {};
-}
-
-std::string CheckEnd(const DemoRecord &end, const RunTally &tally, std::uint32_t checksum)
-{
-    if (end.checksum != checksum)
-        return "is damaged: its checksum does not match its contents";
     if (end.summary.frames != tally.frames)
         return "is damaged: its end record counts " + std::to_string(end.summary.frames) + " frames, its records " +
                std::to_string(tally.frames);
     if (end.summary.gameMilliseconds != tally.GameMilliseconds())
         return "is damaged: its end record's game time disagrees with its clock readings";
     return {};
+}
+
+// What the records before the one at hand have set.
+struct RecordRules {
+    std::uint32_t version = 0;
+    std::uint32_t checksum = 0;  // CRC-32 of the bytes before `summed`
+    std::size_t summed = 0;
+    RunTally tally;
+    bool minimised = false;  // the last activation message told of a minimised window
+};
+
+std::string CheckClock(std::uint32_t reading, const RunTally &tally, const std::string &at)
+{
+    if (!tally.clocked)
+        return {};
+    if (reading < tally.lastClock)
+        return "is damaged: its clock steps back from " + std::to_string(tally.lastClock) + " to " +
+               std::to_string(reading) + " ms" + at;
+    if (reading - tally.lastClock > DemoMaxClockStep)
+        return "is damaged: its clock jumps " + std::to_string(reading - tally.lastClock) + " ms" + at +
+               ", more than a day";
+    return {};
+}
+
+// A checkpoint or end record ending at `end`: its checksum, over every byte
+// before its checksum field.
+std::string CheckSealed(const DemoRecord &record, const std::uint8_t *bytes, std::size_t end, RecordRules &rules)
+{
+    if (record.kind == DemoRecord::Kind::Checkpoint && rules.version < 2)
+        return "is damaged: an unknown record at byte " + std::to_string(end - 9);
+    if (record.kind != DemoRecord::Kind::Checkpoint && record.kind != DemoRecord::Kind::End)
+        return {};
+    rules.checksum = Crc32(rules.checksum, bytes + rules.summed, end - 4 - rules.summed);
+    rules.summed = end - 4;
+    if (record.checksum != rules.checksum)
+        return "is damaged: its checksum does not match its contents";
+    return {};
+}
+
+// `start` is the record's first byte.
+std::string CheckRecord(const DemoRecord &record, std::size_t start, RecordRules &rules)
+{
+    const std::string at = " at byte " + std::to_string(start);
+    RunTally &tally = rules.tally;
+    switch (record.kind) {
+    case DemoRecord::Kind::Frame:
+        // No frame runs while the window is minimised, so none can be paced.
+        if (rules.minimised)
+            return "is damaged: a frame while its window is minimised" + at;
+        tally.Frame();
+        break;
+    case DemoRecord::Kind::Message:
+        if (record.frame != tally.frames)
+            return "is damaged: a window message of frame " + std::to_string(record.frame) +
+                   " among the records of frame " + std::to_string(tally.frames);
+        if (record.message.kind == ws::WindowMessage::Kind::Activate)
+            rules.minimised = record.message.minimised;
+        break;
+    case DemoRecord::Kind::Clock: {
+        std::string problem = CheckClock(record.clock, tally, at);
+        if (!problem.empty())
+            return problem;
+        tally.Clock(record.clock);
+        break;
+    }
+    case DemoRecord::Kind::Checkpoint:
+        if (record.summary.frames != tally.frames)
+            return "is damaged: a checkpoint counts " + std::to_string(record.summary.frames) + " frames, its records " +
+                   std::to_string(tally.frames);
+        break;
+    case DemoRecord::Kind::End:
+        return CheckEnd(record, tally);
+    default:
+        break;
+    }
+    return {};
+}
+
+// Whether a checkpoint of more frames than `frames` starts at or after
+// `from`, told by its shape alone (the checksums before it cover the fault
+// too): then what stopped the reading at `from` is damage, not a cut.
+bool CheckpointFollows(const std::uint8_t *bytes, std::size_t size, std::size_t from, std::uint32_t frames)
+{
+    constexpr std::size_t Shape = 10;  // its tag, frames and checksum, and the frame record after it
+    for (std::size_t at = from; size >= Shape && at <= size - Shape; ++at) {
+        const std::uint32_t counted = ReadU32(bytes + at + 1);
+        if (bytes[at] == static_cast<std::uint8_t>(DemoRecord::Kind::Checkpoint) && counted > frames &&
+            counted % DemoCheckpointFrames == 0 && bytes[at + 9] == static_cast<std::uint8_t>(DemoRecord::Kind::Frame))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,6 +161,7 @@ bool DemoCursor::Next(DemoRecord &record)
     case DemoRecord::Kind::Message: payload = 13; break;
     case DemoRecord::Kind::Clock: payload = 6; break;
     case DemoRecord::Kind::Answer: payload = 1; break;
+    case DemoRecord::Kind::Checkpoint: payload = 8; break;
     case DemoRecord::Kind::End: payload = 17; break;
     default: return Fail("is damaged: an unknown record at byte " + std::to_string(start));
     }
@@ -125,6 +195,10 @@ bool DemoCursor::Next(DemoRecord &record)
         record.answer = answer == 1;
         break;
     }
+    case DemoRecord::Kind::Checkpoint:
+        record.summary.frames = U32();
+        record.checksum = U32();
+        break;
     case DemoRecord::Kind::End: {
         record.summary.score = static_cast<std::int32_t>(U32());
         const std::uint8_t ending = U8();
@@ -171,7 +245,8 @@ std::uint64_t DemoCursor::U64()
     return low | static_cast<std::uint64_t>(U32()) << 32;
 }
 
-std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration)
+std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,
+                      DemoExtent *extent)
 {
     if (size > DemoMaxFileSize)
         return "is too large for a demo (" + std::to_string(size) + " bytes)";
@@ -179,21 +254,38 @@ std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfigura
     if (!problem.empty())
         return problem;
 
+    RecordRules rules;
+    rules.version = ReadU32(bytes + 8);
+    DemoExtent last;  // as far as the last checkpoint
     DemoCursor cursor(bytes, size);
     DemoRecord record;
-    RunTally tally;
-    while (cursor.Next(record)) {
+    std::size_t start = cursor.Offset();
+    while (problem.empty() && cursor.Next(record)) {
+        problem = CheckSealed(record, bytes, cursor.Offset(), rules);
+        if (problem.empty())
+            problem = CheckRecord(record, start, rules);
+        // A cut leaves no whole end record: a wrong one is damage.
+        if (!problem.empty() && record.kind == DemoRecord::Kind::End)
+            return problem;
+        if (!problem.empty())
+            break;
         if (record.kind == DemoRecord::Kind::End) {
-            const std::uint32_t checksum = Crc32(0, bytes, cursor.Offset() - 4);
             if (cursor.Offset() != size)
                 return "is damaged: bytes follow its end record";
-            return CheckEnd(record, tally, checksum);
+            if (extent != nullptr)
+                *extent = DemoExtent{size, false, 0};
+            return {};
         }
-        problem = CheckRecord(record, tally);
-        if (!problem.empty())
-            return problem;
+        if (record.kind == DemoRecord::Kind::Checkpoint)
+            last = DemoExtent{cursor.Offset(), true, rules.tally.frames};
+        start = cursor.Offset();
     }
-    if (!cursor.Problem().empty())
-        return cursor.Problem();
-    return "is cut short: it ends before its end record";
+    if (problem.empty())
+        problem = cursor.Problem().empty() ? "is cut short: it ends before its end record" : cursor.Problem();
+    if (last.cut && !CheckpointFollows(bytes, size, start, last.cutAfterFrame)) {
+        if (extent != nullptr)
+            *extent = last;
+        return {};
+    }
+    return problem;
 }

@@ -12,10 +12,10 @@
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -44,26 +44,26 @@ void PrintLine(const std::string &line)
     std::fflush(stdout);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, std::string &problem)
+// The file's bytes a playback may read (to the cut of a cut one), or none.
+std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        problem = "cannot be read: " + error.message();
-        return std::nullopt;
-    }
-    if (size > DemoMaxFileSize) {
-        problem = "is too large for a demo (" + std::to_string(size) + " bytes)";
-        return std::nullopt;
-    }
-    auto bytes = ReadFileBytes(path.c_str());
+    // Read once, a byte past the limit: a file that grows between a size
+    // check and the read cannot slip through.
+    errno = 0;
+    auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
     if (!bytes) {
-        problem = "cannot be read";
+        // Opened but refused: a folder, a FIFO or a device.
+        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
         return std::nullopt;
     }
-    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration);
+    if (bytes->size() > DemoMaxFileSize) {
+        problem = "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
+        return std::nullopt;
+    }
+    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, &extent);
     if (!problem.empty())
         return std::nullopt;
+    bytes->resize(extent.playable);
     return bytes;
 }
 
@@ -120,7 +120,8 @@ int Record(const std::string &path, const LaunchOptions &options)
 int Play(const std::string &path, Pace pace, const LaunchOptions &options)
 {
     std::string problem;
-    const auto bytes = ReadDemo(path, problem);
+    DemoExtent extent;
+    const auto bytes = ReadDemo(path, extent, problem);
     if (!bytes) {
         Complain(path, problem);
         return Refused;
@@ -150,6 +151,9 @@ int Play(const std::string &path, Pace pace, const LaunchOptions &options)
         Complain(path, result.outOfStep);
         return Failed;
     }
+    if (result.cut)
+        Complain(path, "is cut short after " + std::to_string(extent.cutAfterFrame) +
+                           " frames, where its recording stopped; it played to there");
     return code;
 }
 

@@ -19,7 +19,13 @@ void DemoWriter::Seed(std::int64_t seconds)
 
 void DemoWriter::Frame()
 {
+    if (frames_ > 0 && frames_ % DemoCheckpointFrames == 0) {
+        Tag(DemoRecord::Kind::Checkpoint);
+        U32(frames_);
+        U32(Checksum());
+    }
     Tag(DemoRecord::Kind::Frame);
+    ++frames_;
 }
 
 void DemoWriter::Message(std::uint32_t frame, const ws::WindowMessage &message)
@@ -56,7 +62,12 @@ void DemoWriter::End(const DemoSummary &summary)
     U8(static_cast<std::uint8_t>(summary.ending));
     U32(summary.frames);
     U32(summary.gameMilliseconds);
-    U32(Crc32(takenChecksum_, bytes_.data(), bytes_.size()));
+    U32(Checksum());
+}
+
+std::uint32_t DemoWriter::Checksum() const
+{
+    return Crc32(takenChecksum_, bytes_.data(), bytes_.size());
 }
 
 std::vector<std::uint8_t> DemoWriter::Take()

@@ -13,6 +13,7 @@ public:
     explicit DemoWriter(DemoConfiguration configuration);
 
     void Seed(std::int64_t seconds);
+    // A frame record; before every DemoCheckpointFrames-th one, a checkpoint.
     void Frame();
     void Message(std::uint32_t frame, const ws::WindowMessage &message);
     void Clock(std::uint32_t reading);
@@ -30,9 +31,11 @@ private:
     void U32(std::uint32_t value);
     void U64(std::uint64_t value);
     void CloseClock();
+    std::uint32_t Checksum() const;  // of every byte made so far
 
     std::vector<std::uint8_t> bytes_;
     std::uint32_t takenChecksum_ = 0;  // CRC-32 of every byte Take has handed out
     std::uint32_t clockValue_ = 0;
     std::uint16_t clockCount_ = 0;     // 0: no clock record open
+    std::uint32_t frames_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "demo/demo_reader.h"
 #include "demo/demo_summary.h"
 #include "demo/gates.h"
+#include "demo/playback_wait.h"
 #include "display/display_modes.h"
 #include "world/screenshot.h"
 
@@ -23,17 +24,26 @@ struct Playback {
     PlaybackOptions options;
     RunTally tally;
     PlaybackResult result;
-    // Real time at the first clock reading, which the others are paced from.
-    std::optional<Steady::time_point> paceStart;
+    std::optional<ReadingPacer> pacer;
     std::optional<Steady::time_point> frameStart;
     std::optional<std::uint32_t> shotPending;  // frame whose screenshot is being written
     GateCalls held;  // what the gates held before: live input is still taken from there
 };
 Playback P;
 
+// Checkpoints only guard the file; the game takes nothing from them.
 void Advance()
 {
-    P.haveNext = P.cursor->Next(P.next);
+    do
+        P.haveNext = P.cursor->Next(P.next);
+    while (P.haveNext && P.next.kind == DemoRecord::Kind::Checkpoint);
+}
+
+// A demo cut short (CheckDemo gave the playback its bytes to the last
+// checkpoint) ends where the run is told to quit, in step.
+bool AtCut()
+{
+    return P.result.outOfStep.empty() && !P.haveNext;
 }
 
 bool Next(DemoRecord::Kind kind)
@@ -49,6 +59,7 @@ const char *Wanted(DemoRecord::Kind kind)
     case DemoRecord::Kind::Message: return "a window message";
     case DemoRecord::Kind::Clock: return "a clock reading";
     case DemoRecord::Kind::Answer: return "a box's answer";
+    case DemoRecord::Kind::Checkpoint:
     case DemoRecord::Kind::End: break;
     }
     return "the end of the run";
@@ -77,7 +88,7 @@ void KeepScreenshot()
 void StartFrame()
 {
     const Steady::time_point now = Steady::now();
-    if (P.frameStart)
+    if (P.frameStart && P.options.pace == Pace::AsFastAsItCan)
         P.result.frameSeconds.push_back(std::chrono::duration<double>(now - *P.frameStart).count());
     P.frameStart = now;
     KeepScreenshot();
@@ -117,7 +128,8 @@ bool PlayMessage(ws::WindowMessage &message)
             StartFrame();
             return false;
         }
-        OutOfStep(DemoRecord::Kind::Message);
+        if (!AtCut())
+            OutOfStep(DemoRecord::Kind::Message);
     }
     message = ws::WindowMessage{};
     message.kind = ws::WindowMessage::Kind::Quit;
@@ -126,28 +138,33 @@ bool PlayMessage(ws::WindowMessage &message)
 
 void Pace(std::uint32_t reading)
 {
-    if (P.options.pace != Pace::RealTime)
-        return;
-    if (!P.paceStart) {
-        P.paceStart = Steady::now();
-        return;
+    switch (P.pacer->Pace(reading)) {
+    case Paced::InStep: break;
+    case Paced::Stopped: P.result.stopped = true; break;
+    case Paced::StoodStill:
+        P.result.outOfStep = "the playback went out of step at frame " + std::to_string(P.tally.frames) +
+                             ": its clock stood still for more than " +
+                             std::to_string(StandStillLimit.count()) + " s";
+        break;
     }
-    const std::chrono::milliseconds recorded(reading - P.tally.firstClock);
-    std::this_thread::sleep_until(*P.paceStart + recorded);
 }
 
+// Out of step or at its cut, the clock runs on by itself, so that nothing
+// timed (the end text) waits for ever; stopped, it gives the recorded
+// readings without waiting for them.
 std::uint32_t PlayClock()
 {
     std::uint32_t reading = P.tally.lastClock + 1;
-    if (Next(DemoRecord::Kind::Clock)) {
+    const bool recorded = Next(DemoRecord::Kind::Clock);
+    if (recorded) {
         reading = P.next.clock;
         if (--P.next.count == 0)
             Advance();
-    } else {
+    } else if (!P.result.stopped && !AtCut()) {
         OutOfStep(DemoRecord::Kind::Clock);
     }
     P.tally.Clock(reading);
-    if (P.result.outOfStep.empty())
+    if (recorded)
         Pace(reading);
     return reading;
 }
@@ -186,6 +203,12 @@ void StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions
     P = Playback{};
     P.options = options;
     P.cursor.emplace(bytes.data(), bytes.size());
+    P.pacer.emplace(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
+                              [] {
+                                  WatchLiveInput();
+                                  return P.result.stopped;
+                              }},
+                    options.pace == Pace::RealTime);
     Advance();
     P.held = ExchangeGates({PlayClock, PlayCalendar, {PlayMessage, PlayAnswer}});
 }
@@ -195,6 +218,9 @@ PlaybackResult FinishPlayback(const DemoSummary &played)
     ExchangeGates(P.held);
     KeepScreenshot();
     if (P.result.stopped || !P.result.outOfStep.empty())
+        return P.result;
+    P.result.cut = AtCut();
+    if (P.result.cut)
         return P.result;
     if (!Next(DemoRecord::Kind::End))
         OutOfStep(DemoRecord::Kind::End);

@@ -10,7 +10,8 @@
 // calendar, window messages, Yes/No answers) and hands the game the recorded
 // values in the recorded order instead of the live ones. Live keys and mouse
 // are taken from the window system and dropped, except Escape or a close
-// request, which stop the playback as a quit. One playback per process.
+// request (SIGTERM makes one), which stop the playback as a quit; they are
+// watched during its waits too (playback_wait.h). One playback per process.
 //
 // Should the game ask for something other than what the demo holds next
 // (another configuration of the display, a changed game), the playback is out
@@ -34,17 +35,19 @@ struct PlaybackOptions {
     bool sizeFromDisplayMode = false;
 };
 
-// `bytes` is a demo CheckDemo accepted for this build; it must outlive the
-// playback.
+// `bytes` is a demo CheckDemo accepted for this build (of a cut one, its
+// playable part); it must outlive the playback. A run that reaches the end
+// of a cut demo is told to quit.
 void StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options);
 
 // What the run has taken so far.
 const RunTally &PlayedTally();
 
 struct PlaybackResult {
-    bool stopped = false;              // by Escape or a close request
+    bool stopped = false;              // by Escape, a close request or SIGTERM
+    bool cut = false;                  // the demo was cut short and the run played to its cut
     std::string outOfStep;             // what went wrong; empty when in step
-    std::vector<double> frameSeconds;  // wall-clock duration of every frame but the last
+    std::vector<double> frameSeconds;  // as fast as it can: wall-clock duration of every frame but the last
 };
 
 // Gives the gates back and tells how the playback went. A run that was not

@@ -47,7 +47,7 @@ TEST(DemoFile, RecordsComeBackInTheirOrderWithClockRunsGathered)
 {
     const Bytes bytes = SmallDemo();
     ASSERT_EQ(Check(bytes), "");
-    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\1\0\0\0", 12), 0);
+    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\2\0\0\0", 12), 0);
 
     const std::vector<DemoRecord> records = Records(bytes);
     std::string kinds;
@@ -154,7 +154,9 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
 {
     const Bytes good = SmallDemo();
     Bytes otherVersion = good;
-    PutU32(otherVersion, 8, 2);
+    PutU32(otherVersion, 8, 3);
+    Bytes versionZero = good;
+    PutU32(versionZero, 8, 0);
     Bytes unknownConfiguration = good;
     PutU32(unknownConfiguration, 12, 7);
     Bytes trailing = good;
@@ -173,7 +175,8 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
         {Bytes{'B', 'M', 0, 0}, "is not a demo file (no demo magic number at its start)"},
         {Bytes(good.begin(), good.begin() + 10), "is cut short inside its header"},
         {Bytes(good.begin(), good.begin() + DemoHeaderSize), "is cut short: it ends before its end record"},
-        {otherVersion, "is a demo of version 2; this game plays version 1 only"},
+        {otherVersion, "is a demo of version 3; this game plays versions 1 and 2 only"},
+        {versionZero, "is a demo of version 0; this game plays versions 1 and 2 only"},
         {unknownConfiguration, "is damaged: unknown configuration 7"},
         {trailing, "is damaged: bytes follow its end record"},
         {unknownRecord, "is damaged: an unknown record at byte 16"},
@@ -195,6 +198,204 @@ TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
     EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Current),
               "was recorded by the 1.0 release configuration and plays only there; this is the current "
               "configuration");
+}
+
+// Files whose checksums are right but that no recording makes, and that
+// would hold a playback for ever or grow its memory: refused before the
+// window opens.
+TEST(DemoFile, RefusesClocksFramesAndWindowsNoRunMakes)
+{
+    struct Case {
+        const char *what;
+        void (*write)(DemoWriter &w);
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"a clock stepping back", [](DemoWriter &w) { w.Clock(1000); w.Clock(999); },
+         "is damaged: its clock steps back from 1000 to 999 ms at byte 23"},
+        {"a clock wrapping round", [](DemoWriter &w) { w.Clock(0xFFFFFFF0u); w.Clock(5); },
+         "is damaged: its clock steps back from 4294967280 to 5 ms at byte 23"},
+        {"a clock jumping more than a day", [](DemoWriter &w) { w.Clock(7); w.Clock(7 + DemoMaxClockStep + 1); },
+         "is damaged: its clock jumps 86400001 ms at byte 23, more than a day"},
+        {"a frame after minimising",
+         [](DemoWriter &w) {
+             w.Message(0, DemoMessage(Kind::Activate, 1));
+             w.Frame();
+         },
+         "is damaged: a frame while its window is minimised at byte 30"},
+        {"a frame after minimising twice",
+         [](DemoWriter &w) {
+             w.Frame();
+             w.Message(1, DemoMessage(Kind::Activate, 1));
+             w.Message(1, DemoMessage(Kind::Activate, 1));
+             w.Frame();
+         },
+         "is damaged: a frame while its window is minimised at byte 45"},
+        {"a window wider than GL draws", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, 16385, 768)); },
+         "is damaged: a window message no window makes at byte 16"},
+        {"a window taller than GL draws", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, 1024, 65535)); },
+         "is damaged: a window message no window makes at byte 16"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(DemoOf(c.write)), c.problem) << c.what;
+}
+
+// What a real run may reach is still played: the limits themselves.
+TEST(DemoFile, AcceptsTheLimitsOfARealRun)
+{
+    DemoWriter w(BuiltConfiguration);
+    w.Clock(7);
+    w.Clock(7 + DemoMaxClockStep);  // a day minimised
+    w.Message(0, DemoMessage(Kind::Size, DemoMaxWindowSide, DemoMaxWindowSide));
+    w.Message(0, DemoMessage(Kind::Activate, 1));
+    w.Message(0, DemoMessage(Kind::Activate, 0));
+    w.Frame();
+    w.End({0, Ending::Quit, 1, DemoMaxClockStep});
+    EXPECT_EQ(Check(w.Take()), "");
+}
+
+TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
+{
+    const Bytes one = AsVersion1(SmallDemo());
+    EXPECT_EQ(Check(one), "");
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, &extent), "");
+    EXPECT_FALSE(extent.cut);
+    EXPECT_EQ(extent.playable, one.size());
+    // Cut, it is refused wherever it is cut; a checkpoint is no record it knows.
+    for (std::size_t size = DemoHeaderSize; size < one.size(); ++size)
+        EXPECT_EQ(Check(Bytes(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(size))).rfind("is cut short", 0), 0u)
+            << size << " bytes";
+    Bytes withCheckpoint = CutRecording(DemoCheckpointFrames + 1);
+    withCheckpoint[8] = 1;
+    EXPECT_EQ(Check(withCheckpoint), "is damaged: an unknown record at byte 5678");
+}
+
+TEST(DemoFile, TheWriterPutsACheckpointBeforeEvery256thFrame)
+{
+    const Bytes bytes = CutRecording(2 * DemoCheckpointFrames + 1);
+    std::vector<std::uint32_t> checkpoints;
+    DemoCursor cursor(bytes.data(), bytes.size());
+    DemoRecord record;
+    std::uint32_t frames = 0;
+    while (cursor.Next(record)) {
+        if (record.kind == DemoRecord::Kind::Frame)
+            ++frames;
+        if (record.kind != DemoRecord::Kind::Checkpoint)
+            continue;
+        checkpoints.push_back(record.summary.frames);
+        EXPECT_EQ(record.summary.frames, frames);
+        EXPECT_EQ(record.checksum, Crc32(0, bytes.data(), cursor.Offset() - 4));
+        ASSERT_TRUE(cursor.Next(record));
+        EXPECT_EQ(record.kind, DemoRecord::Kind::Frame) << "a checkpoint comes right before a frame record";
+        ++frames;
+    }
+    EXPECT_EQ(checkpoints, (std::vector<std::uint32_t>{DemoCheckpointFrames, 2 * DemoCheckpointFrames}));
+}
+
+// A recording killed anywhere, however much of its last write reached the
+// disk, plays to its last checkpoint; cut before the first one, it holds
+// nothing to play.
+TEST(DemoFile, AVersion2FileCutAnywherePlaysToItsLastCheckpoint)
+{
+    const Bytes whole = CutRecording(2 * DemoCheckpointFrames + 10);
+    std::vector<std::size_t> checkpointEnds;
+    DemoCursor cursor(whole.data(), whole.size());
+    DemoRecord record;
+    while (cursor.Next(record))
+        if (record.kind == DemoRecord::Kind::Checkpoint)
+            checkpointEnds.push_back(cursor.Offset());
+    ASSERT_EQ(checkpointEnds.size(), 2u);
+
+    for (std::size_t size = DemoHeaderSize; size <= whole.size(); ++size) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        DemoExtent extent;
+        const std::string problem = CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &extent);
+        if (size < checkpointEnds[0]) {
+            EXPECT_EQ(problem.rfind("is cut short", 0), 0u) << size << " bytes: " << problem;
+            continue;
+        }
+        const bool pastSecond = size >= checkpointEnds[1];
+        EXPECT_EQ(problem, "") << size << " bytes";
+        EXPECT_TRUE(extent.cut);
+        EXPECT_EQ(extent.playable, checkpointEnds[pastSecond ? 1 : 0]) << size << " bytes";
+        EXPECT_EQ(extent.cutAfterFrame, (pastSecond ? 2 : 1) * DemoCheckpointFrames) << size << " bytes";
+    }
+}
+
+// Damage is found wherever a checkpoint or the end record comes after it;
+// only what follows the last checkpoint counts as the cut.
+TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
+{
+    const Bytes cut = CutRecording(DemoCheckpointFrames + 40);
+    DemoExtent whole;
+    ASSERT_EQ(CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &whole), "");
+    for (std::size_t at = 0; at < cut.size(); ++at) {
+        Bytes changed = cut;
+        changed[at] ^= 0x10;
+        DemoExtent extent;
+        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
+        if (at < whole.playable) {
+            EXPECT_NE(problem, "") << "byte " << at;
+        } else if (problem.empty()) {
+            EXPECT_EQ(extent.playable, whole.playable) << "byte " << at;
+        }
+    }
+    // Torn records between two checkpoints: the second shows it is damage.
+    const Bytes two = CutRecording(2 * DemoCheckpointFrames + 1);
+    DemoExtent first;
+    ASSERT_EQ(CheckDemo(two.data(), 5700, BuiltConfiguration, &first), "");
+    for (const std::size_t at : {first.playable, first.playable + 1, first.playable + 8}) {  // tags
+        Bytes torn = two;
+        torn[at] = 0;
+        EXPECT_EQ(Check(torn).rfind("is damaged", 0), 0u) << at << ": " << Check(torn);
+    }
+    // Hostile records after the last checkpoint count as the cut: they are
+    // never played.
+    Bytes hostile = CutRecording(DemoCheckpointFrames + 1);
+    DemoExtent before;
+    ASSERT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &before), "");
+    for (const std::uint8_t byte : Bytes{'C', 1, 0, 0, 0, 1, 0})  // a clock reading of 1 ms
+        hostile.push_back(byte);
+    DemoExtent after;
+    EXPECT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &after), "");
+    EXPECT_EQ(after.playable, before.playable);
+}
+
+TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
+{
+    const Bytes bytes = DemoOf([](DemoWriter &w) {
+        for (std::uint32_t frame = 0; frame < 3 * DemoCheckpointFrames; ++frame)
+            w.Frame();
+    });
+    // DemoOf's end record counts no frames.
+    EXPECT_EQ(Check(bytes), "is damaged: its end record counts 0 frames, its records 768");
+    DemoWriter w(BuiltConfiguration);
+    for (std::uint32_t frame = 0; frame < 3 * DemoCheckpointFrames; ++frame)
+        w.Frame();
+    w.End({0, Ending::Quit, 3 * DemoCheckpointFrames, 0});
+    const Bytes whole = w.Take();
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, &extent), "");
+    EXPECT_FALSE(extent.cut);
+    EXPECT_EQ(extent.playable, whole.size());
+    // A changed byte before the last checkpoint is refused. From there on it
+    // is refused or counts as the cut (a checkpoint changed is none, so the
+    // one before it is the last), as a lost end record would.
+    const std::size_t checkpointSize = 9;
+    const std::size_t firstEnd = DemoHeaderSize + DemoCheckpointFrames + checkpointSize;
+    const std::size_t lastEnd = firstEnd + DemoCheckpointFrames + checkpointSize;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Bytes changed = whole;
+        changed[at] ^= 0x10;
+        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
+        if (at < lastEnd - checkpointSize) {
+            EXPECT_NE(problem, "") << "byte " << at;
+        } else if (problem.empty()) {
+            EXPECT_TRUE(extent.cut) << "byte " << at;
+            EXPECT_EQ(extent.playable, at < lastEnd ? firstEnd : lastEnd) << "byte " << at;
+        }
+    }
 }
 
 }  // namespace

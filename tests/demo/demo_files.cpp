@@ -1,5 +1,7 @@
 #include "tests/demo/demo_files.h"
 
+#include "demo/crc32.h"
+
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ws::WindowMessage::Kind;
@@ -60,5 +62,28 @@ Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
     DemoWriter w(configuration);
     write(w);
     w.End({0, Ending::Quit, 0, 0});
+    return w.Take();
+}
+
+Bytes AsVersion1(Bytes bytes)
+{
+    bytes[8] = 1;
+    const std::size_t field = bytes.size() - 4;
+    const std::uint32_t checksum = Crc32(0, bytes.data(), field);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[field + i] = static_cast<std::uint8_t>(checksum >> (8 * i));
+    return bytes;
+}
+
+Bytes CutRecording(std::uint32_t frames, DemoConfiguration configuration)
+{
+    DemoWriter w(configuration);
+    w.Clock(1000);
+    w.Seed(1765650000);
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        w.Message(frame, DemoMessage(Kind::KeyDown, 'W'));
+        w.Frame();
+        w.Clock(1000 + 16 * (frame + 1));
+    }
     return w.Take();
 }

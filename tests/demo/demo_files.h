@@ -17,3 +17,12 @@ std::vector<std::uint8_t> SmallDemo(DemoConfiguration configuration = BuiltConfi
 // of score 0, quit, no frames and no game time, checksum and all.
 std::vector<std::uint8_t> DemoOf(void (*write)(DemoWriter &w),
                                  DemoConfiguration configuration = BuiltConfiguration);
+
+// The same file as version 1 writes it: its version number changed and its
+// end record's checksum made again. `bytes` must hold no checkpoint.
+std::vector<std::uint8_t> AsVersion1(std::vector<std::uint8_t> bytes);
+
+// A run of `frames` frames as the recorder writes it (a clock reading and a
+// key press in each) with no end record: a recording cut right after its last
+// frame record.
+std::vector<std::uint8_t> CutRecording(std::uint32_t frames, DemoConfiguration configuration = BuiltConfiguration);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -236,6 +237,70 @@ TEST_F(DemoGates, APlaybackInAnotherRowTellsTheGameItsWindowsSize)
         EXPECT_EQ(message.height, fromDisplayMode ? 480 : 1050);
     }
     DisplayMode = DisplayModeState{};
+}
+
+TEST_F(DemoGates, FrameTimesAreKeptOnlyAsFastAsItCan)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    StartPlayback(bytes, PlaybackOptions{Pace::RealTime, {}});
+    EXPECT_EQ(TakeARun(LiveNoise), recorded);
+    const PlaybackResult result = FinishPlayback({7, Ending::Lost, 4, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(result.outOfStep, "");
+    EXPECT_TRUE(result.frameSeconds.empty());
+}
+
+// Escape during a wait of an hour ends it at the first look, as a quit.
+TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
+{
+    const std::vector<std::uint8_t> bytes = DemoOf([](DemoWriter &w) {
+        w.Clock(0);
+        w.Clock(3600000);
+        w.Clock(3600001);
+    });
+    StartPlayback(bytes, PlaybackOptions{Pace::RealTime, {}});
+    Platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(SystemMilliseconds(), 0u);
+    EXPECT_EQ(SystemMilliseconds(), 3600000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_EQ(SystemMilliseconds(), 3600001u);  // the rest comes at once
+    ws::WindowMessage message;
+    ASSERT_TRUE(ws::PeekWindowMessage(message));
+    EXPECT_EQ(message.kind, Kind::Quit);
+    const PlaybackResult result = FinishPlayback({});
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.outOfStep, "");
+}
+
+// A recording killed after 300 frames plays its first 256, then the game is
+// told to quit, in step.
+TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
+{
+    std::vector<std::uint8_t> bytes = CutRecording(300);
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, &extent), "");
+    bytes.resize(extent.playable);
+    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    EXPECT_EQ(SystemMilliseconds(), 1000u);
+    EXPECT_EQ(CalendarSeconds(), 1765650000);
+    ws::WindowMessage message;
+    std::uint32_t keys = 0;
+    for (bool quit = false; !quit;) {
+        while (ws::PeekWindowMessage(message)) {
+            quit = message.kind == Kind::Quit;
+            if (quit)
+                break;
+            ++keys;
+        }
+        SystemMilliseconds();
+    }
+    EXPECT_EQ(keys, 257u);  // frame 256's key came before its checkpoint, its frame after
+    EXPECT_EQ(PlayedTally().frames, 256u);
+    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 256, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(result.outOfStep, "");
+    EXPECT_TRUE(result.cut);
+    EXPECT_FALSE(result.stopped);
 }
 
 }  // namespace

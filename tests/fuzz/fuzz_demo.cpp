@@ -1,6 +1,7 @@
 // The demo reader over any bytes: every record reads, or the reader says
 // what is wrong, within the bytes and without allocating for them; a file it
-// accepts reads record by record to its end record and no further.
+// accepts reads record by record to its end record and no further, or, cut
+// short, to the last checkpoint it allows.
 #include <cstddef>
 #include <cstdint>
 
@@ -31,16 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     WalkRecords(data, size);
     for (DemoConfiguration configuration : {DemoConfiguration::Current, DemoConfiguration::Release10}) {
-        if (!CheckDemo(data, size, configuration).empty())
+        DemoExtent extent;
+        if (!CheckDemo(data, size, configuration, &extent).empty())
             continue;
-        DemoCursor cursor(data, size);
+        FUZZ_REQUIRE(extent.playable <= size);
+        FUZZ_REQUIRE(extent.cut || extent.playable == size);
+        DemoCursor cursor(data, extent.playable);
         DemoRecord record;
         DemoRecord last;
         while (cursor.Next(record))
             last = record;
         FUZZ_REQUIRE(cursor.Problem().empty());
-        FUZZ_REQUIRE(last.kind == DemoRecord::Kind::End);
-        FUZZ_REQUIRE(cursor.Offset() == size);
+        FUZZ_REQUIRE(last.kind == (extent.cut ? DemoRecord::Kind::Checkpoint : DemoRecord::Kind::End));
+        FUZZ_REQUIRE(cursor.Offset() == extent.playable);
     }
     return 0;
 }

@@ -327,13 +327,14 @@ void MakeDemo(const Corpus &c)
               for (int i = 0; i < 70000; ++i)
                   w.Clock(4294967290u);
           }, current));
+    c.Add("cut-after-a-checkpoint.demo", CutRecording(DemoCheckpointFrames + 20, current));
     c.Add("empty.demo", {});
     c.Add("magic-only.demo", Cut(small, 8));
     c.Add("cut-inside-header.demo", Cut(small, 12));
     c.Add("header-only.demo", Cut(small, 16));
     c.Add("cut-inside-a-record.demo", Cut(small, 20));
     c.Add("cut-before-the-end.demo", Cut(small, small.size() - 18));
-    c.Add("version-2.demo", Patch32(small, 8, 2));
+    c.Add("version-3.demo", Patch32(small, 8, 3));
     c.Add("configuration-4g.demo", Patch32(small, 12, 0xffffffffu));
     c.Add("checksum-wrong.demo", Patch32(small, small.size() - 4, 0));
     c.Add("bytes-after-the-end.demo", Join({small, {'F'}}));

@@ -1,0 +1,49 @@
+#include "demo/playback_wait.h"
+
+#include <algorithm>
+
+bool WaitUntil(PaceClock::time_point deadline, const WaitCalls &calls)
+{
+    for (PaceClock::time_point now = calls.now(); now < deadline; now = calls.now()) {
+        if (calls.stopWanted())
+            return false;
+        calls.sleep(std::min<PaceClock::duration>(deadline - now, WaitStep));
+    }
+    return true;
+}
+
+ReadingPacer::ReadingPacer(WaitCalls calls, bool realTime) : calls_(std::move(calls)), realTime_(realTime) {}
+
+Paced ReadingPacer::Pace(std::uint32_t reading)
+{
+    PaceClock::time_point now = calls_.now();
+    if (!start_) {
+        start_ = now;
+        first_ = last_ = reading;
+        lastChanged_ = lastLook_ = now;
+        return Paced::InStep;
+    }
+    const bool changed = reading != last_;
+    if (!changed && now - lastChanged_ > StandStillLimit)
+        return Paced::StoodStill;
+    if (changed) {
+        last_ = reading;
+        lastChanged_ = now;
+    }
+    if (stopped_)
+        return Paced::InStep;
+    if (realTime_) {
+        const PaceClock::time_point due = *start_ + std::chrono::milliseconds(reading - first_);
+        if (due > now) {
+            stopped_ = !WaitUntil(due, calls_);
+            lastChanged_ = lastLook_ = calls_.now();
+            return stopped_ ? Paced::Stopped : Paced::InStep;
+        }
+    }
+    // Readings that need no wait still look at the player's wish now and then.
+    if (now - lastLook_ >= WaitStep) {
+        lastLook_ = now;
+        stopped_ = calls_.stopWanted();
+    }
+    return stopped_ ? Paced::Stopped : Paced::InStep;
+}

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Demos made to hold the game: each is refused before the window opens, or
+# ends in time with the right code. A playback waiting on a clock jump ends
+# within a second of Escape or SIGTERM. SIGTERM ends a recording whole; one
+# killed with SIGKILL plays to its cut and ends as a quit, with code 0.
+source "$(dirname "$0")/lib.sh"
+DATA=${DATA:?folder with the generated art/ and sounds/}
+REWRITE=${DEMO_REWRITE:?path to demo_rewrite}
+GOLDEN=$(dirname "$0")/../data/golden.demo
+
+# Refused by --play and --timedemo with a message going on with $2, code 2,
+# nothing printed, and no display to open a window on.
+refused() {
+  local option code
+  for option in --play --timedemo; do
+    code=0
+    DISPLAY= WAYLAND_DISPLAY= "$GAME" "$option" "$1" >"$WORK/out" 2>"$WORK/err" || code=$?
+    [ "$code" = 2 ] || fail "$option $1 ended with code $code, not 2: $(cat "$WORK/err")"
+    grep -qF "vantrel: $1: $2" "$WORK/err" || fail "$option $1 said '$(cat "$WORK/err")', not '$2'"
+    [ ! -s "$WORK/out" ] || fail "$option $1 printed '$(cat "$WORK/out")'"
+  done
+}
+
+"$REWRITE" back "$GOLDEN" "$WORK/back.demo" 30
+refused "$WORK/back.demo" "is damaged: its clock steps back"
+"$REWRITE" jump "$GOLDEN" "$WORK/day.demo" 30 86400001
+refused "$WORK/day.demo" "is damaged: its clock jumps 864000"
+"$REWRITE" minimise "$GOLDEN" "$WORK/minimised.demo" 30
+refused "$WORK/minimised.demo" "is damaged: a frame while its window is minimised"
+"$REWRITE" window "$GOLDEN" "$WORK/huge.demo" 65535 65535
+refused "$WORK/huge.demo" "is damaged: a window message no window makes"
+
+# Milliseconds since the epoch.
+now_ms() {
+  echo $(($(date +%s%N) / 1000000))
+}
+
+# Sends $1 (a key name, or TERM for SIGTERM) to the playback of $2 once it
+# waits on its hour-long jump, and checks it ends within a second, as a quit
+# with code 0.
+ends_while_waiting() {
+  GAME_OPTIONS="--play $2" start_game "$DATA" >"$WORK/waiting.out"
+  # The jump comes at frame 20, about 3 s in; a frame waits after it.
+  sleep 6
+  game_ended && fail "the playback of $2 ended before it waited: $(cat "$WORK/waiting.out")"
+  local start
+  start=$(now_ms)
+  if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
+  for _ in $(seq 100); do
+    game_ended && break
+    sleep 0.02
+  done
+  local took=$(($(now_ms) - start))
+  [ "$1" = TERM ] || xdotool keyup "$1"
+  wait_exit 5
+  [ "$took" -le 1000 ] || fail "$1 ended the waiting playback only after $took ms"
+  [ "$EXIT_CODE" = 0 ] || fail "$1 ended the waiting playback with code $EXIT_CODE"
+  grep -Eq '^demo: score [0-9]+, quit, ' "$WORK/waiting.out" || fail "$1 ended it otherwise: $(cat "$WORK/waiting.out")"
+}
+
+if [ "${CONFIGURATION:?current or release}" = current ]; then
+  "$REWRITE" jump "$GOLDEN" "$WORK/hour.demo" 20 3600000
+  ends_while_waiting Escape "$WORK/hour.demo"
+  ends_while_waiting TERM "$WORK/hour.demo"
+
+  # The end text waits on the clock: frozen, it once ran as long as the demo
+  # held readings, taking no input.
+  "$REWRITE" freeze-end "$GOLDEN" "$WORK/frozen.demo"
+  GAME_OPTIONS="--timedemo $WORK/frozen.demo" start_game "$DATA" >"$WORK/frozen.out"
+  wait_exit 300
+  [ "$EXIT_CODE" = 1 ] || fail "the frozen end text ended with code $EXIT_CODE"
+  grep -qF "its clock stood still for more than 5 s" "$WORK/game.err" || fail "no word of the frozen clock"
+fi
+
+# SIGTERM ends a recording as a quit, the file whole: it plays to the same end.
+recording=$WORK/terminated.demo
+GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/terminated.out"
+sleep 2
+kill -TERM "$GAME_PID"
+wait_exit 5
+[ "$EXIT_CODE" = 0 ] || fail "SIGTERM ended the recording with code $EXIT_CODE"
+recorded=$(grep '^demo: ' "$WORK/terminated.out" || true)
+[[ $recorded == *", quit, "* ]] || fail "SIGTERM ended the recording with '$recorded'"
+GAME_OPTIONS="--timedemo $recording" start_game "$DATA" >"$WORK/terminated-played.out"
+wait_exit 120
+[ "$EXIT_CODE" = 0 ] || fail "the recording ended by SIGTERM played with code $EXIT_CODE"
+[ "$(grep '^demo: ' "$WORK/terminated-played.out")" = "$recorded" ] || fail "it played to another end"
+
+# A recording killed once a checkpoint is on the disk: the game is not
+# started, so no ball can end it first.
+recording=$WORK/killed.demo
+GAME_OPTIONS="--record $recording" start_game "$DATA" >"$WORK/killed.out"
+for _ in $(seq 600); do
+  [ "$("$REWRITE" checkpoints "$recording" 2>/dev/null || echo 0)" -ge 1 ] && break
+  game_ended && fail "the recording ended before a checkpoint was written"
+  sleep 0.2
+done
+[ "$("$REWRITE" checkpoints "$recording")" -ge 1 ] || fail "no checkpoint written within 120 s"
+kill -KILL "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
+GAME_OPTIONS="--timedemo $recording" start_game "$DATA" >"$WORK/cut.out"
+wait_exit 300
+[ "$EXIT_CODE" = 0 ] || fail "the killed recording played with code $EXIT_CODE"
+grep -Eq "vantrel: $recording: is cut short after [0-9]*(256|512|768|024) frames, where its recording stopped; it played to there" \
+  "$WORK/game.err" || fail "no word of the cut: $(cat "$WORK/game.err")"
+grep -Eq '^demo: score 0, quit, [0-9]+ frames, ' "$WORK/cut.out" || fail "the cut recording ended with '$(cat "$WORK/cut.out")'"
+echo "demo hostile e2e: all passed"

@@ -1,0 +1,139 @@
+// Makes hostile demos out of a real one for the end-to-end tests: the same
+// records, written again (as the current version) with one thing changed.
+//   demo_rewrite checkpoints IN            prints how many whole checkpoints IN holds
+//   demo_rewrite jump IN OUT FRAME MS      readings from frame FRAME on are MS later
+//   demo_rewrite back IN OUT FRAME         frame FRAME's first reading is 1 ms before the first of all
+//   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still
+//   demo_rewrite minimise IN OUT FRAME     the window is minimised just before frame FRAME
+//   demo_rewrite window IN OUT W H         every size message tells of a W x H window
+#include "assets/file_bytes.h"
+#include "demo/demo_reader.h"
+#include "demo/demo_writer.h"
+#include "demo/run_tally.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Change {
+    std::string mode;
+    long a = 0;
+    long b = 0;
+};
+
+int Usage()
+{
+    std::fputs("usage: demo_rewrite checkpoints IN | jump|back|freeze-end|minimise|window IN OUT [A [B]]\n", stderr);
+    return 2;
+}
+
+std::vector<DemoRecord> RecordsOf(const std::vector<std::uint8_t> &bytes)
+{
+    std::vector<DemoRecord> records;
+    DemoCursor cursor(bytes.data(), bytes.size());
+    DemoRecord record;
+    while (cursor.Next(record))
+        records.push_back(record);
+    return records;
+}
+
+std::uint32_t ChangedReading(const Change &change, std::uint32_t reading, std::uint32_t frame, bool afterLastFrame,
+                             const RunTally &tally, bool &firstOfFrame, std::uint32_t &frozen)
+{
+    if (change.mode == "jump" && frame >= static_cast<std::uint32_t>(change.a))
+        return reading + static_cast<std::uint32_t>(change.b);
+    if (change.mode == "back" && frame == static_cast<std::uint32_t>(change.a) && firstOfFrame) {
+        firstOfFrame = false;
+        return tally.firstClock - 1;
+    }
+    if (change.mode == "freeze-end" && afterLastFrame) {
+        if (frozen == 0)
+            frozen = reading;
+        return frozen;
+    }
+    return reading;
+}
+
+std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const Change &change)
+{
+    std::size_t lastFrame = 0;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].kind == DemoRecord::Kind::Frame)
+            lastFrame = i;
+    DemoWriter w(BuiltConfiguration);
+    RunTally tally;
+    bool firstOfFrame = true;
+    std::uint32_t frozen = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        DemoRecord record = records[i];
+        switch (record.kind) {
+        case DemoRecord::Kind::Seed: w.Seed(record.seed); break;
+        case DemoRecord::Kind::Frame:
+            if (change.mode == "minimise" && tally.frames == static_cast<std::uint32_t>(change.a)) {
+                ws::WindowMessage minimised;
+                minimised.kind = ws::WindowMessage::Kind::Activate;
+                minimised.minimised = true;
+                w.Message(tally.frames, minimised);
+            }
+            w.Frame();
+            tally.Frame();
+            firstOfFrame = true;
+            break;
+        case DemoRecord::Kind::Message:
+            if (change.mode == "window" && record.message.kind == ws::WindowMessage::Kind::Size) {
+                record.message.width = static_cast<int>(change.a);
+                record.message.height = static_cast<int>(change.b);
+            }
+            w.Message(record.frame, record.message);
+            break;
+        case DemoRecord::Kind::Clock:
+            for (std::uint16_t n = 0; n < record.count; ++n) {
+                const std::uint32_t reading =
+                    ChangedReading(change, record.clock, tally.frames, i > lastFrame, tally, firstOfFrame, frozen);
+                w.Clock(reading);
+                tally.Clock(reading);
+            }
+            break;
+        case DemoRecord::Kind::Answer: w.Answer(record.answer); break;
+        case DemoRecord::Kind::End: {
+            DemoSummary summary = record.summary;
+            summary.gameMilliseconds = tally.GameMilliseconds();
+            w.End(summary);
+            break;
+        }
+        case DemoRecord::Kind::Checkpoint: break;  // the writer makes its own
+        }
+    }
+    return w.Take();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3)
+        return Usage();
+    const auto bytes = ReadFileBytes(argv[2]);
+    if (!bytes) {
+        std::fprintf(stderr, "demo_rewrite: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    const std::vector<DemoRecord> records = RecordsOf(*bytes);
+    const Change change{argv[1], argc > 4 ? std::atol(argv[4]) : 0, argc > 5 ? std::atol(argv[5]) : 0};
+    if (change.mode == "checkpoints") {
+        int count = 0;
+        for (const DemoRecord &record : records)
+            count += record.kind == DemoRecord::Kind::Checkpoint ? 1 : 0;
+        std::printf("%d\n", count);
+        return 0;
+    }
+    if (argc < 4)
+        return Usage();
+    const std::vector<std::uint8_t> out = Rewrite(records, change);
+    std::FILE *file = std::fopen(argv[3], "wb");
+    const bool written = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    return file != nullptr && std::fclose(file) == 0 && written ? 0 : 1;
+}

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ protected:
         ws::Gate = {FakePeek, FakeYesNo};
         Flags = GameFlags{};
         path_ = ::testing::TempDir() + "gates.demo";
+        std::remove(path_.c_str());  // a recording never replaces a file
     }
     void TearDown() override
     {

@@ -110,11 +110,7 @@ int Record(const std::string &path, const LaunchOptions &options)
     const DemoSummary summary = SummaryOf(RecordedTally());
     const bool written = FinishRecording(summary);
     PrintLine(SummaryLine(summary));
-    if (!written) {
-        Complain(path, "could not be written whole");
-        return Failed;
-    }
-    return code;
+    return written ? code : Failed;  // the recorder told what went wrong when it did
 }
 
 int Play(const std::string &path, Pace pace, const LaunchOptions &options)

@@ -1,30 +1,44 @@
 #include "demo/recorder.h"
 
 #include "common/game_flags.h"
+#include "common/whole_file.h"
 #include "demo/demo_writer.h"
 #include "demo/gates.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace {
 
 struct Recording {
-    std::FILE *file = nullptr;
-    bool writeFailed = false;
+    int file = -1;
+    std::string path;
+    bool writeFailed = false;  // told at once; nothing more is written
     std::optional<DemoWriter> writer;
     RunTally tally;
     GateCalls held;  // what the gates held before; every value still comes from there
 };
 Recording R;
 
+// The first failure is told at once: the player learns it while playing,
+// and the game goes on without the recording.
+void WriteFailed(const std::string &problem, const std::string &consequence)
+{
+    R.writeFailed = true;
+    std::fprintf(stderr, "vantrel: %s: %s%s\n", R.path.c_str(), problem.c_str(), consequence.c_str());
+}
+
+// Straight to the system, no buffer in between: a recording cut by a crash
+// or a kill holds every frame that was whole before the cut.
 void WriteOut()
 {
     const std::vector<std::uint8_t> bytes = R.writer->Take();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), R.file) != bytes.size())
-        R.writeFailed = true;
+    if (R.writeFailed)
+        return;
+    const std::string problem = WriteAll(R.file, bytes.data(), bytes.size());
+    if (!problem.empty())
+        WriteFailed(problem, "; the recording stops at frame " + std::to_string(R.tally.frames) +
+                                 " and the game goes on");
 }
 
 std::uint32_t RecordClock()
@@ -69,11 +83,10 @@ bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)
 bool StartRecording(const std::string &path, std::string &problem)
 {
     R = Recording{};
-    R.file = std::fopen(path.c_str(), "wb");
-    if (R.file == nullptr) {
-        problem = std::string("cannot be created: ") + std::strerror(errno);
+    R.file = CreateNewFile(path, problem);
+    if (R.file < 0)
         return false;
-    }
+    R.path = path;
     R.writer.emplace(BuiltConfiguration);
     WriteOut();
     R.held = ExchangeGates({RecordClock, RecordCalendar, {RecordMessage, RecordAnswer}});
@@ -90,8 +103,9 @@ bool FinishRecording(const DemoSummary &summary)
     ExchangeGates(R.held);
     R.writer->End(summary);
     WriteOut();
-    const bool flushed = std::fflush(R.file) == 0;
-    const bool closed = std::fclose(R.file) == 0;
-    R.file = nullptr;
-    return !R.writeFailed && flushed && closed;
+    const std::string problem = SyncAndClose(R.file);
+    R.file = -1;
+    if (!problem.empty() && !R.writeFailed)
+        WriteFailed(problem, "");
+    return !R.writeFailed;
 }

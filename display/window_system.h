@@ -106,6 +106,9 @@ void ShowGameWindow();
 void SetVerticalSync(bool on);
 // Presents the back buffer.
 void SwapBuffers();
+// The window's drawing surface in pixels: its real size, whatever the last
+// Size message said; 0 x 0 when there is no window.
+void DrawableSize(int &width, int &height);
 
 // The cursor counter: each call adds one (show) or takes one (hide); the
 // cursor is visible while the count is 0 or more. Returns the new count.

@@ -425,6 +425,14 @@ void SwapBuffers()
         SDL_GL_SwapWindow(P().window);
 }
 
+void DrawableSize(int &width, int &height)
+{
+    width = 0;
+    height = 0;
+    if (P().window)
+        SDL_GL_GetDrawableSize(P().window, &width, &height);
+}
+
 int ShowCursor(bool show)
 {
     P().cursorCount += show ? 1 : -1;

@@ -1,3 +1,4 @@
+#include "common/write_signals.h"
 #include "demo/demo_run.h"
 #include "shell/command_line.h"
 #include "shell/game_flow.h"
@@ -22,6 +23,7 @@ int Run(const LaunchOptions &options)
 
 int main(int argc, char *argv[])
 {
+    IgnoreWriteSignals();
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.request) {
     case CommandLineRequest::Help:

@@ -1,6 +1,7 @@
 #include "world/bmp_file.h"
 
-#include <cstdio>
+#include "common/whole_file.h"
+
 #include <utility>
 
 namespace {
@@ -72,14 +73,8 @@ void SwapRedBlue(std::uint8_t *rows, int width, int height)
     }
 }
 
-bool WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows)
+std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows)
 {
-    std::FILE *file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
     const auto headers = BmpHeaders(width, height);
-    std::fwrite(headers.data(), headers.size(), 1, file);
-    std::fwrite(rows, BmpImageSize(width, height), 1, file);
-    std::fclose(file);
-    return true;
+    return WriteWholeFile(path, {{headers.data(), headers.size()}, {rows, BmpImageSize(width, height)}});
 }

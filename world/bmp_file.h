@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // An uncompressed 24-bit Windows bitmap as the screenshot writes it: a 14-byte
 // file header, a 40-byte information header, then the rows bottom first, each
@@ -25,7 +26,7 @@ std::array<std::uint8_t, BmpHeadersSize> BmpHeaders(int width, int height);
 void SwapRedBlue(std::uint8_t *rows, int width, int height);
 
 // Writes the headers and BmpImageSize(width, height) bytes of `rows`
-// (already blue-green-red, bottom row first) to `path`, replacing any file
-// there. False, with nothing written, when the file cannot be opened; short
-// writes are not detected.
-bool WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows);
+// (already blue-green-red, bottom row first) to `path` whole, replacing a
+// regular file there (see common/whole_file.h). Returns what went wrong, with
+// the old file left as it was, or an empty text.
+std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows);

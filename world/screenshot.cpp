@@ -1,57 +1,92 @@
 #include "world/screenshot.h"
 
 #include "common/system_folders.h"
+#include "display/window_system.h"
 #include "world/bmp_file.h"
 #include "world/screenshot_fallback.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
-#include <string>
+#include <vector>
 
 namespace {
-bool ScreenshotRequested = false;  // process-wide; set by F8, cleared by the frame body
-std::string LastNotice;            // process-wide; the last line told about where screenshots go
-}
 
-bool WriteScreenshot(const char *fileName)
+std::vector<std::string> RequestedNames;  // process-wide; asked this frame, cleared by the frame body
+std::string LastNotice;                   // process-wide; the last lines told about where screenshots go
+
+// The drawable's pixels as the file stores them; no rows when there is no
+// memory for them.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<std::uint8_t[]> rows;
+};
+
+Picture ReadPicture()
 {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int width = viewport[2];
-    const int height = viewport[3];
+    Picture picture;
+    ws::DrawableSize(picture.width, picture.height);
     // Zeroed, so the padding the read leaves untouched is written as zeros.
-    std::unique_ptr<std::uint8_t[]> rows(new (std::nothrow) std::uint8_t[BmpImageSize(width, height)]());
-    if (!rows)
-        return false;
+    picture.rows.reset(new (std::nothrow) std::uint8_t[BmpImageSize(picture.width, picture.height)]());
+    if (!picture.rows)
+        return picture;
 
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);  // rows land every BmpRowBytes, as the file stores them
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.get());
-    SwapRedBlue(rows.get(), width, height);
-    return WriteBmpFile(fileName, width, height, rows.get());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rows.get());
+    SwapRedBlue(picture.rows.get(), picture.width, picture.height);
+    return picture;
+}
+
+std::string WritePicture(const Picture &picture, const char *path)
+{
+    if (!picture.rows)
+        return "there is no memory for the picture";
+    return WriteBmpFile(path, picture.width, picture.height, picture.rows.get());
+}
+
+}  // namespace
+
+std::string WriteScreenshot(const char *fileName)
+{
+    return WritePicture(ReadPicture(), fileName);
+}
+
+void RequestScreenshot(const std::string &name)
+{
+    if (std::find(RequestedNames.begin(), RequestedNames.end(), name) == RequestedNames.end())
+        RequestedNames.push_back(name);
 }
 
 bool ActScreenshot()
 {
-    ScreenshotRequested = true;
+    RequestScreenshot();
     return true;
 }
 
 void TakeRequestedScreenshot()
 {
-    if (!ScreenshotRequested)
+    if (RequestedNames.empty())
         return;
-    ScreenshotRequested = false;
-    const ScreenshotOutcome outcome = SaveScreenshotWithFallback(ScreenshotFileName, WriteScreenshot, UserDataFolder);
-    const std::string notice = ScreenshotNotice(outcome, ScreenshotFileName);
-    if (!notice.empty() && notice != LastNotice)
-        std::fprintf(stderr, "%s\n", notice.c_str());
-    LastNotice = notice;
+    const Picture picture = ReadPicture();
+    std::string notices;
+    for (const std::string &name : RequestedNames) {
+        const ScreenshotOutcome outcome = SaveScreenshotWithFallback(
+            name, [&picture](const char *path) { return WritePicture(picture, path); }, UserDataFolder);
+        const std::string notice = ScreenshotNotice(outcome, name);
+        if (!notice.empty())
+            notices += notice + "\n";
+    }
+    RequestedNames.clear();
+    if (notices != LastNotice)
+        std::fputs(notices.c_str(), stderr);
+    LastNotice = notices;
 }

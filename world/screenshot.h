@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
 
-// The screenshot: the pixels of the current GL viewport (read from its
-// lower-left corner) written as an uncompressed 24-bit bottom-up BMP file.
+// The screenshot: the pixels of the window's drawing surface (read from its
+// lower-left corner) written whole as an uncompressed 24-bit bottom-up BMP
+// file. The drawable's real size is read, never the viewport's, which the
+// window's Size messages set (a demo can say 65535 x 65535).
 //
 // F8 only asks for one; the frame body takes it just before presenting the
 // frame, while the back buffer still holds the finished picture (after a
@@ -11,19 +14,23 @@
 // be written, in the user's data folder; see screenshot_fallback.h).
 constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
 
-// Reads the viewport's pixels and writes them to `fileName`, replacing any
-// file there. False, with nothing written, when the file cannot be opened.
-// Needs a current GL context; the pack state is left at alignment 4, no row
-// length, no skips.
-bool WriteScreenshot(const char *fileName);
+// Reads the drawable's pixels and writes them whole to `fileName` (see
+// bmp_file.h). Returns what went wrong, with any file there left as it was,
+// or an empty text. Needs a current GL context; the pack state is left at
+// alignment 4, no row length, no skips.
+std::string WriteScreenshot(const char *fileName);
+
+// Asks for the current frame's picture as `name`, a file name in the working
+// folder. Every name asked for before the frame ends gets the picture.
+void RequestScreenshot(const std::string &name = ScreenshotFileName);
 
 // The screenshot action (F8, held: once per frame while held). Asks for
 // "ScreenShot.bmp" to be written from the current frame; always true.
 bool ActScreenshot();
 
 // Run by the frame body right before it presents the frame: writes the
-// screenshot if one was asked for since the last call, and clears the wish.
-// When it lands outside the working folder, or nowhere, a line on standard
-// error says so, once for as long as that stays so (F8 held writes on every
+// screenshots asked for since the last call, and clears the wishes. When one
+// lands outside the working folder, or nowhere, a line on standard error says
+// so and why, once for as long as that stays so (F8 held writes on every
 // frame).
 void TakeRequestedScreenshot();

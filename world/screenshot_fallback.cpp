@@ -1,25 +1,36 @@
 #include "world/screenshot_fallback.h"
 
-ScreenshotOutcome SaveScreenshotWithFallback(const char *name, const std::function<bool(const char *path)> &write,
+ScreenshotOutcome SaveScreenshotWithFallback(const std::string &name,
+                                             const std::function<std::string(const char *path)> &write,
                                              const std::function<std::string()> &fallbackFolder)
 {
-    if (write(name))
-        return {name, true};
+    ScreenshotOutcome outcome;
+    outcome.problem = write(name.c_str());
+    if (outcome.problem.empty()) {
+        outcome.path = name;
+        outcome.inWorkingFolder = true;
+        return outcome;
+    }
     const std::string folder = fallbackFolder();
-    if (folder.empty())
-        return {"", false};
+    if (folder.empty()) {
+        outcome.fallbackProblem = "the user's data folder cannot be had";
+        return outcome;
+    }
     const std::string path = folder + name;
-    if (write(path.c_str()))
-        return {path, false};
-    return {"", false};
+    outcome.fallbackProblem = write(path.c_str());
+    if (outcome.fallbackProblem.empty())
+        outcome.path = path;
+    else
+        outcome.fallbackProblem = path + ": " + outcome.fallbackProblem;
+    return outcome;
 }
 
-std::string ScreenshotNotice(const ScreenshotOutcome &outcome, const char *name)
+std::string ScreenshotNotice(const ScreenshotOutcome &outcome, const std::string &name)
 {
     if (outcome.inWorkingFolder)
         return {};
+    const std::string first = name + ": " + outcome.problem;
     if (outcome.path.empty())
-        return std::string("vantrel: screenshot not saved: ") + name +
-               " could not be written in the working folder nor in the user's data folder";
-    return "vantrel: the working folder cannot be written; screenshot saved as " + outcome.path;
+        return "vantrel: screenshot not saved: " + first + "; " + outcome.fallbackProblem;
+    return "vantrel: " + first + "; screenshot saved as " + outcome.path;
 }

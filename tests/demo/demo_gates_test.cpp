@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ protected:
         ws::Gate = {FakePeek, FakeYesNo};
         Flags = GameFlags{};
         path_ = ::testing::TempDir() + "gates.demo";
+        std::remove(path_.c_str());  // a recording never replaces a file
     }
     void TearDown() override
     {

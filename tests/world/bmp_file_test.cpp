@@ -60,10 +60,10 @@ TEST(WriteBmpFile, WritesHeadersThenRowsAndReplacesAnEarlierFile)
 {
     const std::string path = "bmp_file_test.bmp";
     const std::vector<std::uint8_t> first(BmpImageSize(5, 4), 0x11);
-    ASSERT_TRUE(WriteBmpFile(path.c_str(), 5, 4, first.data()));
+    ASSERT_EQ(WriteBmpFile(path.c_str(), 5, 4, first.data()), "");
     std::vector<std::uint8_t> second(BmpImageSize(2, 2), 0);
     second[0] = 0x42;
-    ASSERT_TRUE(WriteBmpFile(path.c_str(), 2, 2, second.data()));
+    ASSERT_EQ(WriteBmpFile(path.c_str(), 2, 2, second.data()), "");
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
     ASSERT_EQ(bytes.size(), 54u + 16u);  // the larger first file is gone
@@ -72,9 +72,10 @@ TEST(WriteBmpFile, WritesHeadersThenRowsAndReplacesAnEarlierFile)
     std::remove(path.c_str());
 }
 
-TEST(WriteBmpFile, SkipsAFileThatCannotBeOpened)
+TEST(WriteBmpFile, SaysWhyAFileCannotBeWritten)
 {
     const std::uint8_t rows[4] = {};
-    EXPECT_FALSE(WriteBmpFile("no_such_directory/ScreenShot.bmp", 1, 1, rows));
+    EXPECT_EQ(WriteBmpFile("no_such_directory/ScreenShot.bmp", 1, 1, rows),
+              "cannot be written: No such file or directory");
     EXPECT_TRUE(ReadWholeFile("no_such_directory/ScreenShot.bmp").empty());
 }

@@ -7,9 +7,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,13 +130,38 @@ TEST(WriteScreenshot, RoundTripsThroughAnIndependentReader)
     std::remove("roundtrip.rgb");
 }
 
-TEST(WriteScreenshot, SkipsAFileThatCannotBeOpened)
+TEST(WriteScreenshot, SaysWhyAFileCannotBeWritten)
 {
     GlTestWindow window(32, 32);
     ASSERT_TRUE(window.opened);
-    WriteScreenshot("no_such_directory/shot.bmp");
+    EXPECT_EQ(WriteScreenshot("no_such_directory/shot.bmp"), "cannot be written: No such file or directory");
     EXPECT_TRUE(ReadWholeFile("no_such_directory/shot.bmp").empty());
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A window's Size messages set the viewport, and a demo can say any size up
+// to 65535 x 65535; the picture is the window's real one all the same.
+TEST(WriteScreenshot, IsSizedFromTheDrawableNotTheViewport)
+{
+    GlTestWindow window(40, 30);
+    ASSERT_TRUE(window.opened);
+    DrawMarkedFrame(40, 30);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (const GLsizei size : {65535, 20}) {
+        SCOPED_TRACE(size);
+        glViewport(0, 0, size, size);
+        ASSERT_EQ(WriteScreenshot("drawable.bmp"), "");
+        const std::vector<std::uint8_t> file = ReadWholeFile("drawable.bmp");
+        const BmpFields fields = ParseBmpFields(file);
+        EXPECT_EQ(fields.width, 40);
+        EXPECT_EQ(fields.height, 30);
+        EXPECT_EQ(file.size(), 54u + 120u * 30u);
+        EXPECT_TRUE(Same(FilePixel(file, 40, 0, 29), TopLeft));
+        EXPECT_TRUE(Same(FilePixel(file, 40, 39, 0), BottomRight));
+    }
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    std::remove("drawable.bmp");
 }
 
 // F8 asks; the frame body writes the finished frame right before presenting
@@ -163,35 +191,98 @@ TEST(ActScreenshot, IsTakenOnceByTheFrameBeforeItsSwap)
     EXPECT_TRUE(ReadWholeFile(ScreenshotFileName).empty());
 }
 
-// Where the working folder cannot be written the picture goes to the user's
-// data folder, and standard error names it. A folder standing where the file
-// would go keeps even root from writing it, as a read-only folder keeps a
-// player.
-TEST(ActScreenshot, FallsBackToTheUserDataFolderAndSaysWhere)
+// Every name asked for in a frame gets that frame's picture, each once.
+TEST(RequestScreenshot, WritesEveryNameAskedForInTheFrame)
 {
     GlTestWindow window(64, 48);
     ASSERT_TRUE(window.opened);
-    TempDir working, home;
+    TempDir working;
     WorkingDirectory here(working.Path());
-    std::filesystem::create_directory(ScreenshotFileName);
-    const char *before = std::getenv("XDG_DATA_HOME");
-    const std::string saved = before != nullptr ? before : "";
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-    const std::string expected = home.Path() + "/vantrel/" + ScreenshotFileName;
-
-    FillRect(0, 0, 64, 48, TopLeft);
-    testing::internal::CaptureStderr();
+    RequestScreenshot("ScreenShot-7.bmp");
     EXPECT_TRUE(ActScreenshot());
+    RequestScreenshot("ScreenShot-7.bmp");
+    FillRect(0, 0, 64, 48, BottomRight);
     TakeRequestedScreenshot();
-    EXPECT_TRUE(ActScreenshot());  // held: written again, told once
-    TakeRequestedScreenshot();
-    const std::string told = testing::internal::GetCapturedStderr();
+    for (const char *name : {"ScreenShot-7.bmp", ScreenshotFileName})
+        EXPECT_TRUE(Same(FilePixel(ReadWholeFile(name), 64, 10, 10), BottomRight)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+}
 
-    if (before != nullptr)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
-    EXPECT_TRUE(Same(FilePixel(ReadWholeFile(expected), 64, 10, 10), TopLeft));
-    EXPECT_NE(told.find(expected + "\n"), std::string::npos) << told;
-    EXPECT_EQ(told.find(expected), told.rfind(expected)) << told;
+// Sets XDG_DATA_HOME for as long as it lives.
+class DataHome {
+public:
+    explicit DataHome(const std::string &folder)
+    {
+        const char *before = std::getenv("XDG_DATA_HOME");
+        had_ = before != nullptr;
+        saved_ = had_ ? before : "";
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+    ~DataHome()
+    {
+        if (had_)
+            setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
+// When the screenshot's name in the working folder holds anything but a
+// regular file, that stays as it is (no link is followed, no FIFO opened);
+// the picture goes to the user's data folder, and standard error says why
+// and where, once while F8 is held. None of these needs permissions, so
+// root sees the same.
+TEST(ActScreenshot, LeavesWhatIsNoFileAtTheNameAndFallsBackSayingWhy)
+{
+    struct Case {
+        const char *what;
+        void (*put)(const std::string &name);
+        const char *problem;
+        std::filesystem::file_type typeAfter;
+    };
+    const Case cases[] = {
+        {"a link to the player's text", [](const std::string &name) {
+             std::filesystem::create_symlink("notes.txt", name);
+         }, "is a symbolic link", std::filesystem::file_type::symlink},
+        {"a link to nowhere", [](const std::string &name) {
+             std::filesystem::create_symlink("made-by-the-link.bmp", name);
+         }, "is a symbolic link", std::filesystem::file_type::symlink},
+        {"a FIFO", [](const std::string &name) { mkfifo(name.c_str(), 0644); }, "is not a regular file",
+         std::filesystem::file_type::fifo},
+        {"a folder", [](const std::string &name) { std::filesystem::create_directory(name); }, "is a folder",
+         std::filesystem::file_type::directory},
+    };
+    GlTestWindow window(64, 48);
+    ASSERT_TRUE(window.opened);
+    const std::vector<std::uint8_t> notes = {'m', 'y', ' ', 'n', 'o', 't', 'e', 's'};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir working, home;
+        WorkingDirectory here(working.Path());
+        DataHome data(home.Path());
+        working.Write("notes.txt", notes);
+        c.put(ScreenshotFileName);
+        const std::string expected = home.Path() + "/vantrel/" + ScreenshotFileName;
+
+        FillRect(0, 0, 64, 48, TopLeft);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ActScreenshot());
+        TakeRequestedScreenshot();
+        EXPECT_TRUE(ActScreenshot());  // held: written again, told once
+        TakeRequestedScreenshot();
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(std::filesystem::symlink_status(ScreenshotFileName).type(), c.typeAfter);
+        EXPECT_EQ(ReadWholeFile("notes.txt"), notes);
+        EXPECT_FALSE(std::filesystem::exists("made-by-the-link.bmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2)
+            << "no temporary file is left";
+        EXPECT_TRUE(Same(FilePixel(ReadWholeFile(expected), 64, 10, 10), TopLeft));
+        EXPECT_EQ(told, std::string("vantrel: ") + ScreenshotFileName + ": " + c.problem + "; screenshot saved as " +
+                            expected + "\n");
+    }
 }

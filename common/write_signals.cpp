@@ -1,0 +1,9 @@
+#include "common/write_signals.h"
+
+#include <csignal>
+
+void IgnoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}

@@ -1,0 +1,189 @@
+// The recording's file: never written over, told at once when it cannot be
+// written, and whole up to any cut.
+#include "common/calendar_clock.h"
+#include "common/game_flags.h"
+#include "common/write_signals.h"
+#include "demo/demo_reader.h"
+#include "demo/recorder.h"
+#include "game/millisecond_clock.h"
+#include "tests/assets/test_files.h"
+#include "tests/support/child_process.h"
+#include "tests/world/bmp_reader.h"
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint32_t Now = 0;
+std::uint32_t RunningClock() { return Now += 7; }
+std::int64_t FixedCalendar() { return 1765650000; }
+// Every fourth poll finds a key waiting; the others find the queue empty and
+// so run a frame.
+bool SomeKeys(ws::WindowMessage &message)
+{
+    static unsigned polls = 0;
+    if (++polls % 4 != 0)
+        return false;
+    message = ws::WindowMessage{ws::WindowMessage::Kind::KeyDown};
+    message.key = 'W';
+    return true;
+}
+bool AnswerYes(const char *, const char *, ws::MessageIcon) { return true; }
+
+// The game's side of one frame: messages until the queue is empty (which is
+// the frame), and two clock readings in it.
+void RunFrame()
+{
+    ws::WindowMessage message;
+    while (ws::PeekWindowMessage(message)) {
+    }
+    SystemMilliseconds();
+    SystemMilliseconds();
+}
+
+class RecordingFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClockGate = RunningClock;
+        CalendarGate = FixedCalendar;
+        ws::Gate = {SomeKeys, AnswerYes};
+        Flags = GameFlags{};
+        Flags.Active = true;
+        path_ = folder_.Path() + "/run.demo";
+    }
+    void TearDown() override
+    {
+        ClockGate = PlatformMilliseconds;
+        CalendarGate = PlatformCalendarSeconds;
+        ws::Gate = ws::InputGate{};
+    }
+
+    TempDir folder_;
+    std::string path_;
+};
+
+// Whatever stands at the name stays as it is, and the run is not recorded.
+TEST_F(RecordingFile, WhateverStandsAtTheNameIsLeftAndTheRecordingRefused)
+{
+    struct Case {
+        const char *what;
+        void (*put)(const std::string &path, const std::string &kept);
+    };
+    const Case cases[] = {
+        {"the player's earlier recording", [](const std::string &path, const std::string &kept) {
+             fs::copy_file(kept, path);
+         }},
+        {"a link to the player's file", [](const std::string &path, const std::string &kept) {
+             fs::create_symlink(kept, path);
+         }},
+        {"a link to nowhere", [](const std::string &path, const std::string &) {
+             fs::create_symlink(path + ".target", path);
+         }},
+    };
+    const std::vector<std::uint8_t> keep = {'k', 'e', 'e', 'p'};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        const std::string kept = folder.Write("kept.demo", keep);
+        const std::string path = folder.Path() + "/run.demo";
+        c.put(path, kept);
+        std::string problem;
+        EXPECT_FALSE(StartRecording(path, problem));
+        EXPECT_EQ(problem, "already exists and is left as it is");
+        EXPECT_EQ(ClockGate, RunningClock);  // the gates were not taken
+        EXPECT_EQ(ReadWholeFile(kept), keep);
+        EXPECT_FALSE(fs::exists(path + ".target"));
+    }
+}
+
+// A write that fails (here at the file size limit; a full disk is alike) is
+// told on standard error in the frame it happens, once; the game goes on to
+// its end, which reports the recording as not whole.
+TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
+{
+    constexpr rlim_t Limit = 300;
+    constexpr int Frames = 100;
+    const ChildEnd end = RunInChild([&] {
+        IgnoreWriteSignals();
+        const rlimit limit{Limit, Limit};
+        std::string problem;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !StartRecording(path_, problem))
+            return 99;
+        for (int frame = 0; frame < Frames; ++frame) {
+            RunFrame();
+            std::fprintf(stderr, "after frame %u\n", RecordedTally().frames);
+        }
+        const bool whole = FinishRecording({0, Ending::Quit, RecordedTally().frames, 0});
+        std::fprintf(stderr, "finished %s\n", whole ? "whole" : "not whole");
+        return 0;
+    });
+    ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+    ASSERT_EQ(end.code, 0) << end.errors;
+
+    std::istringstream lines(end.errors);
+    std::vector<std::string> told;
+    for (std::string line; std::getline(lines, line);)
+        told.push_back(line);
+    ASSERT_EQ(told.size(), Frames + 2u) << end.errors;  // one line of the recorder's own
+    std::size_t at = 0;
+    while (at < told.size() && told[at].rfind("vantrel: ", 0) != 0)
+        ++at;
+    ASSERT_LT(at, told.size());
+    const std::string frame = std::to_string(at + 1);
+    EXPECT_EQ(told[at], "vantrel: " + path_ + ": cannot be written: File too large; the recording stops at frame " +
+                            frame + " and the game goes on");
+    EXPECT_EQ(told.at(at + 1), "after frame " + frame);  // in the frame that failed
+    EXPECT_EQ(told[told.size() - 2], "after frame " + std::to_string(Frames));
+    EXPECT_EQ(told.back(), "finished not whole");
+    EXPECT_EQ(fs::file_size(path_), Limit);
+}
+
+// A recording killed in the middle holds every frame that ended before the
+// kill, each record whole: every frame's bytes went to the system as the
+// frame ended.
+TEST_F(RecordingFile, AKilledRecordingHoldsEveryWholeFrame)
+{
+    for (const std::uint32_t frames : {1u, 37u, 3000u}) {
+        SCOPED_TRACE(frames);
+        fs::remove(path_);
+        const ChildEnd end = RunInChild([&] {
+            std::string problem;
+            if (!StartRecording(path_, problem))
+                return 99;
+            for (std::uint32_t frame = 0; frame < frames; ++frame)
+                RunFrame();
+            std::raise(SIGKILL);
+            return 98;
+        });
+        ASSERT_EQ(end.signal, SIGKILL) << end.errors;
+
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(path_);
+        ASSERT_GE(bytes.size(), DemoHeaderSize);
+        DemoCursor cursor(bytes.data(), bytes.size());
+        DemoRecord record;
+        std::uint32_t frameRecords = 0;
+        DemoRecord::Kind last = DemoRecord::Kind::End;
+        while (cursor.Next(record)) {
+            frameRecords += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
+            last = record.kind;
+        }
+        EXPECT_EQ(cursor.Problem(), "");  // no record cut in two
+        EXPECT_EQ(cursor.Offset(), bytes.size());
+        EXPECT_EQ(frameRecords, frames);
+        EXPECT_EQ(last, DemoRecord::Kind::Frame);  // the frame's readings are in before it
+    }
+}
+
+}  // namespace

@@ -1,8 +1,6 @@
 #include "demo/recorder.h"
 
-#include "common/game_flags.h"
 #include "demo/demo_writer.h"
-#include "demo/gates.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,87 +9,93 @@
 
 namespace {
 
+// The one recording of the process, from StartRecording to FinishRecording.
 struct Recording {
     std::FILE *file = nullptr;
     bool writeFailed = false;
     std::optional<DemoWriter> writer;
-    RunTally tally;
-    GateCalls held;  // what the gates held before; every value still comes from there
+    std::uint32_t frames = 0;  // frames started: the number of the next one
+    OutsideCalls live;         // every value still comes from there
 };
-Recording R;
+Recording ActiveRecording;
 
 void WriteOut()
 {
-    const std::vector<std::uint8_t> bytes = R.writer->Take();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), R.file) != bytes.size())
-        R.writeFailed = true;
+    Recording &recording = ActiveRecording;
+    const std::vector<std::uint8_t> bytes = recording.writer->Take();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), recording.file) != bytes.size())
+        recording.writeFailed = true;
 }
 
 std::uint32_t RecordClock()
 {
-    const std::uint32_t reading = R.held.clock();
-    R.writer->Clock(reading);
-    R.tally.Clock(reading);
+    const std::uint32_t reading = ActiveRecording.live.clock();
+    ActiveRecording.writer->Clock(reading);
     return reading;
 }
 
 std::int64_t RecordCalendar()
 {
-    const std::int64_t seconds = R.held.calendar();
-    R.writer->Seed(seconds);
+    const std::int64_t seconds = ActiveRecording.live.calendar();
+    ActiveRecording.writer->Seed(seconds);
     return seconds;
 }
 
 bool RecordMessage(ws::WindowMessage &message)
 {
-    const bool taken = R.held.window.peekMessage(message);
-    if (taken) {
-        R.writer->Message(R.tally.frames, message);
-    } else if (Flags.Active) {
-        // The frame loop runs a frame whenever it finds the queue empty with
-        // the window shown; the frame before it is complete, so out it goes.
-        R.writer->Frame();
-        R.tally.Frame();
-        WriteOut();
-    }
+    const bool taken = ActiveRecording.live.peekMessage(message);
+    if (taken)
+        ActiveRecording.writer->Message(ActiveRecording.frames, message);
     return taken;
+}
+
+// The frame before this one is complete, so out it goes.
+void RecordFrameStart()
+{
+    ActiveRecording.writer->Frame();
+    ++ActiveRecording.frames;
+    WriteOut();
 }
 
 bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)
 {
-    const bool yes = R.held.window.yesNo(text, caption, icon);
-    R.writer->Answer(yes);
+    const bool yes = ActiveRecording.live.yesNo(text, caption, icon);
+    ActiveRecording.writer->Answer(yes);
     return yes;
 }
 
 }  // namespace
 
-bool StartRecording(const std::string &path, std::string &problem)
+bool StartRecording(const std::string &path, const DemoSettings &settings, const OutsideCalls &live,
+                    OutsideCalls &standIns, std::string &problem)
 {
-    R = Recording{};
-    R.file = std::fopen(path.c_str(), "wb");
-    if (R.file == nullptr) {
+    Recording &recording = ActiveRecording;
+    recording = Recording{};
+    recording.file = std::fopen(path.c_str(), "wb");
+    if (recording.file == nullptr) {
         problem = std::string("cannot be created: ") + std::strerror(errno);
         return false;
     }
-    R.writer.emplace(BuiltConfiguration);
+    recording.live = live;
+    recording.writer.emplace(BuiltConfiguration);
+    recording.writer->Settings(settings);
     WriteOut();
-    R.held = ExchangeGates({RecordClock, RecordCalendar, {RecordMessage, RecordAnswer}});
+    standIns = live;
+    standIns.clock = RecordClock;
+    standIns.calendar = RecordCalendar;
+    standIns.peekMessage = RecordMessage;
+    standIns.yesNo = RecordAnswer;
+    standIns.frameStarts = RecordFrameStart;
     return true;
-}
-
-const RunTally &RecordedTally()
-{
-    return R.tally;
 }
 
 bool FinishRecording(const DemoSummary &summary)
 {
-    ExchangeGates(R.held);
-    R.writer->End(summary);
+    Recording &recording = ActiveRecording;
+    recording.writer->End(summary);
     WriteOut();
-    const bool flushed = std::fflush(R.file) == 0;
-    const bool closed = std::fclose(R.file) == 0;
-    R.file = nullptr;
-    return !R.writeFailed && flushed && closed;
+    const bool flushed = std::fflush(recording.file) == 0;
+    const bool closed = std::fclose(recording.file) == 0;
+    recording.file = nullptr;
+    return !recording.writeFailed && flushed && closed;
 }

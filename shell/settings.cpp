@@ -160,11 +160,34 @@ std::string KeysLine(PlayerSettings &settings, const std::string &name, const st
     return "";
 }
 
+// A [gamepad] line that binds buttons to an action or frees them of theirs.
+std::string PadButtonsLine(PlayerSettings &settings, const std::string &name, const std::string &value)
+{
+    const ActionCode code = name == "unbind" ? NoAction : ActionForName(name);
+    std::vector<ws::PadControl> buttons;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        const std::string button = Trimmed(value.substr(start, comma - start));
+        ws::PadControl control;
+        if (!ws::PadButtonForName(button, control))
+            return "unknown pad button '" + button + "'";
+        buttons.push_back(control);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    for (const ws::PadControl control : buttons)
+        settings.padActions[static_cast<std::size_t>(control)] = code;
+    return "";
+}
+
 std::string SettingLine(PlayerSettings &settings, const std::string &section, const std::string &name,
                         const std::string &value)
 {
     if (section == "keys")
         return KeysLine(settings, name, value);
+    if (section == "gamepad" && (name == "unbind" || ActionForName(name) != NoAction))
+        return PadButtonsLine(settings, name, value);
     const ValueSetting table[] = {
         {"mouse", "pixels_per_degree", nullptr, &settings.mouse.pixelsPerDegree, MinPixelsPerDegree,
          MaxPixelsPerDegree},

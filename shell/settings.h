@@ -1,5 +1,6 @@
 #pragma once
 #include "common/action_code.h"
+#include "display/pad_controls.h"
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 
@@ -21,6 +22,9 @@ struct PlayerSettings {
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
     ws::PadFeel pad;
+    ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
+    int musicVolume = 100;    // percent
+    int effectsVolume = 100;  // percent
 };
 
 // The limits a value must keep (inclusive).
@@ -36,6 +40,7 @@ constexpr double MaxTurnSpeed = 1440.0;
 //   [mouse]    pixels_per_degree = number   invert_look = bool
 //   [display]  windowed = bool   vsync = bool
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
+//              action = pad button name[, ...]   unbind = pad button name[, ...]
 // Each bad line (syntax, unknown section, setting, action or key name, value
 // out of range) adds "fileName:line: reason" to `problems`, in line order,
 // and changes nothing; the rest still applies. A value that is a single ","

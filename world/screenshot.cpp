@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 
 namespace {
-bool ScreenshotRequested = false;  // process-wide; set by F8, cleared by the frame body
+std::set<std::string> RequestedNames;  // process-wide; added to by F8, emptied by the frame body
 std::string LastNotice;            // process-wide; the last line told about where screenshots go
 }
 
@@ -38,20 +39,21 @@ bool WriteScreenshot(const char *fileName)
     return WriteBmpFile(fileName, width, height, rows.get());
 }
 
-bool ActScreenshot()
+bool ActScreenshot(const char *fileName)
 {
-    ScreenshotRequested = true;
+    RequestedNames.insert(fileName);
     return true;
 }
 
 void TakeRequestedScreenshot()
 {
-    if (!ScreenshotRequested)
-        return;
-    ScreenshotRequested = false;
-    const ScreenshotOutcome outcome = SaveScreenshotWithFallback(ScreenshotFileName, WriteScreenshot, UserDataFolder);
-    const std::string notice = ScreenshotNotice(outcome, ScreenshotFileName);
-    if (!notice.empty() && notice != LastNotice)
-        std::fprintf(stderr, "%s\n", notice.c_str());
-    LastNotice = notice;
+    const std::set<std::string> names = std::move(RequestedNames);
+    RequestedNames.clear();
+    for (const std::string &name : names) {
+        const ScreenshotOutcome outcome = SaveScreenshotWithFallback(name.c_str(), WriteScreenshot, UserDataFolder);
+        const std::string notice = ScreenshotNotice(outcome, name.c_str());
+        if (!notice.empty() && notice != LastNotice)
+            std::fprintf(stderr, "%s\n", notice.c_str());
+        LastNotice = notice;
+    }
 }

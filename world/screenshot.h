@@ -18,11 +18,13 @@ constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
 bool WriteScreenshot(const char *fileName);
 
 // The screenshot action (F8, held: once per frame while held). Asks for
-// "ScreenShot.bmp" to be written from the current frame; always true.
-bool ActScreenshot();
+// `fileName` to be written from the current frame (each name asked for once
+// per frame); always true. F8 asks for "ScreenShot.bmp"; a playback asks for
+// the numbered pictures of --screenshots-at.
+bool ActScreenshot(const char *fileName = ScreenshotFileName);
 
 // Run by the frame body right before it presents the frame: writes the
-// screenshot if one was asked for since the last call, and clears the wish.
+// screenshots asked for since the last call, and clears the wishes.
 // When it lands outside the working folder, or nowhere, a line on standard
 // error says so, once for as long as that stays so (F8 held writes on every
 // frame).

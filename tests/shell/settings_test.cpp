@@ -1,4 +1,5 @@
 #include "common/held_actions.h"
+#include "common/system_folders.h"
 #include "common/virtual_keys.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"

@@ -109,6 +109,9 @@ struct DemoRecord {
     std::uint32_t checksum = 0;        // End
 };
 
+// The settings record's payload after its length: what version 2 writes.
+constexpr std::size_t DemoSettingsPayloadSize = 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3;
+
 // A window message as the file holds it: a kind code (1-12) and two numbers.
 struct MessageFields {
     std::uint8_t code = 0;

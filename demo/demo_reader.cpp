@@ -165,8 +165,7 @@ bool DemoCursor::ReadSettings(std::size_t start, DemoSettings &settings)
     const std::size_t end = at_ + length;
     const auto damaged = [&] { return Fail("is damaged: a settings record that no game writes at byte " +
                                            std::to_string(start)); };
-    constexpr std::size_t Size = 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3;
-    if (length != Size)
+    if (length != DemoSettingsPayloadSize)
         return damaged();
     bool good = U16() == settings.keyMap.size();
     for (std::size_t key = 0; key < settings.keyMap.size(); ++key) {

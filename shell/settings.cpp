@@ -169,6 +169,8 @@ std::string PadButtonsLine(PlayerSettings &settings, const std::string &name, co
         const std::size_t comma = value.find(',', start);
         const std::string button = Trimmed(value.substr(start, comma - start));
         ws::PadControl control;
+        if (button.empty())
+            return "no pad button named";
         if (!ws::PadButtonForName(button, control))
             return "unknown pad button '" + button + "'";
         buttons.push_back(control);

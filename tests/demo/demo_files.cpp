@@ -1,5 +1,7 @@
 #include "tests/demo/demo_files.h"
 
+#include "demo/crc32.h"
+
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ws::WindowMessage::Kind;
@@ -24,6 +26,8 @@ ws::WindowMessage DemoMessage(Kind kind, int a, int b)
         message.turn = a / ws::LookUnitsPerDegree;
         message.look = b / ws::LookUnitsPerDegree;
         break;
+    case Kind::PadActionDown:
+    case Kind::PadActionUp: message.action = a; break;
     default: break;
     }
     return message;
@@ -32,6 +36,7 @@ ws::WindowMessage DemoMessage(Kind kind, int a, int b)
 Bytes SmallDemo(DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
+    w.Settings(DefaultDemoSettings());
     Bytes bytes = w.Take();
     w.Clock(1000);
     w.Clock(1000);
@@ -58,7 +63,19 @@ Bytes SmallDemo(DemoConfiguration configuration)
 Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
+    w.Settings(DefaultDemoSettings());
     write(w);
     w.End({0, Ending::Quit, 0, 0});
     return w.Take();
+}
+
+Bytes Version1Of(const Bytes &demo)
+{
+    Bytes old(demo.begin(), demo.begin() + DemoHeaderSize);
+    old[8] = 1;
+    old.insert(old.end(), demo.begin() + FirstWrittenRecord, demo.end() - 4);
+    const std::uint32_t checksum = Crc32(0, old.data(), old.size());
+    for (int i = 0; i < 4; ++i)
+        old.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));
+    return old;
 }

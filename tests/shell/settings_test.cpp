@@ -31,6 +31,9 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_TRUE(settings.vsync);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
+    EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
+    EXPECT_EQ(settings.musicVolume, 100);
+    EXPECT_EQ(settings.effectsVolume, 100);
 }
 
 TEST(Settings, NoSettingsGiveTheDesignedGame)
@@ -59,7 +62,10 @@ TEST(Settings, EverySettingIsRead)
         "vsync = off\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
-        "turn_speed = 90\n";
+        "turn_speed = 90\n"
+        "jump = b, x\n"
+        "unbind = a\n"
+        "screenshot = dpad_up\n";
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -79,6 +85,12 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_FALSE(settings.vsync);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
+    ws::PadActions pad = ws::DefaultPadActions;
+    pad[static_cast<std::size_t>(ws::PadControl::EastButton)] = Code::ActJump;
+    pad[static_cast<std::size_t>(ws::PadControl::WestButton)] = Code::ActJump;
+    pad[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
+    pad[static_cast<std::size_t>(ws::PadControl::DPadUp)] = Code::ActScreenshot;
+    EXPECT_EQ(settings.padActions, pad);
 }
 
 TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
@@ -107,7 +119,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "dead_zone = 0.96\n"                // 21
         "turn_speed = -5\n"                 // 22
         "turn_speed = 360\n"                // 23
-        "unbind = \n"                       // 24
+        "fire = a, z\n"                     // 24
         + std::string(250, 'x') + "\n";     // 25
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
@@ -127,10 +139,11 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:19: windowed must be true or false",
         "settings.ini:21: dead_zone must be a number from 0 to 0.95",
         "settings.ini:22: turn_speed must be a number from 1 to 1440",
-        "settings.ini:24: unknown setting 'unbind' in [gamepad]",
+        "settings.ini:24: unknown pad button 'z'",
         "settings.ini:25: line longer than 198 characters",
     };
     EXPECT_EQ(problems, expected);
+    EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
     ASSERT_EQ(settings.bindings.size(), 1u);
     EXPECT_EQ(settings.bindings[0].key, VkReturn);
     EXPECT_EQ(settings.bindings[0].code, Code::ActJump);

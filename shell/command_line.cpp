@@ -45,7 +45,7 @@ constexpr ValueOption ValueOptions[] = {
     {"--play", "FILE", &LaunchOptions::playDemo, nullptr, "play the demo FILE back in real time (Escape stops)"},
     {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
     {"--screenshots-at", "N[,N...]", nullptr, &OptionValues::screenshotsAt,
-     "with --play or --timedemo: write frame N (0 the first) to ScreenShot-N.bmp"},
+     "with --play or --timedemo: frame N (0 first) to ScreenShot-N.bmp"},
 };
 
 // A run records or plays one demo at most.

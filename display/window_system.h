@@ -93,7 +93,8 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
 // Escape answers No. A box that cannot be shown answers Yes.
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
-// The platform's own message queue and Yes/No box.
+// The platform's own message queue and Yes/No box, which the entry point
+// puts in the outside gate. Messages leave the queue clamped (ClampToGate).
 bool PlatformPeekWindowMessage(WindowMessage &message);
 bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 

@@ -71,9 +71,10 @@ Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
 
 Bytes Version1Of(const Bytes &demo)
 {
-    Bytes old(demo.begin(), demo.begin() + DemoHeaderSize);
+    Bytes old = demo;
+    old.erase(old.begin() + DemoHeaderSize, old.begin() + FirstWrittenRecord);
+    old.resize(old.size() - 4);  // the checksum, made again below
     old[8] = 1;
-    old.insert(old.end(), demo.begin() + FirstWrittenRecord, demo.end() - 4);
     const std::uint32_t checksum = Crc32(0, old.data(), old.size());
     for (int i = 0; i < 4; ++i)
         old.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));

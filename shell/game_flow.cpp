@@ -22,7 +22,6 @@
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
-
 namespace {
 
 // Every new GL context needs the textures and the world list made again.

@@ -56,6 +56,19 @@ std::string Trimmed(const std::string &text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The names a value lists, separated by commas, each trimmed.
+std::vector<std::string> Names(const std::string &value)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        names.push_back(Trimmed(value.substr(start, comma - start)));
+        if (comma == std::string::npos)
+            return names;
+        start = comma + 1;
+    }
+}
+
 // The keys a value names, or the reason it names none.
 bool KeysNamed(const std::string &value, std::vector<int> &keys, std::string &reason)
 {
@@ -63,18 +76,7 @@ bool KeysNamed(const std::string &value, std::vector<int> &keys, std::string &re
         reason = "no key named";
         return false;
     }
-    std::vector<std::string> names;
-    if (Trimmed(value) == ",") {
-        names.push_back(",");
-    } else {
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = value.find(',', start);
-            names.push_back(Trimmed(value.substr(start, comma - start)));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
+    const std::vector<std::string> names = Trimmed(value) == "," ? std::vector<std::string>{","} : Names(value);
     for (const std::string &name : names) {
         const int key = VirtualKeyForName(name);
         if (key == 0) {
@@ -165,18 +167,13 @@ std::string PadButtonsLine(PlayerSettings &settings, const std::string &name, co
 {
     const ActionCode code = name == "unbind" ? NoAction : ActionForName(name);
     std::vector<ws::PadControl> buttons;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = value.find(',', start);
-        const std::string button = Trimmed(value.substr(start, comma - start));
+    for (const std::string &button : Names(value)) {
         ws::PadControl control;
         if (button.empty())
             return "no pad button named";
         if (!ws::PadButtonForName(button, control))
             return "unknown pad button '" + button + "'";
         buttons.push_back(control);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
     }
     for (const ws::PadControl control : buttons)
         settings.padActions[static_cast<std::size_t>(control)] = code;

@@ -1,12 +1,12 @@
 #include "common/calendar_clock.h"
 
-#include <ctime>
+#include "common/outside_gate.h"
 
-CalendarClock CalendarGate = PlatformCalendarSeconds;
+#include <ctime>
 
 std::int64_t CalendarSeconds()
 {
-    return CalendarGate();
+    return Outside.calls.calendar ? Outside.calls.calendar() : PlatformCalendarSeconds();
 }
 
 std::int64_t PlatformCalendarSeconds()

@@ -1,5 +1,9 @@
 #include "demo/demo_format.h"
 
+#include "common/action_names.h"
+#include "common/held_actions.h"
+
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -12,10 +16,11 @@ using Kind = ws::WindowMessage::Kind;
 constexpr Kind CodedKinds[] = {
     Kind::Activate,  Kind::Size,           Kind::Close,        Kind::KeyDown, Kind::KeyUp,
     Kind::MouseMove, Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit,    Kind::Look,
+    Kind::PadActionDown, Kind::PadActionUp,
 };
 constexpr std::size_t CodedKindCount = std::size(CodedKinds);
 
-constexpr std::int32_t MaxPixels = 65535;
+constexpr std::int32_t MaxPixels = ws::MaxMessagePixels;
 constexpr std::int32_t MaxKey = 255;
 constexpr auto MaxLookUnits = static_cast<std::int32_t>(ws::MaxLookDegrees * ws::LookUnitsPerDegree);
 
@@ -31,6 +36,28 @@ bool Within(std::int32_t value, std::int32_t low, std::int32_t high)
 
 }  // namespace
 
+bool PadCanHold(ActionCode code)
+{
+    return std::any_of(std::begin(NamedActions), std::end(NamedActions),
+                       [code](const NamedAction &named) { return named.code == code; });
+}
+
+bool DemoSettings::operator==(const DemoSettings &other) const
+{
+    return keyMap == other.keyMap && pixelsPerDegree == other.pixelsPerDegree && invertLook == other.invertLook &&
+           deadZone == other.deadZone && turnSpeed == other.turnSpeed && padActions == other.padActions &&
+           musicVolume == other.musicVolume && effectsVolume == other.effectsVolume && windowed == other.windowed;
+}
+
+DemoSettings DefaultDemoSettings()
+{
+    InputState input;
+    input.ResetKeyMap();
+    DemoSettings settings;
+    settings.keyMap = input.KeyMap;
+    return settings;
+}
+
 MessageFields FieldsOf(const ws::WindowMessage &message)
 {
     MessageFields fields;
@@ -44,6 +71,8 @@ MessageFields FieldsOf(const ws::WindowMessage &message)
     case Kind::KeyUp: fields.a = message.key; break;
     case Kind::MouseMove: fields.a = message.dx; fields.b = message.dy; break;
     case Kind::Look: fields.a = LookUnits(message.turn); fields.b = LookUnits(message.look); break;
+    case Kind::PadActionDown:
+    case Kind::PadActionUp: fields.a = message.action; break;
     default: break;
     }
     return fields;
@@ -75,6 +104,10 @@ bool MessageOf(const MessageFields &fields, ws::WindowMessage &message)
         message.turn = fields.a / ws::LookUnitsPerDegree;
         message.look = fields.b / ws::LookUnitsPerDegree;
         return Within(fields.a, -MaxLookUnits, MaxLookUnits) && Within(fields.b, -MaxLookUnits, MaxLookUnits);
+    case Kind::PadActionDown:
+    case Kind::PadActionUp:
+        message.action = fields.a;
+        return PadCanHold(fields.a) && fields.b == 0;
     default:
         return fields.a == 0 && fields.b == 0;
     }

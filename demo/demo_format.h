@@ -1,7 +1,11 @@
 #pragma once
+#include "common/action_code.h"
 #include "common/build_config.h"
-#include "display/window_system.h"
+#include "common/run_outcome.h"
+#include "common/window_message.h"
+#include "display/pad_controls.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,12 +16,27 @@
 // Layout, every number little-endian:
 //   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 or 2), configuration
 //            (u32: 0 the current one, 1 the 1.0 release)
-//   records  a tag byte and a payload of fixed size:
+//   records  a tag byte and a payload of fixed size, except 'P':
+//     'P' settings u32 length, then that many bytes (version 2 only, the
+//                  first record, right after the header): the controls the
+//                  recording ran under, which a playback applies instead of
+//                  the player's own:
+//                    u16 key count (256), that many u16 actions: the key map
+//                        as applied, each a key's own code or an action code
+//                    f64 mouse pixels per degree, u8 invert look (0 or 1)
+//                    f64 pad dead zone, f64 pad turn speed (degrees/s)
+//                    u8 pad control count (ws::PadControlCount), that many
+//                        u16 actions in ws::PadControl order (0: none)
+//                    u8 music volume, u8 effects volume (0-100)
+//                    u8 start windowed (0 or 1)
+//                  f64 is the IEEE 754 double's bits as a u64. A version-1
+//                  file has no settings record and plays under the defaults.
 //     'S' seed     i64   calendar seconds read at start-up
 //     'F' frame    -     the queue was empty with the window shown: a frame ran
 //     'M' message  u32 frame, u8 kind, i32 a, i32 b  (a window message taken
-//                  before that frame; a and b as MessageKind says, a pad's
-//                  look in millionths of a degree)
+//                  before that frame; a and b as MessageFields says, a pad's
+//                  look in millionths of a degree; kinds 11 and 12, a pad
+//                  holding or letting go of action a, only in version 2)
 //     'C' clock    u32 reading, u16 count: that many readings of one value
 //     'B' answer   u8    a Yes/No box's answer, 1 for Yes
 //     'K' checkpoint  u32 frames so far, u32 CRC-32 of every byte before
@@ -45,7 +64,7 @@
 // demo plays only in the configuration that recorded it.
 
 constexpr std::uint8_t DemoMagic[8] = {'V', 'N', 'T', 'R', 'L', 'D', 'E', 'M'};
-constexpr std::uint32_t DemoVersion = 2;  // the version written; 1 is still played
+constexpr std::uint32_t DemoVersion = 2;  // written; versions 1 and 2 are played
 constexpr std::uint32_t DemoCheckpointFrames = 256;
 constexpr std::size_t DemoHeaderSize = 16;
 
@@ -68,10 +87,6 @@ enum class DemoConfiguration : std::uint32_t { Current = 0, Release10 = 1 };
 // only one it plays.
 constexpr DemoConfiguration BuiltConfiguration = IsRelease10 ? DemoConfiguration::Release10 : DemoConfiguration::Current;
 
-// How a run ended: the player quit (Escape, the window closed, a playback
-// stopped), a ball reached the player, or the score went above 100.
-enum class Ending : std::uint8_t { Quit = 0, Lost = 1, Won = 2 };
-
 // What every run with a demo prints when it ends; a playback that kept in
 // step prints the same as the recording.
 struct DemoSummary {
@@ -87,9 +102,28 @@ struct DemoSummary {
     }
 };
 
+// The controls a recording ran under (the 'P' record). A default one is the
+// game's own, which version-1 demos play under.
+struct DemoSettings {
+    std::array<ActionCode, 256> keyMap{};  // filled with the default map by DefaultDemoSettings
+    double pixelsPerDegree = 8.0;
+    bool invertLook = false;
+    double deadZone = 0.25;
+    double turnSpeed = 180.0;
+    ws::PadActions padActions = ws::DefaultPadActions;
+    std::uint8_t musicVolume = 100;
+    std::uint8_t effectsVolume = 100;
+    bool windowed = false;
+
+    bool operator==(const DemoSettings &other) const;
+};
+// The game's own controls, key map included.
+DemoSettings DefaultDemoSettings();
+
 struct DemoRecord {
     enum class Kind : std::uint8_t {
-        Seed = 'S', Frame = 'F', Message = 'M', Clock = 'C', Answer = 'B', Checkpoint = 'K', End = 'E'
+        Settings = 'P', Seed = 'S', Frame = 'F', Message = 'M', Clock = 'C', Answer = 'B', Checkpoint = 'K',
+        End = 'E'
     };
     Kind kind = Kind::End;
     std::int64_t seed = 0;
@@ -98,19 +132,25 @@ struct DemoRecord {
     std::uint32_t clock = 0;           // Clock: the reading
     std::uint16_t count = 0;           // Clock: how many readings of it, 1 or more
     bool answer = false;
+    DemoSettings settings;             // Settings
     DemoSummary summary;               // End; a checkpoint's frames in summary.frames
     std::uint32_t checksum = 0;        // End, Checkpoint
 };
 
-// A window message as the file holds it: a kind code (1-10) and two numbers.
+// The settings record's payload after its length: what version 2 writes.
+constexpr std::size_t DemoSettingsPayloadSize = 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3;
+
+// A window message as the file holds it: a kind code (1-12) and two numbers.
 struct MessageFields {
     std::uint8_t code = 0;
     std::int32_t a = 0;
     std::int32_t b = 0;
 };
 MessageFields FieldsOf(const ws::WindowMessage &message);
+// Whether a pad control may hold `code`: any action the settings file names.
+bool PadCanHold(ActionCode code);
 // The message the fields stand for; false when no message the window system
 // makes could have them (an unknown kind, a key above 255, a window side
-// beyond DemoMaxWindowSide, a motion beyond 65535 pixels, a number where the
-// kind has none).
+// beyond DemoMaxWindowSide, a motion beyond 65535 pixels, a pad action no
+// pad control can hold, a number where the kind has none).
 bool MessageOf(const MessageFields &fields, ws::WindowMessage &message);

@@ -1,9 +1,11 @@
 #include "demo/demo_reader.h"
 
 #include "demo/crc32.h"
-#include "demo/run_tally.h"
+#include "common/run_tally.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +57,7 @@ struct RecordRules {
     std::size_t summed = 0;
     RunTally tally;
     bool minimised = false;  // the last activation message told of a minimised window
+    bool first = true;       // the record at hand comes right after the header
 };
 
 std::string CheckClock(std::uint32_t reading, const RunTally &tally, const std::string &at)
@@ -89,6 +92,13 @@ std::string CheckSealed(const DemoRecord &record, const std::uint8_t *bytes, std
 std::string CheckRecord(const DemoRecord &record, std::size_t start, RecordRules &rules)
 {
     const std::string at = " at byte " + std::to_string(start);
+    const bool first = rules.first;
+    rules.first = false;
+    const bool settings = record.kind == DemoRecord::Kind::Settings;
+    if (rules.version >= 2 && first && !settings)
+        return "is damaged: it does not start with its settings record";
+    if (settings && (rules.version < 2 || !first))
+        return "is damaged: a settings record where none belongs" + at;
     RunTally &tally = rules.tally;
     switch (record.kind) {
     case DemoRecord::Kind::Frame:
@@ -143,6 +153,8 @@ bool CheckpointFollows(const std::uint8_t *bytes, std::size_t size, std::size_t 
 
 DemoCursor::DemoCursor(const std::uint8_t *bytes, std::size_t size) : bytes_(bytes), size_(size)
 {
+    if (size_ >= DemoHeaderSize)
+        version_ = ReadU32(bytes_ + 8);
     at_ = std::min(at_, size_);
 }
 
@@ -156,6 +168,7 @@ bool DemoCursor::Next(DemoRecord &record)
     record.kind = static_cast<DemoRecord::Kind>(tag);
     std::size_t payload = 0;
     switch (record.kind) {
+    case DemoRecord::Kind::Settings: payload = 4; break;  // the length; the rest below
     case DemoRecord::Kind::Seed: payload = 8; break;
     case DemoRecord::Kind::Frame: payload = 0; break;
     case DemoRecord::Kind::Message: payload = 13; break;
@@ -169,6 +182,8 @@ bool DemoCursor::Next(DemoRecord &record)
         return Fail("is cut short inside a record at byte " + std::to_string(start));
 
     switch (record.kind) {
+    case DemoRecord::Kind::Settings:
+        return ReadSettings(start, record.settings);
     case DemoRecord::Kind::Seed:
         record.seed = static_cast<std::int64_t>(U64());
         break;
@@ -178,7 +193,9 @@ bool DemoCursor::Next(DemoRecord &record)
         fields.code = U8();
         fields.a = static_cast<std::int32_t>(U32());
         fields.b = static_cast<std::int32_t>(U32());
-        if (!MessageOf(fields, record.message))
+        const bool padAction = record.message.kind == ws::WindowMessage::Kind::PadActionDown ||
+                               record.message.kind == ws::WindowMessage::Kind::PadActionUp;
+        if (!MessageOf(fields, record.message) || (padAction && version_ < 2))
             return Fail("is damaged: a window message no window makes at byte " + std::to_string(start));
         break;
     }
@@ -216,6 +233,43 @@ bool DemoCursor::Next(DemoRecord &record)
     return true;
 }
 
+bool DemoCursor::ReadSettings(std::size_t start, DemoSettings &settings)
+{
+    const std::uint32_t length = U32();
+    if (!Have(length))
+        return Fail("is cut short inside a record at byte " + std::to_string(start));
+    const std::size_t end = at_ + length;
+    const auto damaged = [&] { return Fail("is damaged: a settings record that no game writes at byte " +
+                                           std::to_string(start)); };
+    if (length != DemoSettingsPayloadSize)
+        return damaged();
+    bool good = U16() == settings.keyMap.size();
+    for (std::size_t key = 0; key < settings.keyMap.size(); ++key) {
+        settings.keyMap[key] = U16();
+        good = good && (settings.keyMap[key] == static_cast<ActionCode>(key) || PadCanHold(settings.keyMap[key]));
+    }
+    settings.pixelsPerDegree = F64();
+    const std::uint8_t invert = U8();
+    settings.deadZone = F64();
+    settings.turnSpeed = F64();
+    good = good && U8() == ws::PadControlCount;
+    for (ActionCode &code : settings.padActions) {
+        code = U16();
+        good = good && (code == NoAction || PadCanHold(code));
+    }
+    settings.musicVolume = U8();
+    settings.effectsVolume = U8();
+    const std::uint8_t windowed = U8();
+    settings.invertLook = invert == 1;
+    settings.windowed = windowed == 1;
+    // Ranges are the settings file's to judge (the caller does); here only
+    // what no number of the kind can be.
+    good = good && at_ == end && invert <= 1 && windowed <= 1 && settings.musicVolume <= 100 &&
+           settings.effectsVolume <= 100 && std::isfinite(settings.pixelsPerDegree) &&
+           std::isfinite(settings.deadZone) && std::isfinite(settings.turnSpeed);
+    return good ? true : damaged();
+}
+
 bool DemoCursor::Fail(const std::string &problem)
 {
     problem_ = problem;
@@ -243,6 +297,14 @@ std::uint64_t DemoCursor::U64()
 {
     const std::uint64_t low = U32();
     return low | static_cast<std::uint64_t>(U32()) << 32;
+}
+
+double DemoCursor::F64()
+{
+    const std::uint64_t bits = U64();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,
@@ -288,4 +350,13 @@ std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfigura
         return {};
     }
     return problem;
+}
+
+DemoSettings RecordedSettings(const std::uint8_t *bytes, std::size_t size)
+{
+    DemoCursor cursor(bytes, size);
+    DemoRecord record;
+    if (cursor.Next(record) && record.kind == DemoRecord::Kind::Settings)
+        return record.settings;
+    return DefaultDemoSettings();
 }

@@ -17,18 +17,23 @@ public:
     const std::string &Problem() const { return problem_; }
     // Bytes from the start of the file to the next record.
     std::size_t Offset() const { return at_; }
+    // The header's version (0 when the bytes hold no header).
+    std::uint32_t Version() const { return version_; }
 
 private:
     bool Fail(const std::string &problem);
+    bool ReadSettings(std::size_t start, DemoSettings &settings);
     bool Have(std::size_t count) const { return size_ - at_ >= count; }
     std::uint8_t U8();
     std::uint16_t U16();
     std::uint32_t U32();
     std::uint64_t U64();
+    double F64();
 
     const std::uint8_t *bytes_;
     std::size_t size_;
     std::size_t at_ = DemoHeaderSize;
+    std::uint32_t version_ = 0;
     std::string problem_;
 };
 
@@ -40,13 +45,18 @@ struct DemoExtent {
 };
 
 // Checks a whole demo file before anything of it is played: the header, every
-// record, that messages come in frame order, the clock and window rules of
-// demo_format.h, that the end record is last and agrees with the records, and
-// the checksums. Returns an empty string when a game of `configuration` can
-// play it, and sets `extent` when given; otherwise what is wrong, worded to
-// follow the file's name ("is cut short: ..."). A version-2 file cut after a
-// checkpoint is accepted with extent->cut set; a fault after its last
+// record, that a version-2 file starts with its settings record and no other
+// file has one, that messages come in frame order, the clock and window rules
+// of demo_format.h, that the end record is last and agrees with the records,
+// and the checksums. Returns an empty string when a game of `configuration`
+// can play it, and sets `extent` when given; otherwise what is wrong, worded
+// to follow the file's name ("is cut short: ..."). A version-2 file cut after
+// a checkpoint is accepted with extent->cut set; a fault after its last
 // checkpoint counts as the cut, unless a later checkpoint follows it, which
 // makes it damage.
 std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,
                       DemoExtent *extent = nullptr);
+
+// The controls a demo CheckDemo accepted was recorded under: its settings
+// record, or the game's own for a version-1 file.
+DemoSettings RecordedSettings(const std::uint8_t *bytes, std::size_t size);

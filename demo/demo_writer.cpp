@@ -2,6 +2,7 @@
 
 #include "demo/crc32.h"
 
+#include <cstring>
 #include <limits>
 
 DemoWriter::DemoWriter(DemoConfiguration configuration)
@@ -9,6 +10,29 @@ DemoWriter::DemoWriter(DemoConfiguration configuration)
     bytes_.assign(std::begin(DemoMagic), std::end(DemoMagic));
     U32(DemoVersion);
     U32(static_cast<std::uint32_t>(configuration));
+}
+
+void DemoWriter::Settings(const DemoSettings &settings)
+{
+    Tag(DemoRecord::Kind::Settings);
+    const std::size_t lengthAt = bytes_.size();
+    U32(0);  // the length, filled in below
+    U16(static_cast<std::uint16_t>(settings.keyMap.size()));
+    for (const ActionCode code : settings.keyMap)
+        U16(static_cast<std::uint16_t>(code));
+    F64(settings.pixelsPerDegree);
+    U8(settings.invertLook ? 1 : 0);
+    F64(settings.deadZone);
+    F64(settings.turnSpeed);
+    U8(static_cast<std::uint8_t>(settings.padActions.size()));
+    for (const ActionCode code : settings.padActions)
+        U16(static_cast<std::uint16_t>(code));
+    U8(settings.musicVolume);
+    U8(settings.effectsVolume);
+    U8(settings.windowed ? 1 : 0);
+    const auto length = static_cast<std::uint32_t>(bytes_.size() - lengthAt - 4);
+    for (int i = 0; i < 4; ++i)
+        bytes_[lengthAt + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
 }
 
 void DemoWriter::Seed(std::int64_t seconds)
@@ -115,4 +139,11 @@ void DemoWriter::U64(std::uint64_t value)
 {
     U32(static_cast<std::uint32_t>(value));
     U32(static_cast<std::uint32_t>(value >> 32));
+}
+
+void DemoWriter::F64(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    U64(bits);
 }

@@ -12,6 +12,8 @@ public:
     // Starts with the header.
     explicit DemoWriter(DemoConfiguration configuration);
 
+    // Version 2's settings record; the first after the header.
+    void Settings(const DemoSettings &settings);
     void Seed(std::int64_t seconds);
     // A frame record; before every DemoCheckpointFrames-th one, a checkpoint.
     void Frame();
@@ -30,6 +32,7 @@ private:
     void U16(std::uint16_t value);
     void U32(std::uint32_t value);
     void U64(std::uint64_t value);
+    void F64(double value);
     void CloseClock();
     std::uint32_t Checksum() const;  // of every byte made so far
 

@@ -3,13 +3,11 @@
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_summary.h"
-#include "demo/gates.h"
 #include "demo/playback_wait.h"
 #include "display/display_modes.h"
 #include "world/screenshot.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -17,6 +15,7 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+// The one playback of the process, from StartPlayback to FinishPlayback.
 struct Playback {
     std::optional<DemoCursor> cursor;
     DemoRecord next;
@@ -26,39 +25,44 @@ struct Playback {
     PlaybackResult result;
     std::optional<ReadingPacer> pacer;
     std::optional<Steady::time_point> frameStart;
-    std::optional<std::uint32_t> shotPending;  // frame whose screenshot is being written
-    GateCalls held;  // what the gates held before: live input is still taken from there
+    // The game found the queue empty before the frame the demo holds next and
+    // has not started it yet.
+    bool frameDue = false;
+    OutsideCalls live;  // live input is still taken from there
 };
-Playback P;
+Playback ActivePlayback;
 
 // Checkpoints only guard the file; the game takes nothing from them.
 void Advance()
 {
+    Playback &playback = ActivePlayback;
     do
-        P.haveNext = P.cursor->Next(P.next);
-    while (P.haveNext && P.next.kind == DemoRecord::Kind::Checkpoint);
+        playback.haveNext = playback.cursor->Next(playback.next);
+    while (playback.haveNext && playback.next.kind == DemoRecord::Kind::Checkpoint);
 }
 
 // A demo cut short (CheckDemo gave the playback its bytes to the last
 // checkpoint) ends where the run is told to quit, in step.
 bool AtCut()
 {
-    return P.result.outOfStep.empty() && !P.haveNext;
+    return ActivePlayback.result.outOfStep.empty() && !ActivePlayback.haveNext;
 }
 
 bool Next(DemoRecord::Kind kind)
 {
-    return P.result.outOfStep.empty() && P.haveNext && P.next.kind == kind;
+    const Playback &playback = ActivePlayback;
+    return playback.result.outOfStep.empty() && playback.haveNext && playback.next.kind == kind;
 }
 
 const char *Wanted(DemoRecord::Kind kind)
 {
     switch (kind) {
     case DemoRecord::Kind::Seed: return "the calendar";
-    case DemoRecord::Kind::Frame:
+    case DemoRecord::Kind::Frame: return "a frame";
     case DemoRecord::Kind::Message: return "a window message";
     case DemoRecord::Kind::Clock: return "a clock reading";
     case DemoRecord::Kind::Answer: return "a box's answer";
+    case DemoRecord::Kind::Settings:
     case DemoRecord::Kind::Checkpoint:
     case DemoRecord::Kind::End: break;
     }
@@ -68,64 +72,64 @@ const char *Wanted(DemoRecord::Kind kind)
 // The first time only: the game wanted `wanted` where the demo holds another thing.
 void OutOfStep(DemoRecord::Kind wanted)
 {
-    if (!P.result.outOfStep.empty())
+    Playback &playback = ActivePlayback;
+    if (!playback.result.outOfStep.empty())
         return;
-    P.result.outOfStep = "the playback went out of step at frame " + std::to_string(P.tally.frames) +
-                         ": the game asked for " + Wanted(wanted) + " where the demo holds " +
-                         (P.haveNext ? Wanted(P.next.kind) : "nothing more");
+    playback.result.outOfStep = "the playback went out of step at frame " + std::to_string(playback.tally.frames) +
+                                ": the game asked for " + Wanted(wanted) + " where the demo holds " +
+                                (playback.haveNext ? Wanted(playback.next.kind) : "nothing more");
 }
 
-// The file F8 wrote in the frame just ended gets the frame's number.
-void KeepScreenshot()
+void PlayFrameStart()
 {
-    if (!P.shotPending)
+    Playback &playback = ActivePlayback;
+    if (!Next(DemoRecord::Kind::Frame)) {
+        OutOfStep(DemoRecord::Kind::Frame);
         return;
-    const std::string name = "ScreenShot-" + std::to_string(*P.shotPending) + ".bmp";
-    std::rename(ScreenshotFileName, name.c_str());
-    P.shotPending.reset();
-}
-
-void StartFrame()
-{
-    const Steady::time_point now = Steady::now();
-    if (P.frameStart && P.options.pace == Pace::AsFastAsItCan)
-        P.result.frameSeconds.push_back(std::chrono::duration<double>(now - *P.frameStart).count());
-    P.frameStart = now;
-    KeepScreenshot();
-    if (P.options.screenshotFrames.count(P.tally.frames) != 0) {
-        ActScreenshot();  // the frame body writes it just before presenting this frame
-        P.shotPending = P.tally.frames;
     }
-    P.tally.Frame();
+    Advance();
+    playback.frameDue = false;
+    const Steady::time_point now = Steady::now();
+    if (playback.frameStart && playback.options.pace == Pace::AsFastAsItCan)
+        playback.result.frameSeconds.push_back(std::chrono::duration<double>(now - *playback.frameStart).count());
+    playback.frameStart = now;
+    if (playback.options.screenshotFrames.count(playback.tally.frames) != 0) {
+        // The frame body writes it just before presenting this frame.
+        const std::string name = "ScreenShot-" + std::to_string(playback.tally.frames) + ".bmp";
+        ActScreenshot(name.c_str());
+    }
+    playback.tally.Frame();
 }
 
 // Live input is taken so the window stays responsive; only a wish to stop counts.
 void WatchLiveInput()
 {
     ws::WindowMessage live;
-    while (P.held.window.peekMessage(live)) {
+    while (ActivePlayback.live.peekMessage(live)) {
         const bool escape = live.kind == ws::WindowMessage::Kind::KeyDown && live.key == VkEscape;
         if (escape || live.kind == ws::WindowMessage::Kind::Close)
-            P.result.stopped = true;
+            ActivePlayback.result.stopped = true;
     }
 }
 
 bool PlayMessage(ws::WindowMessage &message)
 {
+    Playback &playback = ActivePlayback;
     WatchLiveInput();
-    if (!P.result.stopped) {
+    if (!playback.result.stopped) {
         if (Next(DemoRecord::Kind::Message)) {
-            message = P.next.message;
+            message = playback.next.message;
             Advance();
-            if (message.kind == ws::WindowMessage::Kind::Size && P.options.sizeFromDisplayMode) {
+            if (message.kind == ws::WindowMessage::Kind::Size && playback.options.sizeFromDisplayMode) {
                 message.width = DisplayMode.CurrentResolution().width;
                 message.height = DisplayMode.CurrentResolution().height;
             }
             return true;
         }
-        if (Next(DemoRecord::Kind::Frame)) {
-            Advance();
-            StartFrame();
+        // Asked again without starting the frame: the window is minimised
+        // here where the recording ran a frame.
+        if (Next(DemoRecord::Kind::Frame) && !playback.frameDue) {
+            playback.frameDue = true;
             return false;
         }
         if (!AtCut())
@@ -138,13 +142,14 @@ bool PlayMessage(ws::WindowMessage &message)
 
 void Pace(std::uint32_t reading)
 {
-    switch (P.pacer->Pace(reading)) {
+    Playback &playback = ActivePlayback;
+    switch (playback.pacer->Pace(reading)) {
     case Paced::InStep: break;
-    case Paced::Stopped: P.result.stopped = true; break;
+    case Paced::Stopped: playback.result.stopped = true; break;
     case Paced::StoodStill:
-        P.result.outOfStep = "the playback went out of step at frame " + std::to_string(P.tally.frames) +
-                             ": its clock stood still for more than " +
-                             std::to_string(StandStillLimit.count()) + " s";
+        playback.result.outOfStep = "the playback went out of step at frame " + std::to_string(playback.tally.frames) +
+                                    ": its clock stood still for more than " +
+                                    std::to_string(StandStillLimit.count()) + " s";
         break;
     }
 }
@@ -154,16 +159,17 @@ void Pace(std::uint32_t reading)
 // readings without waiting for them.
 std::uint32_t PlayClock()
 {
-    std::uint32_t reading = P.tally.lastClock + 1;
+    Playback &playback = ActivePlayback;
+    std::uint32_t reading = playback.tally.lastClock + 1;
     const bool recorded = Next(DemoRecord::Kind::Clock);
     if (recorded) {
-        reading = P.next.clock;
-        if (--P.next.count == 0)
+        reading = playback.next.clock;
+        if (--playback.next.count == 0)
             Advance();
-    } else if (!P.result.stopped && !AtCut()) {
+    } else if (!playback.result.stopped && !AtCut()) {
         OutOfStep(DemoRecord::Kind::Clock);
     }
-    P.tally.Clock(reading);
+    playback.tally.Clock(reading);
     if (recorded)
         Pace(reading);
     return reading;
@@ -175,7 +181,7 @@ std::int64_t PlayCalendar()
         OutOfStep(DemoRecord::Kind::Seed);
         return 0;
     }
-    const std::int64_t seconds = P.next.seed;
+    const std::int64_t seconds = ActivePlayback.next.seed;
     Advance();
     return seconds;
 }
@@ -186,46 +192,51 @@ bool PlayAnswer(const char *, const char *, ws::MessageIcon)
         OutOfStep(DemoRecord::Kind::Answer);
         return false;
     }
-    const bool yes = P.next.answer;
+    const bool yes = ActivePlayback.next.answer;
     Advance();
     return yes;
 }
 
 }  // namespace
 
-const RunTally &PlayedTally()
+OutsideCalls StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options,
+                           const OutsideCalls &live)
 {
-    return P.tally;
-}
-
-void StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options)
-{
-    P = Playback{};
-    P.options = options;
-    P.cursor.emplace(bytes.data(), bytes.size());
-    P.pacer.emplace(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
-                              [] {
-                                  WatchLiveInput();
-                                  return P.result.stopped;
-                              }},
-                    options.pace == Pace::RealTime);
+    Playback &playback = ActivePlayback;
+    playback = Playback{};
+    playback.options = options;
+    playback.live = live;
+    playback.cursor.emplace(bytes.data(), bytes.size());
+    playback.pacer.emplace(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
+                                     [] {
+                                         WatchLiveInput();
+                                         return ActivePlayback.result.stopped;
+                                     }},
+                           options.pace == Pace::RealTime);
     Advance();
-    P.held = ExchangeGates({PlayClock, PlayCalendar, {PlayMessage, PlayAnswer}});
+    if (Next(DemoRecord::Kind::Settings))
+        Advance();  // the entry point applied them before the run
+    OutsideCalls standIns = live;
+    standIns.clock = PlayClock;
+    standIns.calendar = PlayCalendar;
+    standIns.peekMessage = PlayMessage;
+    standIns.yesNo = PlayAnswer;
+    standIns.frameStarts = PlayFrameStart;
+    return standIns;
 }
 
 PlaybackResult FinishPlayback(const DemoSummary &played)
 {
-    ExchangeGates(P.held);
-    KeepScreenshot();
-    if (P.result.stopped || !P.result.outOfStep.empty())
-        return P.result;
-    P.result.cut = AtCut();
-    if (P.result.cut)
-        return P.result;
+    Playback &playback = ActivePlayback;
+    if (playback.result.stopped || !playback.result.outOfStep.empty())
+        return playback.result;
+    playback.result.cut = AtCut();
+    if (playback.result.cut)
+        return playback.result;
     if (!Next(DemoRecord::Kind::End))
         OutOfStep(DemoRecord::Kind::End);
-    else if (!(P.next.summary == played))
-        P.result.outOfStep = "the playback ended otherwise than the recording, which ended with \"" +
-                             SummaryLine(P.next.summary) + "\"";
-    return P.result;
+    else if (!(playback.next.summary == played))
+        playback.result.outOfStep = "the playback ended otherwise than the recording, which ended with \"" +
+                                    SummaryLine(playback.next.summary) + "\"";
+    return playback.result;
 }

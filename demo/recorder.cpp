@@ -1,111 +1,115 @@
 #include "demo/recorder.h"
 
-#include "common/game_flags.h"
 #include "common/whole_file.h"
 #include "demo/demo_writer.h"
-#include "demo/gates.h"
 
 #include <cstdio>
 #include <optional>
 
 namespace {
 
+// The one recording of the process, from StartRecording to FinishRecording.
 struct Recording {
     int file = -1;
     std::string path;
     bool writeFailed = false;  // told at once; nothing more is written
     std::optional<DemoWriter> writer;
-    RunTally tally;
-    GateCalls held;  // what the gates held before; every value still comes from there
+    std::uint32_t frames = 0;  // frames started: the number of the next one
+    OutsideCalls live;         // every value still comes from there
 };
-Recording R;
+Recording ActiveRecording;
 
 // The first failure is told at once: the player learns it while playing,
 // and the game goes on without the recording.
 void WriteFailed(const std::string &problem, const std::string &consequence)
 {
-    R.writeFailed = true;
-    std::fprintf(stderr, "vantrel: %s: %s%s\n", R.path.c_str(), problem.c_str(), consequence.c_str());
+    ActiveRecording.writeFailed = true;
+    std::fprintf(stderr, "vantrel: %s: %s%s\n", ActiveRecording.path.c_str(), problem.c_str(), consequence.c_str());
 }
 
 // Straight to the system, no buffer in between: a recording cut by a crash
 // or a kill holds every frame that was whole before the cut.
 void WriteOut()
 {
-    const std::vector<std::uint8_t> bytes = R.writer->Take();
-    if (R.writeFailed)
+    Recording &recording = ActiveRecording;
+    const std::vector<std::uint8_t> bytes = recording.writer->Take();
+    if (recording.writeFailed)
         return;
-    const std::string problem = WriteAll(R.file, bytes.data(), bytes.size());
+    const std::string problem = WriteAll(recording.file, bytes.data(), bytes.size());
     if (!problem.empty())
-        WriteFailed(problem, "; the recording stops at frame " + std::to_string(R.tally.frames) +
+        WriteFailed(problem, "; the recording stops at frame " + std::to_string(recording.frames) +
                                  " and the game goes on");
 }
 
 std::uint32_t RecordClock()
 {
-    const std::uint32_t reading = R.held.clock();
-    R.writer->Clock(reading);
-    R.tally.Clock(reading);
+    const std::uint32_t reading = ActiveRecording.live.clock();
+    ActiveRecording.writer->Clock(reading);
     return reading;
 }
 
 std::int64_t RecordCalendar()
 {
-    const std::int64_t seconds = R.held.calendar();
-    R.writer->Seed(seconds);
+    const std::int64_t seconds = ActiveRecording.live.calendar();
+    ActiveRecording.writer->Seed(seconds);
     return seconds;
 }
 
 bool RecordMessage(ws::WindowMessage &message)
 {
-    const bool taken = R.held.window.peekMessage(message);
-    if (taken) {
-        R.writer->Message(R.tally.frames, message);
-    } else if (Flags.Active) {
-        // The frame loop runs a frame whenever it finds the queue empty with
-        // the window shown; the frame before it is complete, so out it goes.
-        R.writer->Frame();
-        R.tally.Frame();
-        WriteOut();
-    }
+    const bool taken = ActiveRecording.live.peekMessage(message);
+    if (taken)
+        ActiveRecording.writer->Message(ActiveRecording.frames, message);
     return taken;
+}
+
+// The frame before this one is complete, so out it goes.
+void RecordFrameStart()
+{
+    ActiveRecording.writer->Frame();
+    ++ActiveRecording.frames;
+    WriteOut();
 }
 
 bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)
 {
-    const bool yes = R.held.window.yesNo(text, caption, icon);
-    R.writer->Answer(yes);
+    const bool yes = ActiveRecording.live.yesNo(text, caption, icon);
+    ActiveRecording.writer->Answer(yes);
     return yes;
 }
 
 }  // namespace
 
-bool StartRecording(const std::string &path, std::string &problem)
+bool StartRecording(const std::string &path, const DemoSettings &settings, const OutsideCalls &live,
+                    OutsideCalls &standIns, std::string &problem)
 {
-    R = Recording{};
-    R.file = CreateNewFile(path, problem);
-    if (R.file < 0)
+    Recording &recording = ActiveRecording;
+    recording = Recording{};
+    recording.file = CreateNewFile(path, problem);
+    if (recording.file < 0)
         return false;
-    R.path = path;
-    R.writer.emplace(BuiltConfiguration);
+    recording.path = path;
+    recording.live = live;
+    recording.writer.emplace(BuiltConfiguration);
+    recording.writer->Settings(settings);
     WriteOut();
-    R.held = ExchangeGates({RecordClock, RecordCalendar, {RecordMessage, RecordAnswer}});
+    standIns = live;
+    standIns.clock = RecordClock;
+    standIns.calendar = RecordCalendar;
+    standIns.peekMessage = RecordMessage;
+    standIns.yesNo = RecordAnswer;
+    standIns.frameStarts = RecordFrameStart;
     return true;
-}
-
-const RunTally &RecordedTally()
-{
-    return R.tally;
 }
 
 bool FinishRecording(const DemoSummary &summary)
 {
-    ExchangeGates(R.held);
-    R.writer->End(summary);
+    Recording &recording = ActiveRecording;
+    recording.writer->End(summary);
     WriteOut();
-    const std::string problem = SyncAndClose(R.file);
-    R.file = -1;
-    if (!problem.empty() && !R.writeFailed)
+    const std::string problem = SyncAndClose(recording.file);
+    recording.file = -1;
+    if (!problem.empty() && !recording.writeFailed)
         WriteFailed(problem, "");
-    return !R.writeFailed;
+    return !recording.writeFailed;
 }

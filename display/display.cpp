@@ -73,7 +73,7 @@ bool OpenGameWindow(const char *title, int width, int height, int colourDepth, b
     }
 
     if (DisplayMode.FullScreen && !ws::ChangeDisplayMode(width, height, colourDepth)) {
-        if (DisplayMessages.yesNo(FullScreenQuestion, "Project Morvath Error", ws::MessageIcon::Warning)) {
+        if (ws::MessageBoxYesNo(FullScreenQuestion, "Project Morvath Error", ws::MessageIcon::Warning)) {
             DisplayMode.FullScreen = false;
         } else {
             DisplayMessages.ok("The program will now close", "ERROR", ws::MessageIcon::Error);

@@ -37,11 +37,12 @@ bool ActDestroyWindow();
 // that F3 gives from full screen, cursor state included.
 void StartWindowed();
 
-// How the Display talks to the user. Defaults to the window system's modal
-// boxes; tests replace them to read the texts and give the answers.
+// How the Display tells the user things. Defaults to the window system's
+// modal box; tests replace it to read the texts. Its one question, whether to
+// go windowed, is asked with ws::MessageBoxYesNo, whose answer comes through
+// the outside gate like every other input.
 struct DisplayMessageBoxes {
     void (*ok)(const char *text, const char *caption, ws::MessageIcon icon) = ws::MessageBoxOk;
-    bool (*yesNo)(const char *text, const char *caption, ws::MessageIcon icon) = ws::MessageBoxYesNo;
 };
 extern DisplayMessageBoxes DisplayMessages;
 

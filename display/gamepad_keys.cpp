@@ -6,11 +6,11 @@
 namespace ws {
 namespace {
 
-WindowMessage KeyMessage(WindowMessage::Kind kind, int key)
+WindowMessage ActionMessage(WindowMessage::Kind kind, ActionCode action)
 {
     WindowMessage message;
     message.kind = kind;
-    message.key = key;
+    message.action = action;
     return message;
 }
 
@@ -50,17 +50,19 @@ void PadBoard::Press(int pad, PadControl control, bool down, std::deque<WindowMe
     if (found == pads_.end())
         return;
     const auto index = static_cast<std::size_t>(control);
-    bool &held = found->second.held[index];
-    if (held == down)
+    ActionCode &held = found->second.held[index];
+    // A control lets go of the action it took, even when the bindings
+    // changed in between.
+    const ActionCode action = down ? actions_[index] : held;
+    if ((held != NoAction) == down || action == NoAction)
         return;
-    held = down;
-    const int key = PadControlKeys[index];
-    int &holders = holders_[static_cast<std::size_t>(key)];
+    held = down ? action : NoAction;
+    int &holders = holders_[action];
     holders += down ? 1 : -1;
     if (down && holders == 1)
-        out.push_back(KeyMessage(WindowMessage::Kind::KeyDown, key));
+        out.push_back(ActionMessage(WindowMessage::Kind::PadActionDown, action));
     else if (!down && holders == 0)
-        out.push_back(KeyMessage(WindowMessage::Kind::KeyUp, key));
+        out.push_back(ActionMessage(WindowMessage::Kind::PadActionUp, action));
 }
 
 void PadBoard::MoveAxis(int pad, PadAxis axis, double value, std::deque<WindowMessage> &out)

@@ -1,37 +1,19 @@
 #pragma once
-#include "common/virtual_keys.h"
+#include "common/action_code.h"
+#include "display/pad_controls.h"
 #include "display/window_system.h"
 
 #include <array>
 #include <deque>
 #include <map>
 
-// What the window system makes of game pads: every connected pad is one more
-// keyboard pressing the game's default keys, and its right stick one more
-// mouse. Plain logic over plain values; the SDL side (gamepad_sdl.cpp) feeds
+// What the window system makes of game pads: every connected pad's controls
+// hold their actions (pad_controls.h) apart from the key map, so unbinding or
+// moving a key never takes a control from the pad; its right stick is one
+// more mouse. Plain logic over plain values; the SDL side (gamepad_sdl.cpp) feeds
 // it. One instance lives for the process; pads join and leave at any time.
 
 namespace ws {
-
-// The pad controls that hold a key, and the key each holds.
-enum class PadControl {
-    SouthButton,    // A: jump
-    RightShoulder,  // fire
-    RightTrigger,   // fire, pressed beyond half its travel
-    Start,          // new game
-    Back,           // next colour scheme
-    DPadLeft,       // previous song
-    DPadRight,      // next song
-    StickUp,        // the left stick: walk and strafe
-    StickDown,
-    StickLeft,
-    StickRight,
-    Count,
-};
-constexpr int PadControlCount = static_cast<int>(PadControl::Count);
-constexpr std::array<int, PadControlCount> PadControlKeys = {
-    VkSpace, VkF5, VkF5, VkF4, VkF9, VkLeft, VkRight, VkW, VkS, VkA, VkD,
-};
 
 // The pad axes the game reads; values run from -1 to 1 (right and down
 // positive), triggers from 0 to 1.
@@ -48,13 +30,15 @@ class PadBoard {
 public:
     void SetFeel(const PadFeel &feel) { feel_ = feel; }
     const PadFeel &Feel() const { return feel_; }
+    // Takes effect for presses after the call; what is held stays held.
+    void SetActions(const PadActions &actions) { actions_ = actions; }
 
     void Connect(int pad);
-    // The pad's held keys come up (those no other control still holds).
+    // The pad's held actions are let go (those no other control still holds).
     void Disconnect(int pad, std::deque<WindowMessage> &out);
-    // A key goes down when the first control of any pad holds it, and up when
-    // the last lets go, so two pads (or shoulder and trigger) never release
-    // each other's keys. Unknown pads are ignored.
+    // An action goes down when the first control of any pad holds it, and up
+    // when the last lets go, so two pads (or shoulder and trigger) never
+    // release each other's actions. Unknown pads are ignored.
     void Press(int pad, PadControl control, bool down, std::deque<WindowMessage> &out);
     void MoveAxis(int pad, PadAxis axis, double value, std::deque<WindowMessage> &out);
     // The turning of every right stick over `seconds`, as one Look message;
@@ -63,13 +47,14 @@ public:
 
 private:
     struct Pad {
-        std::array<bool, PadControlCount> held{};
+        std::array<ActionCode, PadControlCount> held{};  // the action each control holds, or NoAction
         double lookX = 0;
         double lookY = 0;
     };
     PadFeel feel_;
+    PadActions actions_ = DefaultPadActions;
     std::map<int, Pad> pads_;
-    std::array<int, VirtualKeyCount> holders_{};  // controls holding each key
+    std::map<ActionCode, int> holders_;  // controls holding each action
 };
 
 }  // namespace ws

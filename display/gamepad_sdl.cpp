@@ -1,6 +1,7 @@
 // Game pads on SDL2's GameController API: the one file that knows SDL's pads.
 #include "display/gamepad_sdl.h"
 
+#include "common/outside_gate.h"
 #include "display/gamepad_keys.h"
 
 #include <algorithm>
@@ -13,11 +14,16 @@ struct Pads {
     bool started = false;
     PadBoard board;
     std::map<SDL_JoystickID, SDL_GameController *> open;
-    std::uint32_t (*clock)() = SDL_GetTicks;
     std::uint32_t lastLook = 0;
 };
 
-Pads &P()
+// The pads' own clock, apart from the game's on purpose (outside_gate.h).
+std::uint32_t PadClock()
+{
+    return Outside.calls.padClock ? Outside.calls.padClock() : SDL_GetTicks();
+}
+
+Pads &PadState()
 {
     static Pads pads;
     return pads;
@@ -34,6 +40,12 @@ bool ControlFor(Uint8 button, PadControl &control)
     case SDL_CONTROLLER_BUTTON_BACK: control = PadControl::Back; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: control = PadControl::DPadLeft; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: control = PadControl::DPadRight; return true;
+    case SDL_CONTROLLER_BUTTON_B: control = PadControl::EastButton; return true;
+    case SDL_CONTROLLER_BUTTON_X: control = PadControl::WestButton; return true;
+    case SDL_CONTROLLER_BUTTON_Y: control = PadControl::NorthButton; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: control = PadControl::LeftShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: control = PadControl::DPadUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: control = PadControl::DPadDown; return true;
     default: return false;
     }
 }
@@ -56,50 +68,49 @@ void Open(int deviceIndex)
     if (!controller)
         return;
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    if (!P().open.emplace(id, controller).second) {
+    if (!PadState().open.emplace(id, controller).second) {
         SDL_GameControllerClose(controller);  // announced twice: already open
         return;
     }
-    P().board.Connect(id);
+    PadState().board.Connect(id);
 }
 
 void Close(SDL_JoystickID id, std::deque<WindowMessage> &out)
 {
-    const auto found = P().open.find(id);
-    if (found == P().open.end())
+    const auto found = PadState().open.find(id);
+    if (found == PadState().open.end())
         return;
-    P().board.Disconnect(id, out);
+    PadState().board.Disconnect(id, out);
     SDL_GameControllerClose(found->second);
-    P().open.erase(found);
+    PadState().open.erase(found);
 }
 
 }  // namespace
 
 void SetPadFeel(const PadFeel &feel)
 {
-    P().board.SetFeel(feel);
+    PadState().board.SetFeel(feel);
 }
 
-void SetPadClock(std::uint32_t (*clock)())
+void SetPadActions(const PadActions &actions)
 {
-    P().clock = clock;
-    P().lastLook = clock();
+    PadState().board.SetActions(actions);
 }
 
 namespace pads {
 
 void Start()
 {
-    Pads &p = P();
+    Pads &p = PadState();
     if (p.started || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return;
     p.started = true;
-    p.lastLook = p.clock();
+    p.lastLook = PadClock();
 }
 
 bool Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
 {
-    PadBoard &board = P().board;
+    PadBoard &board = PadState().board;
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
         Open(event.cdevice.which);
@@ -127,8 +138,8 @@ bool Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
 
 bool Look(WindowMessage &message)
 {
-    Pads &p = P();
-    const std::uint32_t now = p.clock();
+    Pads &p = PadState();
+    const std::uint32_t now = PadClock();
     const double seconds = static_cast<std::uint32_t>(now - p.lastLook) / 1000.0;
     p.lastLook = now;
     return p.board.Look(seconds, message);

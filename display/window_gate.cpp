@@ -1,17 +1,18 @@
+#include "common/outside_gate.h"
 #include "display/window_system.h"
 
 namespace ws {
 
-InputGate Gate;
-
 bool PeekWindowMessage(WindowMessage &message)
 {
-    return Gate.peekMessage(message);
+    const auto peek = Outside.calls.peekMessage ? Outside.calls.peekMessage : PlatformPeekWindowMessage;
+    return peek(message);
 }
 
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
 {
-    return Gate.yesNo(text, caption, icon);
+    const auto ask = Outside.calls.yesNo ? Outside.calls.yesNo : PlatformMessageBoxYesNo;
+    return ask(text, caption, icon);
 }
 
 }  // namespace ws

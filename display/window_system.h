@@ -1,4 +1,7 @@
 #pragma once
+#include "common/window_message.h"
+#include "display/pad_controls.h"
+
 #include <cstdint>
 
 // The window-system services the game leans on: one window with an OpenGL
@@ -9,55 +12,25 @@
 
 namespace ws {
 
-// What the window procedure is told; the platform's events are translated to
-// these once, at the edge.
-struct WindowMessage {
-    enum class Kind {
-        Activate,        // `minimised` says whether the window is now minimised
-        Size,            // client area is now `width` x `height` pixels
-        Close,           // the user asked to close the window
-        KeyDown,         // `key` (virtual-key code) went down; a held key repeats it
-        KeyUp,           // `key` came up
-        MouseMove,       // the pointer moved by `dx`, `dy` pixels (right, down positive)
-        LeftButtonDown,
-        LeftButtonUp,
-        Look,            // a pad's stick turns by `turn` and tilts by `look` degrees
-                         // (right and down positive), as mouse motion does
-        Quit,            // the queue's last word: the loop must end
-    };
-    Kind kind = Kind::Quit;
-    int key = 0;
-    bool minimised = false;
-    int width = 0;
-    int height = 0;
-    int dx = 0;
-    int dy = 0;
-    double turn = 0;
-    double look = 0;
-};
-
-// A Look message's `turn` and `look` are whole millionths of a degree, at
-// most MaxLookDegrees either way, so they can be written down and read back
-// exactly (a demo does).
-constexpr double LookUnitsPerDegree = 1e6;
-constexpr double MaxLookDegrees = 2000;
-
-// Takes the oldest waiting message, if any, through Gate; never blocks.
+// Takes the oldest waiting message, if any, through the outside gate
+// (common/outside_gate.h); never blocks.
 bool PeekWindowMessage(WindowMessage &message);
 
-// Game pads act through the messages above: their buttons and left stick as
-// key down/up of the default keys (A Space, right shoulder and trigger F5,
-// Start F4, Back F9, D-pad left/right Left/Right, stick W/S/A/D), their right
-// stick as one Look message before each frame while it is out of its dead
-// zone. Pads are looked for from the first RegisterWindowClass on.
+// Game pads act through the messages above: each control holds its action
+// (PadActionDown/Up; see pad_controls.h for the controls and their default
+// actions), whatever keys the key map binds, and their right stick makes one
+// Look message before each frame while it is out of its dead zone. Pads are
+// looked for from the first RegisterWindowClass on.
 struct PadFeel {
     double deadZone = 0.25;    // share of full deflection that counts as rest
     double turnSpeed = 180.0;  // degrees per second at full deflection
 };
 void SetPadFeel(const PadFeel &feel);
-// The millisecond clock the right stick's turning is timed by (the system's
-// by default); tests hand in one they set.
-void SetPadClock(std::uint32_t (*clock)());
+// Which action each pad control holds (pad_controls.h; DefaultPadActions
+// until set).
+void SetPadActions(const PadActions &actions);
+// The right stick's turning is timed by the outside gate's `padClock` (the
+// system's when empty), never by the game's clock: see outside_gate.h.
 
 // Queues a Quit message behind the waiting ones.
 void PostQuitMessage();
@@ -114,28 +87,18 @@ void DrawableSize(int &width, int &height);
 // cursor is visible while the count is 0 or more. Returns the new count.
 int ShowCursor(bool show);
 
-enum class MessageIcon { Information, Warning, Error };
 // Every box's caption and text are also written to standard error, shown or
 // not; when the platform cannot show a box, that is written there too and
 // the box returns at once.
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
-// A modal box with Yes and No, asked through Gate; Return answers Yes,
+// A modal box with Yes and No, asked through the outside gate; Return answers Yes,
 // Escape answers No. A box that cannot be shown answers Yes.
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
-// The platform's own message queue and Yes/No box.
+// The platform's own message queue and Yes/No box, which the entry point
+// puts in the outside gate. Messages leave the queue clamped (ClampToGate).
 bool PlatformPeekWindowMessage(WindowMessage &message);
 bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
-
-// What the game's logic takes from the window system, the messages and the
-// answers it acts on, passes this one point. It holds the platform's calls
-// from program load on; a layer outside the game may stand in either (calling
-// on what it replaced), so no receiver needs to know.
-struct InputGate {
-    bool (*peekMessage)(WindowMessage &message) = PlatformPeekWindowMessage;
-    bool (*yesNo)(const char *text, const char *caption, MessageIcon icon) = PlatformMessageBoxYesNo;
-};
-extern InputGate Gate;
 
 }  // namespace ws

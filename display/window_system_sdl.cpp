@@ -1,6 +1,8 @@
 // The window-system services on SDL2: the one file that knows SDL's window,
 // GL context, display-mode, cursor, message-box and event calls.
 #include "display/window_system.h"
+
+#include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "display/gamepad_sdl.h"
 
@@ -29,7 +31,7 @@ struct Platform {
     bool lookTaken = false;  // the pads' Look for the coming frame went out
 };
 
-Platform &P()
+Platform &SdlState()
 {
     static Platform platform;
     return platform;
@@ -63,9 +65,9 @@ bool StartVisibleVideo()
 // runs into the screen edge.
 void ApplyCursor()
 {
-    const bool visible = P().cursorCount >= 0;
+    const bool visible = SdlState().cursorCount >= 0;
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-    if (P().window)
+    if (SdlState().window)
         SDL_SetRelativeMouseMode(visible ? SDL_FALSE : SDL_TRUE);
 }
 
@@ -229,7 +231,7 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
     // the first window exists.
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     const SDL_MessageBoxData data = {
-        static_cast<Uint32>(IconFlag(icon)), P().window, caption, text, buttonCount, buttons, nullptr};
+        static_cast<Uint32>(IconFlag(icon)), SdlState().window, caption, text, buttonCount, buttons, nullptr};
     int answer = -1;
     if (SDL_ShowMessageBox(&data, &answer) != 0) {
         std::fprintf(stderr, "(The box could not be shown: %s. Taken as %s.)\n", SDL_GetError(),
@@ -244,7 +246,7 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
 
 bool PlatformPeekWindowMessage(WindowMessage &message)
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (p.pending.empty() && p.padPending.empty() && !p.quitPosted && video) {
         SDL_Event event;
@@ -254,7 +256,8 @@ bool PlatformPeekWindowMessage(WindowMessage &message)
     }
     for (std::deque<WindowMessage> *queue : {&p.pending, &p.padPending}) {
         if (!queue->empty()) {
-            message = queue->front();
+            // Clamped here, at the edge, so play and a recording take the same values.
+            message = ClampToGate(queue->front());
             queue->pop_front();
             return true;
         }
@@ -277,7 +280,7 @@ bool PlatformPeekWindowMessage(WindowMessage &message)
 
 void PostQuitMessage()
 {
-    P().quitPosted = true;
+    SdlState().quitPosted = true;
 }
 
 // The video subsystem (and with it the display connection) stays up from the
@@ -286,7 +289,7 @@ void PostQuitMessage()
 // as fresh presses) and can let a display server reset in the gap.
 bool RegisterWindowClass()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (p.registered)
         return false;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVisibleVideo())
@@ -298,9 +301,9 @@ bool RegisterWindowClass()
 
 bool UnregisterWindowClass()
 {
-    if (!P().registered)
+    if (!SdlState().registered)
         return false;
-    P().registered = false;
+    SdlState().registered = false;
     return true;
 }
 
@@ -310,8 +313,8 @@ bool ChangeDisplayMode(int width, int height, int bitsPerPixel)
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
         if (SDL_GetDisplayMode(0, i, &mode) == 0 && ModeMatches(mode, width, height, bitsPerPixel)) {
-            P().fullScreenMode = mode;
-            P().fullScreenModeWanted = true;
+            SdlState().fullScreenMode = mode;
+            SdlState().fullScreenModeWanted = true;
             return true;
         }
     }
@@ -320,7 +323,7 @@ bool ChangeDisplayMode(int width, int height, int bitsPerPixel)
 
 void RestoreDisplayMode()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     p.fullScreenModeWanted = false;
     if (p.window && (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN))
         SDL_SetWindowFullscreen(p.window, 0);
@@ -328,7 +331,7 @@ void RestoreDisplayMode()
 
 bool CreateGameWindow(const char *title, int width, int height, bool fullScreen, const PixelFormat &format)
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const int channelBits = format.colourBits >= 24 ? 8 : 5;
@@ -352,7 +355,7 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
 
 bool DestroyGameWindow()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (!p.window)
         return false;
     SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -369,12 +372,12 @@ bool DestroyGameWindow()
 bool ChoosePixelFormat()
 {
     // SDL picked the visual from the attributes when it made the window.
-    return P().window != nullptr;
+    return SdlState().window != nullptr;
 }
 
 bool CreateGLContext()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (!p.window)
         return false;
     p.context = SDL_GL_CreateContext(p.window);
@@ -383,7 +386,7 @@ bool CreateGLContext()
 
 bool MakeGLContextCurrent(bool current)
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (!current)
         return SDL_GL_MakeCurrent(p.window, nullptr) == 0;
     if (!p.window || !p.context || SDL_GL_MakeCurrent(p.window, p.context) != 0)
@@ -396,7 +399,7 @@ bool MakeGLContextCurrent(bool current)
 
 bool DeleteGLContext()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (!p.context)
         return false;
     SDL_GL_DeleteContext(p.context);
@@ -406,7 +409,7 @@ bool DeleteGLContext()
 
 void ShowGameWindow()
 {
-    Platform &p = P();
+    Platform &p = SdlState();
     if (!p.window)
         return;
     SDL_ShowWindow(p.window);
@@ -416,28 +419,28 @@ void ShowGameWindow()
 
 void SetVerticalSync(bool on)
 {
-    P().vsync = on;
+    SdlState().vsync = on;
 }
 
 void SwapBuffers()
 {
-    if (P().window)
-        SDL_GL_SwapWindow(P().window);
+    if (SdlState().window)
+        SDL_GL_SwapWindow(SdlState().window);
 }
 
 void DrawableSize(int &width, int &height)
 {
     width = 0;
     height = 0;
-    if (P().window)
-        SDL_GL_GetDrawableSize(P().window, &width, &height);
+    if (SdlState().window)
+        SDL_GL_GetDrawableSize(SdlState().window, &width, &height);
 }
 
 int ShowCursor(bool show)
 {
-    P().cursorCount += show ? 1 : -1;
+    SdlState().cursorCount += show ? 1 : -1;
     ApplyCursor();
-    return P().cursorCount;
+    return SdlState().cursorCount;
 }
 
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)

@@ -7,15 +7,10 @@
 using MillisecondClock = std::uint32_t (*)();
 
 // Milliseconds on the platform's monotonic counter, reduced modulo 2^32,
-// read through ClockGate. Implemented in system_clock.cpp; safe to call
-// before any window exists.
+// read through the outside gate (the platform's own when the gate holds
+// none) and counted in its tally. Implemented in system_clock.cpp; safe to
+// call before any window exists.
 std::uint32_t SystemMilliseconds();
 
 // The platform's counter itself.
 std::uint32_t PlatformMilliseconds();
-
-// Every reading of the system clock passes this one point. It holds
-// PlatformMilliseconds from program load on; a layer outside the game may
-// stand in it (calling on what it replaced), so no reader of the clock
-// needs to know.
-extern MillisecondClock ClockGate;

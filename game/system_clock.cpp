@@ -1,13 +1,13 @@
+#include "common/outside_gate.h"
 #include "game/millisecond_clock.h"
 
 #include <SDL.h>
 
-// Constant-initialised, so stopwatches made when the program loads read it too.
-MillisecondClock ClockGate = PlatformMilliseconds;
-
 std::uint32_t SystemMilliseconds()
 {
-    return ClockGate();
+    const std::uint32_t reading = Outside.calls.clock ? Outside.calls.clock() : PlatformMilliseconds();
+    Outside.tally.Clock(reading);
+    return reading;
 }
 
 std::uint32_t PlatformMilliseconds()

@@ -33,5 +33,5 @@ ALSOFT_CONF=$sound_conf BUILD_DIR=$build_dir GOLDEN=$PWD/tests/data/golden.demo 
     for size in 640x480 800x600 1024x768 1680x1050; do
       echo
       echo "timedemo of the golden demo in a $size window (load $(cut -d" " -f1-3 /proc/loadavg)):"
-      (cd "$BUILD_DIR" && VANTREL_DEMO_RESOLUTION=$size ./vantrel --windowed --timedemo "$GOLDEN")
+      (cd "$BUILD_DIR" && ./vantrel --windowed --resolution "$size" --timedemo "$GOLDEN")
     done'

@@ -1,7 +1,10 @@
 #include "shell/command_line.h"
 
 #include "common/build_config.h"
+#include "display/display_modes.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -15,11 +18,20 @@ struct SwitchOption {
     const char *help;
 };
 
-// Options followed by a value (a file or a folder).
+// What a value option's text becomes once read.
+struct OptionValues {
+    std::string resolution;
+    std::string screenshotsAt;
+};
+
+// Options followed by a value (a file, a folder, a size, a list), taken as
+// written into LaunchOptions or, for those that are read further,
+// OptionValues.
 struct ValueOption {
     const char *name;
     const char *valueName;
     std::string LaunchOptions::*field;
+    std::string OptionValues::*text;
     const char *help;
 };
 
@@ -28,10 +40,14 @@ constexpr SwitchOption SwitchOptions[] = {
 };
 
 constexpr ValueOption ValueOptions[] = {
-    {"--data", "DIR", &LaunchOptions::dataFolder, "look for art/ and sounds/ in DIR before anywhere else"},
-    {"--record", "FILE", &LaunchOptions::recordDemo, "play, and record the game in the demo FILE"},
-    {"--play", "FILE", &LaunchOptions::playDemo, "play the demo FILE back in real time (Escape stops)"},
-    {"--timedemo", "FILE", &LaunchOptions::timeDemo, "play the demo FILE back as fast as possible and time it"},
+    {"--data", "DIR", &LaunchOptions::dataFolder, nullptr, "look for art/ and sounds/ in DIR before anywhere else"},
+    {"--resolution", "WxH", nullptr, &OptionValues::resolution,
+     "start at the size WxH, one of those F1 steps through"},
+    {"--record", "FILE", &LaunchOptions::recordDemo, nullptr, "play, and record the game in the demo FILE"},
+    {"--play", "FILE", &LaunchOptions::playDemo, nullptr, "play the demo FILE back in real time (Escape stops)"},
+    {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
+    {"--screenshots-at", "N[,N...]", nullptr, &OptionValues::screenshotsAt,
+     "with --play or --timedemo: frame N (0 first) to ScreenShot-N.bmp"},
 };
 
 // A run records or plays one demo at most.
@@ -77,9 +93,60 @@ const char *OptionNamed(const char *argument)
     return nullptr;
 }
 
+// The row of the resolution table that `text` ("1024x768") names.
+bool ResolutionRowNamed(const std::string &text, int &row)
+{
+    for (int i = 0; i < ResolutionCount; ++i) {
+        const Resolution size = ResolutionTable[i];
+        if (text == std::to_string(size.width) + "x" + std::to_string(size.height)) {
+            row = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Frame numbers separated by commas, each whole, from 0 to 2^32 - 1.
+bool FrameList(const std::string &text, std::set<std::uint32_t> &frames)
+{
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string number = text.substr(start, comma - start);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        errno = 0;
+        const unsigned long long frame = std::strtoull(number.c_str(), nullptr, 10);
+        if (errno == ERANGE || frame > UINT32_MAX)
+            return false;
+        frames.insert(static_cast<std::uint32_t>(frame));
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+// Turns the values read further into options; empty, or the misuse.
+std::string ReadValues(const OptionValues &values, LaunchOptions &options)
+{
+    int row = 0;
+    if (!values.resolution.empty()) {
+        if (!ResolutionRowNamed(values.resolution, row))
+            return "option '--resolution': " + values.resolution + " is not one of the sizes F1 steps through";
+        options.resolutionRow = row;
+    }
+    if (!values.screenshotsAt.empty()) {
+        if (options.playDemo.empty() && options.timeDemo.empty())
+            return "option '--screenshots-at' needs --play or --timedemo";
+        if (!FrameList(values.screenshotsAt, options.screenshotFrames))
+            return "option '--screenshots-at' needs frame numbers separated by commas, not '" +
+                   values.screenshotsAt + "'";
+    }
+    return "";
+}
+
 void AddUsageLine(std::string &text, const std::string &left, const char *help)
 {
-    constexpr std::size_t Column = 18;
+    constexpr std::size_t Column = 26;
     text += "  " + left;
     text.append(left.size() < Column ? Column - left.size() : 1, ' ');
     text += help;
@@ -91,6 +158,7 @@ void AddUsageLine(std::string &text, const std::string &left, const char *help)
 CommandLine ParseCommandLine(int argc, const char *const argv[])
 {
     CommandLine line;
+    OptionValues values;
     bool answered = false;        // --help or --version seen
     std::set<std::string> given;  // the options read so far
     for (int i = 1; i < argc; ++i) {
@@ -132,7 +200,10 @@ CommandLine ParseCommandLine(int argc, const char *const argv[])
             if (*value == '\0')
                 return Misuse(std::string("option '") + option.name + "' needs a " + option.valueName +
                               ", not an empty one");
-            line.options.*option.field = value;
+            if (option.field)
+                line.options.*option.field = value;
+            else
+                values.*option.text = value;
             if (TwoDemos(line.options))
                 return Misuse(std::string("option '") + option.name + "' cannot go with another demo option");
             known = true;
@@ -143,6 +214,9 @@ CommandLine ParseCommandLine(int argc, const char *const argv[])
             return Misuse(std::string("unknown option '") + argument + "'");
         return Misuse(std::string("unexpected argument '") + argument + "'");
     }
+    const std::string problem = ReadValues(values, line.options);
+    if (!problem.empty())
+        return Misuse(problem);
     return line;
 }
 

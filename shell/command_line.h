@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 // The command line, read once by main before anything else starts. Pure
@@ -13,9 +16,11 @@ struct LaunchOptions {
     std::string recordDemo;  // --record FILE: play normally and write the game to FILE as it goes
     std::string playDemo;    // --play FILE: play FILE back in real time
     std::string timeDemo;    // --timedemo FILE: play FILE back as fast as possible and report the frame rates
-
-    // Whether one of the demo options is given.
-    bool RunsDemo() const { return !recordDemo.empty() || !playDemo.empty() || !timeDemo.empty(); }
+    // --resolution WxH: the row of the resolution table the game starts in; none: the usual one.
+    std::optional<int> resolutionRow;
+    // --screenshots-at N[,N...] (with --play or --timedemo): frames, 0 the
+    // first, whose pictures are written as "ScreenShot-N.bmp".
+    std::set<std::uint32_t> screenshotFrames;
 };
 
 enum class CommandLineRequest {
@@ -34,7 +39,10 @@ struct CommandLine {
 // Reads argv[1] .. argv[argc - 1]. An option that takes a value accepts it
 // as the next argument or after '=' ("--data DIR", "--data=DIR"). The first
 // misuse (an unknown option, an option given twice, a missing or empty
-// value, a stray argument, a second demo option) ends the reading; otherwise --help or --version, whichever comes first,
+// value, a stray argument, a second demo option, a size not in the resolution
+// table, a frame list that is not whole numbers separated by commas or comes
+// without a playback) ends the reading; otherwise --help or --version,
+// whichever comes first,
 // wins over playing.
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
 

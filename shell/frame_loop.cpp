@@ -2,6 +2,7 @@
 
 #include "common/game_flags.h"
 #include "common/held_actions.h"
+#include "common/outside_gate.h"
 #include "shell/action_router.h"
 #include "shell/window_procedure.h"
 
@@ -28,6 +29,7 @@ bool RunFrameLoop()
         }
         if (!Flags.Active)
             continue;
+        FrameStarts();
         Flags.WalkedThisFrame = false;
         if (!RunHeldActions())
             return false;

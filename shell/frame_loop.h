@@ -6,8 +6,8 @@
 extern std::function<void()> DrawFrame;
 
 // Takes one window message per turn and, when none is waiting and the window
-// is not minimised, runs a frame: every held action once in slot order, then
-// DrawFrame. Never sleeps. Returns when `Flags.Running` clears (true) or at
+// is not minimised, runs a frame: tells the outside gate it starts, then runs
+// every held action once in slot order, then DrawFrame. Never sleeps. Returns when `Flags.Running` clears (true) or at
 // once when an action failed to open the window (false; that failure has
 // already been reported and released).
 bool RunFrameLoop();

@@ -6,10 +6,12 @@
 #include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
+#include "common/outside_gate.h"
 #include "common/random.h"
 #include "common/sound_request.h"
 #include "common/system_folders.h"
 #include "display/display.h"
+#include "display/display_modes.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
@@ -19,9 +21,6 @@
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
-
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -41,28 +40,35 @@ void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
     Input.HoldAction(Code::ActIntroMusic);
 }
 
+RunOutcome Outcome(int exitCode)
+{
+    RunOutcome outcome;
+    outcome.exitCode = exitCode;
+    outcome.score = Game.player ? Game.player->Score() : 0;
+    outcome.ending = Flags.GameWon ? Ending::Won : Flags.GameOver ? Ending::Lost : Ending::Quit;
+    outcome.frames = Outside.tally.frames;
+    outcome.gameMilliseconds = Outside.tally.GameMilliseconds();
+    return outcome;
+}
+
 }  // namespace
 
-int RunGame(const LaunchOptions &options)
+RunOutcome RunGame(const LaunchOptions &options, const PlayerSettings &settings)
 {
-    // A demo holds keys, not actions, and mouse motion, not turns: it plays
-    // back alike only under the controls it was made with, so demo runs keep
-    // the game's own and leave the player's settings file unread.
-    const PlayerSettings settings = options.RunsDemo()
-        ? PlayerSettings{}
-        : LoadSettingsFile(SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), std::cerr);
+    Outside.tally = RunTally{};
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
         StartWindowed();
+    if (options.resolutionRow)
+        DisplayMode.ResolutionIndex = *options.resolutionRow;
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
-    if (!options.RunsDemo())
-        ApplySettings(settings);
+    ApplySettings(settings);
     OnWindowCreated = MakeContextObjects;
     if (!RunAction(Code::ActCreateWindow))
-        return 1;
+        return Outcome(1);
 
     // The balls take their first resting spots from the generator's fixed
     // start, so the first row is the same on every run.
@@ -84,7 +90,7 @@ int RunGame(const LaunchOptions &options)
 
     DrawFrame = [] { DrawGameFrame(Game); };
     if (!RunFrameLoop())
-        return 1;  // a window opening failed; it has told the user and released all
+        return Outcome(1);  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);
-    return 0;
+    return Outcome(0);
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include "common/run_outcome.h"
 #include "shell/command_line.h"
+#include "shell/settings.h"
 
-// The whole run of the program: start-up, the frame loop, shutdown. Returns
-// the process exit code: 0 after quitting, closing the window or the end of
-// a game; 1 when the window could not be opened. Default options give the
-// game exactly as it is without any.
-int RunGame(const LaunchOptions &options);
+// The whole run of the game: start-up, the frame loop, shutdown, with
+// `settings` in effect (the player's, a demo's, or the defaults) and
+// whatever the outside gate holds as its input. Returns how the run ended;
+// its exit code is 1 when the window could not be opened. Default options
+// and settings give the game exactly as it is without any.
+RunOutcome RunGame(const LaunchOptions &options, const PlayerSettings &settings);

@@ -71,6 +71,19 @@ std::string Trimmed(const std::string &text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The names a value lists, separated by commas, each trimmed.
+std::vector<std::string> Names(const std::string &value)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        names.push_back(Trimmed(value.substr(start, comma - start)));
+        if (comma == std::string::npos)
+            return names;
+        start = comma + 1;
+    }
+}
+
 // The keys a value names, or the reason it names none.
 bool KeysNamed(const std::string &value, std::vector<int> &keys, std::string &reason)
 {
@@ -78,18 +91,7 @@ bool KeysNamed(const std::string &value, std::vector<int> &keys, std::string &re
         reason = "no key named";
         return false;
     }
-    std::vector<std::string> names;
-    if (Trimmed(value) == ",") {
-        names.push_back(",");
-    } else {
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = value.find(',', start);
-            names.push_back(Trimmed(value.substr(start, comma - start)));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
+    const std::vector<std::string> names = Trimmed(value) == "," ? std::vector<std::string>{","} : Names(value);
     for (const std::string &name : names) {
         const int key = VirtualKeyForName(name);
         if (key == 0) {
@@ -193,11 +195,31 @@ std::string KeysLine(PlayerSettings &settings, const std::string &name, const st
     return "";
 }
 
+// A [gamepad] line that binds buttons to an action or frees them of theirs.
+std::string PadButtonsLine(PlayerSettings &settings, const std::string &name, const std::string &value)
+{
+    const ActionCode code = name == "unbind" ? NoAction : ActionForName(name);
+    std::vector<ws::PadControl> buttons;
+    for (const std::string &button : Names(value)) {
+        ws::PadControl control;
+        if (button.empty())
+            return "no pad button named";
+        if (!ws::PadButtonForName(button, control))
+            return "unknown pad button '" + button + "'";
+        buttons.push_back(control);
+    }
+    for (const ws::PadControl control : buttons)
+        settings.padActions[static_cast<std::size_t>(control)] = code;
+    return "";
+}
+
 std::string SettingLine(PlayerSettings &settings, const std::string &section, const std::string &name,
                         const std::string &value)
 {
     if (section == "keys")
         return KeysLine(settings, name, value);
+    if (section == "gamepad" && (name == "unbind" || ActionForName(name) != NoAction))
+        return PadButtonsLine(settings, name, value);
     const ValueSetting table[] = {
         {"mouse", "pixels_per_degree", nullptr, &settings.mouse.pixelsPerDegree, MinPixelsPerDegree,
          MaxPixelsPerDegree},

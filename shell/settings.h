@@ -1,5 +1,6 @@
 #pragma once
 #include "common/action_code.h"
+#include "display/pad_controls.h"
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 
@@ -21,6 +22,7 @@ struct PlayerSettings {
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
     ws::PadFeel pad;
+    ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
     int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
     int effectsVolume = 100;  // every other sound, likewise
 };
@@ -39,6 +41,7 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 //   [mouse]    pixels_per_degree = number   invert_look = bool
 //   [display]  windowed = bool   vsync = bool
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
+//              action = pad button name[, ...]   unbind = pad button name[, ...]
 //   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)
 // The text goes through the INI library once. Each bad line (syntax, unknown
 // section, setting, action or key name, value out of range) adds

@@ -9,16 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-std::string SettingsPath(const char *configHome, const char *home)
-{
-    // The XDG rule: a relative XDG_CONFIG_HOME is to be ignored.
-    if (configHome != nullptr && configHome[0] == '/')
-        return std::string(configHome) + "/vantrel/settings.ini";
-    if (home != nullptr && home[0] != '\0')
-        return std::string(home) + "/.config/vantrel/settings.ini";
-    return "";
-}
-
 namespace {
 
 // Closes the descriptor however the read ends.
@@ -89,13 +79,22 @@ PlayerSettings LoadSettingsFile(const std::string &path, std::ostream &errors)
     return settings;
 }
 
+std::array<ActionCode, KeyCount> AppliedKeyMap(const PlayerSettings &settings)
+{
+    InputState input;
+    input.ResetKeyMap();
+    for (const int key : settings.unbound)
+        input.MapKey(key, key);
+    for (const KeyBinding &binding : settings.bindings)
+        input.MapKey(binding.key, binding.code);
+    return input.KeyMap;
+}
+
 void ApplySettings(const PlayerSettings &settings)
 {
-    for (const int key : settings.unbound)
-        Input.MapKey(key, key);
-    for (const KeyBinding &binding : settings.bindings)
-        Input.MapKey(binding.key, binding.code);
+    Input.KeyMap = AppliedKeyMap(settings);
     Mouse = settings.mouse;
     ws::SetPadFeel(settings.pad);
+    ws::SetPadActions(settings.padActions);
     ws::SetVerticalSync(settings.vsync);
 }

@@ -1,16 +1,13 @@
 #pragma once
+#include "common/held_actions.h"
 #include "shell/settings.h"
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
 
 // The player's settings file, read once at start-up and never written.
-
-// $XDG_CONFIG_HOME/vantrel/settings.ini, or $HOME/.config/vantrel/settings.ini
-// when XDG_CONFIG_HOME is unset, empty or relative; "" when there is no home
-// either. Either argument may be null.
-std::string SettingsPath(const char *configHome, const char *home);
 
 // The longest settings file read, in bytes; a longer one is skipped whole.
 constexpr std::size_t MaxSettingsBytes = 4 * 1024 * 1024;
@@ -21,8 +18,11 @@ constexpr std::size_t MaxSettingsBytes = 4 * 1024 * 1024;
 // read, is reported to `errors`, one problem a line.
 PlayerSettings LoadSettingsFile(const std::string &path, std::ostream &errors);
 
+// The key map `settings` give: the default one, then freed keys back to
+// their own codes, then the bindings in order.
+std::array<ActionCode, KeyCount> AppliedKeyMap(const PlayerSettings &settings);
+
 // Puts settings into effect before the first window opens: the key map
-// (freed keys back to their own codes, then the bindings, after
-// ResetKeyMap), mouse and pad feel and swap pacing. `windowed` is the
+// (AppliedKeyMap), mouse and pad feel, the pad's actions and swap pacing. `windowed` is the
 // caller's, as it joins the command line's.
 void ApplySettings(const PlayerSettings &settings);

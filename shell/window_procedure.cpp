@@ -64,6 +64,12 @@ void WindowProcedure(const ws::WindowMessage &message)
     case Kind::LeftButtonUp:
         Input.ReleaseAction(Code::ActFire);
         break;
+    case Kind::PadActionDown:
+        Input.HoldAction(message.action);
+        break;
+    case Kind::PadActionUp:
+        Input.ReleaseAction(message.action);
+        break;
     case Kind::Quit:
         break;  // the frame loop ends on it before dispatching
     }

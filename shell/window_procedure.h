@@ -5,8 +5,9 @@
 
 // Turns one window message into flag and held-action changes; all real work
 // waits for the next frame. Keys go through the key map (auto-repeat adds
-// nothing), the left button holds the fire action, and pointer motion turns
-// and tilts the player directly, as do a pad's Look messages.
+// nothing), the left button holds the fire action, a pad's controls hold and
+// let go of their actions directly, and pointer motion turns and tilts the
+// player directly, as do a pad's Look messages.
 void WindowProcedure(const ws::WindowMessage &message);
 
 // Receives mouse and pad look in degrees (right and down positive). Bound by

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,9 +67,9 @@ void RequestScreenshot(const std::string &name)
         RequestedNames.push_back(name);
 }
 
-bool ActScreenshot()
+bool ActScreenshot(const char *fileName)
 {
-    RequestScreenshot();
+    RequestScreenshot(fileName);
     return true;
 }
 

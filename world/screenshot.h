@@ -25,8 +25,10 @@ std::string WriteScreenshot(const char *fileName);
 void RequestScreenshot(const std::string &name = ScreenshotFileName);
 
 // The screenshot action (F8, held: once per frame while held). Asks for
-// "ScreenShot.bmp" to be written from the current frame; always true.
-bool ActScreenshot();
+// `fileName` to be written from the current frame (each name asked for once
+// per frame); always true. F8 asks for "ScreenShot.bmp"; a playback asks for
+// the numbered pictures of --screenshots-at.
+bool ActScreenshot(const char *fileName = ScreenshotFileName);
 
 // Run by the frame body right before it presents the frame: writes the
 // screenshots asked for since the last call, and clears the wishes. When one

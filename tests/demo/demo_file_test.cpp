@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,13 +20,15 @@ std::string Check(const Bytes &bytes)
     return CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration);
 }
 
+// The records after the settings record.
 std::vector<DemoRecord> Records(const Bytes &bytes)
 {
     std::vector<DemoRecord> records;
     DemoCursor cursor(bytes.data(), bytes.size());
     DemoRecord record;
     while (cursor.Next(record))
-        records.push_back(record);
+        if (record.kind != DemoRecord::Kind::Settings)
+            records.push_back(record);
     EXPECT_EQ(cursor.Problem(), "");
     return records;
 }
@@ -126,21 +129,27 @@ TEST(DemoFile, APadsLookComesBackExactly)
 
 TEST(DemoFile, RefusesWhatNoRecordingMakes)
 {
+    const std::string NoWindowMakes =
+        "is damaged: a window message no window makes at byte " + std::to_string(FirstWrittenRecord);
     struct Case {
         const char *what;
         void (*write)(DemoWriter &w);
-        const char *problem;
+        std::string problem;
     };
     const Case cases[] = {
         {"a message ahead of its frame", [](DemoWriter &w) { w.Message(5, DemoMessage(Kind::Close)); },
          "is damaged: a window message of frame 5 among the records of frame 0"},
         {"a key beyond the key map", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); },
-         "is damaged: a window message no window makes at byte 16"},
+         NoWindowMakes},
         {"a look beyond 2000 degrees",
-         [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Look, 2000000001, 0)); },
-         "is damaged: a window message no window makes at byte 16"},
-        {"a negative size", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, -1, 10)); },
-         "is damaged: a window message no window makes at byte 16"},
+         [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Look, 2000000001, 0)); }, NoWindowMakes},
+        {"a negative size", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, -1, 10)); }, NoWindowMakes},
+        {"a pad holding what no control can",
+         [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::PadActionDown, Code::ActCreateWindow)); }, NoWindowMakes},
+        {"a pad letting go of a key's own code",
+         [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::PadActionUp, 'W')); }, NoWindowMakes},
+        {"a second settings record", [](DemoWriter &w) { w.Settings(DefaultDemoSettings()); },
+         "is damaged: a settings record where none belongs"},
         {"a frame the end does not count", [](DemoWriter &w) { w.Frame(); },
          "is damaged: its end record counts 0 frames, its records 1"},
         {"a game time the clock does not show", [](DemoWriter &w) { w.Clock(5); w.Clock(9); },
@@ -184,6 +193,91 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Check(c.bytes), c.problem);
+}
+
+// A player's own controls, none of them the game's.
+DemoSettings PlayersControls()
+{
+    DemoSettings settings = DefaultDemoSettings();
+    settings.keyMap['W'] = 'W';
+    settings.keyMap['Z'] = Code::ActForward;
+    settings.keyMap[0x77] = Code::ActScreenshot;  // F8 moved to F8's neighbour
+    settings.pixelsPerDegree = 2.5;
+    settings.invertLook = true;
+    settings.deadZone = 0.1;
+    settings.turnSpeed = 720;
+    settings.padActions[static_cast<std::size_t>(ws::PadControl::NorthButton)] = Code::ActScreenshot;
+    settings.padActions[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
+    settings.musicVolume = 0;
+    settings.effectsVolume = 55;
+    settings.windowed = true;
+    return settings;
+}
+
+TEST(DemoFile, KeepsTheSettingsTheRecordingRanUnder)
+{
+    const DemoSettings mine = PlayersControls();
+    DemoWriter w(BuiltConfiguration);
+    w.Settings(mine);
+    w.Message(0, DemoMessage(Kind::PadActionDown, Code::ActScreenshot));
+    w.End({0, Ending::Quit, 0, 0});
+    const Bytes bytes = w.Take();
+    ASSERT_EQ(Check(bytes), "");
+    EXPECT_TRUE(RecordedSettings(bytes.data(), bytes.size()) == mine);
+    const std::vector<DemoRecord> records = Records(bytes);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].message.kind, Kind::PadActionDown);
+    EXPECT_EQ(records[0].message.action, Code::ActScreenshot);
+}
+
+TEST(DemoFile, AVersion1DemoPlaysUnderTheGamesOwnSettings)
+{
+    const Bytes old = Version1Of(SmallDemo());
+    ASSERT_EQ(Check(old), "");
+    EXPECT_EQ(old[8], 1);
+    EXPECT_TRUE(RecordedSettings(old.data(), old.size()) == DefaultDemoSettings());
+    EXPECT_EQ(Records(old).size(), Records(SmallDemo()).size());
+}
+
+TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
+{
+    const auto withSettings = [](const DemoSettings &settings) {
+        DemoWriter w(BuiltConfiguration);
+        w.Settings(settings);
+        w.End({0, Ending::Quit, 0, 0});
+        return w.Take();
+    };
+    DemoSettings keyToNothing = DefaultDemoSettings();
+    keyToNothing.keyMap['Q'] = 'R';  // a key holding another key's code
+    DemoSettings padToWindow = DefaultDemoSettings();
+    padToWindow.padActions[0] = Code::ActDestroyWindow;
+    DemoSettings notANumber = DefaultDemoSettings();
+    notANumber.turnSpeed = std::nan("");
+    DemoSettings loud = DefaultDemoSettings();
+    loud.effectsVolume = 101;
+    const std::string bad = "is damaged: a settings record that no game writes at byte 16";
+
+    DemoWriter unsettled(BuiltConfiguration);
+    unsettled.Seed(1765650000);
+    unsettled.End({0, Ending::Quit, 0, 0});
+    Bytes v1WithSettings = SmallDemo();
+    v1WithSettings[8] = 1;
+
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a key bound to another key", withSettings(keyToNothing), bad},
+        {"a pad control holding what none can", withSettings(padToWindow), bad},
+        {"a turn speed that is no number", withSettings(notANumber), bad},
+        {"a volume above 100", withSettings(loud), bad},
+        {"a version-1 file with settings", v1WithSettings, "is damaged: a settings record where none belongs"},
+        {"a version-2 file without", unsettled.Take(), "is damaged: it does not start with its settings record"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(c.bytes), c.problem) << c.what;
 }
 
 TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
@@ -256,7 +350,7 @@ TEST(DemoFile, AcceptsTheLimitsOfARealRun)
 
 TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
 {
-    const Bytes one = AsVersion1(SmallDemo());
+    const Bytes one = Version1Of(SmallDemo());
     EXPECT_EQ(Check(one), "");
     DemoExtent extent;
     ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, &extent), "");

@@ -26,6 +26,8 @@ ws::WindowMessage DemoMessage(Kind kind, int a, int b)
         message.turn = a / ws::LookUnitsPerDegree;
         message.look = b / ws::LookUnitsPerDegree;
         break;
+    case Kind::PadActionDown:
+    case Kind::PadActionUp: message.action = a; break;
     default: break;
     }
     return message;
@@ -34,6 +36,7 @@ ws::WindowMessage DemoMessage(Kind kind, int a, int b)
 Bytes SmallDemo(DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
+    w.Settings(DefaultDemoSettings());
     Bytes bytes = w.Take();
     w.Clock(1000);
     w.Clock(1000);
@@ -60,24 +63,28 @@ Bytes SmallDemo(DemoConfiguration configuration)
 Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
+    w.Settings(DefaultDemoSettings());
     write(w);
     w.End({0, Ending::Quit, 0, 0});
     return w.Take();
 }
 
-Bytes AsVersion1(Bytes bytes)
+Bytes Version1Of(const Bytes &demo)
 {
-    bytes[8] = 1;
-    const std::size_t field = bytes.size() - 4;
-    const std::uint32_t checksum = Crc32(0, bytes.data(), field);
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[field + i] = static_cast<std::uint8_t>(checksum >> (8 * i));
-    return bytes;
+    Bytes old = demo;
+    old.erase(old.begin() + DemoHeaderSize, old.begin() + FirstWrittenRecord);
+    old.resize(old.size() - 4);  // the checksum, made again below
+    old[8] = 1;
+    const std::uint32_t checksum = Crc32(0, old.data(), old.size());
+    for (int i = 0; i < 4; ++i)
+        old.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));
+    return old;
 }
 
 Bytes CutRecording(std::uint32_t frames, DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
+    w.Settings(DefaultDemoSettings());
     w.Clock(1000);
     w.Seed(1765650000);
     for (std::uint32_t frame = 0; frame < frames; ++frame) {

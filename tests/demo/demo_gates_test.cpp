@@ -1,14 +1,15 @@
-// The recording and playback layer at the input gates, over a stand-in
+// The recording and playback layer at the outside gate, over a stand-in
 // platform: what a run takes while recorded comes back, in the same order, when
 // the demo is played, whatever the live input says.
 #include "assets/file_bytes.h"
 #include "common/calendar_clock.h"
-#include "common/game_flags.h"
+#include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
 #include "display/display_modes.h"
+#include "display/window_system.h"
 #include "game/millisecond_clock.h"
 #include "tests/demo/demo_files.h"
 
@@ -45,6 +46,16 @@ std::uint32_t FakeClock() { return Platform.now; }
 std::int64_t FakeCalendar() { return Platform.calendar; }
 bool FakeYesNo(const char *, const char *, ws::MessageIcon) { return Platform.answer; }
 
+OutsideCalls FakeCalls()
+{
+    OutsideCalls calls;
+    calls.clock = FakeClock;
+    calls.calendar = FakeCalendar;
+    calls.peekMessage = FakePeek;
+    calls.yesNo = FakeYesNo;
+    return calls;
+}
+
 ws::WindowMessage Key(Kind kind, int key)
 {
     ws::WindowMessage message;
@@ -55,8 +66,9 @@ ws::WindowMessage Key(Kind kind, int key)
 
 // What the game would take in a short run, written down as it is taken:
 // start-up readings and the seed, then frames with the messages before each
-// and the clock inside, a box in the middle. `feed` puts the platform's input
-// in place before each frame's messages are taken.
+// and the clock inside, a box in the middle, each frame started as the frame
+// loop starts it. `feed` puts the platform's input in place before each
+// frame's messages are taken.
 std::vector<std::string> TakeARun(const std::function<void(int frame)> &feed)
 {
     std::vector<std::string> taken;
@@ -71,6 +83,7 @@ std::vector<std::string> TakeARun(const std::function<void(int frame)> &feed)
             if (message.kind == Kind::Quit)
                 return taken;
         }
+        FrameStarts();
         taken.push_back("clock " + std::to_string(SystemMilliseconds()));
         taken.push_back("clock " + std::to_string(SystemMilliseconds()));
         if (frame == 1)
@@ -84,18 +97,34 @@ protected:
     void SetUp() override
     {
         Platform = FakePlatform{};
-        ClockGate = FakeClock;
-        CalendarGate = FakeCalendar;
-        ws::Gate = {FakePeek, FakeYesNo};
-        Flags = GameFlags{};
+        Outside = OutsideGate{};
         path_ = ::testing::TempDir() + "gates.demo";
         std::remove(path_.c_str());  // a recording never replaces a file
     }
-    void TearDown() override
+    void TearDown() override { Outside = OutsideGate{}; }
+
+    // Stands the playback of `bytes` in the gate, as the entry point does.
+    void Play(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options)
     {
-        ClockGate = PlatformMilliseconds;
-        CalendarGate = PlatformCalendarSeconds;
-        ws::Gate = ws::InputGate{};
+        Outside = OutsideGate{};
+        Outside.calls = StartPlayback(bytes, options, FakeCalls());
+    }
+    PlaybackResult Finish(DemoSummary summary)
+    {
+        Outside.calls = OutsideCalls{};
+        return FinishPlayback(summary);
+    }
+    bool StartRecorder(const DemoSettings &settings = DefaultDemoSettings())
+    {
+        std::string problem;
+        const bool started = StartRecording(path_, settings, FakeCalls(), Outside.calls, problem);
+        EXPECT_TRUE(started) << problem;
+        return started;
+    }
+    bool FinishRecorder(DemoSummary summary)
+    {
+        Outside.calls = OutsideCalls{};
+        return FinishRecording(summary);
     }
 
     // Records TakeARun over a platform that gives its own values, and checks
@@ -105,8 +134,7 @@ protected:
         Platform.now = 5000;
         Platform.calendar = 1765650000;
         Platform.answer = true;
-        std::string problem;
-        EXPECT_TRUE(StartRecording(path_, problem)) << problem;
+        StartRecorder();
         taken = TakeARun([](int frame) {
             Platform.now += 16 + static_cast<std::uint32_t>(frame);
             if (frame == 0)
@@ -116,8 +144,8 @@ protected:
                 Platform.queue.push_back(Key(Kind::KeyDown, VkSpace));
             }
         });
-        const RunTally tally = RecordedTally();
-        EXPECT_TRUE(FinishRecording({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
+        const RunTally tally = Outside.tally;
+        EXPECT_TRUE(FinishRecorder({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
         auto bytes = ReadFileBytes(path_.c_str());
         EXPECT_TRUE(bytes.has_value());
         EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
@@ -144,27 +172,44 @@ TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
     EXPECT_EQ(recorded.front(), "clock 5000");
     EXPECT_EQ(recorded[1], "seed 1765650000");
 
-    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
     const std::vector<std::string> played = TakeARun(LiveNoise);
-    EXPECT_EQ(PlayedTally().frames, 4u);
-    const PlaybackResult result = FinishPlayback({7, Ending::Lost, 4, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(Outside.tally.frames, 4u);
+    const PlaybackResult result = Finish({7, Ending::Lost, 4, Outside.tally.GameMilliseconds()});
     EXPECT_EQ(played, recorded);
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_FALSE(result.stopped);
     EXPECT_EQ(result.frameSeconds.size(), 3u);  // every frame but the last
 }
 
-TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheWindowIsShown)
+TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheGameStartsOne)
 {
-    std::string problem;
-    ASSERT_TRUE(StartRecording(path_, problem));
+    ASSERT_TRUE(StartRecorder());
     ws::WindowMessage message;
-    Flags.Active = false;
-    EXPECT_FALSE(ws::PeekWindowMessage(message));  // the loop polls again without a frame
-    Flags.Active = true;
+    EXPECT_FALSE(ws::PeekWindowMessage(message));  // minimised: the loop polls again without a frame
     EXPECT_FALSE(ws::PeekWindowMessage(message));
-    EXPECT_EQ(RecordedTally().frames, 1u);
-    EXPECT_TRUE(FinishRecording({0, Ending::Quit, 1, 0}));
+    FrameStarts();
+    EXPECT_TRUE(FinishRecorder({0, Ending::Quit, 1, 0}));
+    const auto bytes = ReadFileBytes(path_.c_str());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
+}
+
+TEST_F(DemoGates, AWindowMinimisedWhereTheRecordingRanAFrameIsOutOfStep)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    SystemMilliseconds();
+    CalendarSeconds();
+    ws::WindowMessage message;
+    while (ws::PeekWindowMessage(message))
+        ASSERT_NE(message.kind, Kind::Quit);
+    // The frame loop finds the window minimised and asks again.
+    EXPECT_TRUE(ws::PeekWindowMessage(message));
+    EXPECT_EQ(message.kind, Kind::Quit);
+    EXPECT_EQ(Finish({}).outOfStep, "the playback went out of step at frame 0: the game asked for a window message "
+                                    "where the demo holds a frame");
 }
 
 TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
@@ -172,15 +217,15 @@ TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
     for (const ws::WindowMessage stop : {Key(Kind::KeyDown, VkEscape), ws::WindowMessage{Kind::Close}}) {
-        StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+        Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
         const std::vector<std::string> played = TakeARun([stop](int frame) {
             if (frame == 2)
                 Platform.queue.push_back(stop);
         });
-        const PlaybackResult result = FinishPlayback({0, Ending::Quit, PlayedTally().frames, 0});
+        const PlaybackResult result = Finish({0, Ending::Quit, Outside.tally.frames, 0});
         EXPECT_TRUE(result.stopped);
         EXPECT_EQ(result.outOfStep, "");
-        EXPECT_EQ(PlayedTally().frames, 2u);
+        EXPECT_EQ(Outside.tally.frames, 2u);
         EXPECT_EQ(played.back(), "message " + std::to_string(static_cast<int>(Kind::Quit)) + " 0");
     }
 }
@@ -189,7 +234,7 @@ TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
     const std::uint32_t first = SystemMilliseconds();
     // The recording took the seed next; this game reads the clock again.
     const std::uint32_t second = SystemMilliseconds();
@@ -200,7 +245,7 @@ TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)
     EXPECT_TRUE(ws::PeekWindowMessage(message));
     EXPECT_EQ(message.kind, Kind::Quit);
     EXPECT_FALSE(ws::MessageBoxYesNo("?", "?", ws::MessageIcon::Warning));
-    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 0, 2});
+    const PlaybackResult result = Finish({0, Ending::Quit, 0, 2});
     EXPECT_EQ(result.outOfStep, "the playback went out of step at frame 0: the game asked for a clock reading "
                                 "where the demo holds the calendar");
 }
@@ -209,9 +254,9 @@ TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
     TakeARun(LiveNoise);
-    const PlaybackResult result = FinishPlayback({8, Ending::Won, 4, PlayedTally().GameMilliseconds()});
+    const PlaybackResult result = Finish({8, Ending::Won, 4, Outside.tally.GameMilliseconds()});
     EXPECT_EQ(result.outOfStep.rfind("the playback ended otherwise than the recording, which ended with \"demo: "
                                      "score 7, lost, 4 frames",
                                      0),
@@ -226,14 +271,14 @@ TEST_F(DemoGates, APlaybackInAnotherRowTellsTheGameItsWindowsSize)
         DisplayMode.ResolutionIndex = 0;
         PlaybackOptions options;
         options.sizeFromDisplayMode = fromDisplayMode;
-        StartPlayback(bytes, options);
+        Play(bytes, options);
         SystemMilliseconds();
         SystemMilliseconds();
         SystemMilliseconds();
         CalendarSeconds();
         ws::WindowMessage message;
         ASSERT_TRUE(ws::PeekWindowMessage(message));
-        FinishPlayback({});
+        Finish({});
         EXPECT_EQ(message.kind, Kind::Size);
         EXPECT_EQ(message.width, fromDisplayMode ? 640 : 1680);
         EXPECT_EQ(message.height, fromDisplayMode ? 480 : 1050);
@@ -245,9 +290,9 @@ TEST_F(DemoGates, FrameTimesAreKeptOnlyAsFastAsItCan)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    StartPlayback(bytes, PlaybackOptions{Pace::RealTime, {}});
+    Play(bytes, PlaybackOptions{Pace::RealTime, {}});
     EXPECT_EQ(TakeARun(LiveNoise), recorded);
-    const PlaybackResult result = FinishPlayback({7, Ending::Lost, 4, PlayedTally().GameMilliseconds()});
+    const PlaybackResult result = Finish({7, Ending::Lost, 4, Outside.tally.GameMilliseconds()});
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_TRUE(result.frameSeconds.empty());
 }
@@ -260,7 +305,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
         w.Clock(3600000);
         w.Clock(3600001);
     });
-    StartPlayback(bytes, PlaybackOptions{Pace::RealTime, {}});
+    Play(bytes, PlaybackOptions{Pace::RealTime, {}});
     Platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(SystemMilliseconds(), 0u);
@@ -270,7 +315,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
     ws::WindowMessage message;
     ASSERT_TRUE(ws::PeekWindowMessage(message));
     EXPECT_EQ(message.kind, Kind::Quit);
-    const PlaybackResult result = FinishPlayback({});
+    const PlaybackResult result = Finish({});
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.outOfStep, "");
 }
@@ -283,7 +328,7 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
     DemoExtent extent;
     ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, &extent), "");
     bytes.resize(extent.playable);
-    StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
     EXPECT_EQ(SystemMilliseconds(), 1000u);
     EXPECT_EQ(CalendarSeconds(), 1765650000);
     ws::WindowMessage message;
@@ -295,11 +340,14 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
                 break;
             ++keys;
         }
+        if (quit)
+            break;
+        FrameStarts();
         SystemMilliseconds();
     }
     EXPECT_EQ(keys, 257u);  // frame 256's key came before its checkpoint, its frame after
-    EXPECT_EQ(PlayedTally().frames, 256u);
-    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 256, PlayedTally().GameMilliseconds()});
+    EXPECT_EQ(Outside.tally.frames, 256u);
+    const PlaybackResult result = Finish({0, Ending::Quit, 256, Outside.tally.GameMilliseconds()});
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_TRUE(result.cut);
     EXPECT_FALSE(result.stopped);

@@ -1,10 +1,11 @@
 // The recording's file: never written over, told at once when it cannot be
 // written, and whole up to any cut.
 #include "common/calendar_clock.h"
-#include "common/game_flags.h"
+#include "common/outside_gate.h"
 #include "common/write_signals.h"
 #include "demo/demo_reader.h"
 #include "demo/recorder.h"
+#include "display/window_system.h"
 #include "game/millisecond_clock.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/child_process.h"
@@ -41,13 +42,31 @@ bool SomeKeys(ws::WindowMessage &message)
 }
 bool AnswerYes(const char *, const char *, ws::MessageIcon) { return true; }
 
-// The game's side of one frame: messages until the queue is empty (which is
-// the frame), and two clock readings in it.
+// The platform the recorder passes on.
+OutsideCalls Live()
+{
+    OutsideCalls calls;
+    calls.clock = RunningClock;
+    calls.calendar = FixedCalendar;
+    calls.peekMessage = SomeKeys;
+    calls.yesNo = AnswerYes;
+    return calls;
+}
+
+// Puts the recorder in the gate, as the entry point does.
+bool StartRecording(const std::string &path, std::string &problem)
+{
+    return StartRecording(path, DefaultDemoSettings(), Live(), Outside.calls, problem);
+}
+
+// The game's side of one frame: messages until the queue is empty, the frame
+// start, and two clock readings in it.
 void RunFrame()
 {
     ws::WindowMessage message;
     while (ws::PeekWindowMessage(message)) {
     }
+    FrameStarts();
     SystemMilliseconds();
     SystemMilliseconds();
 }
@@ -56,19 +75,10 @@ class RecordingFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClockGate = RunningClock;
-        CalendarGate = FixedCalendar;
-        ws::Gate = {SomeKeys, AnswerYes};
-        Flags = GameFlags{};
-        Flags.Active = true;
+        Outside = OutsideGate{};
         path_ = folder_.Path() + "/run.demo";
     }
-    void TearDown() override
-    {
-        ClockGate = PlatformMilliseconds;
-        CalendarGate = PlatformCalendarSeconds;
-        ws::Gate = ws::InputGate{};
-    }
+    void TearDown() override { Outside = OutsideGate{}; }
 
     TempDir folder_;
     std::string path_;
@@ -102,7 +112,7 @@ TEST_F(RecordingFile, WhateverStandsAtTheNameIsLeftAndTheRecordingRefused)
         std::string problem;
         EXPECT_FALSE(StartRecording(path, problem));
         EXPECT_EQ(problem, "already exists and is left as it is");
-        EXPECT_EQ(ClockGate, RunningClock);  // the gates were not taken
+        EXPECT_EQ(Outside.calls.clock, nullptr);  // the gate was not taken
         EXPECT_EQ(ReadWholeFile(kept), keep);
         EXPECT_FALSE(fs::exists(path + ".target"));
     }
@@ -123,9 +133,9 @@ TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
             return 99;
         for (int frame = 0; frame < Frames; ++frame) {
             RunFrame();
-            std::fprintf(stderr, "after frame %u\n", RecordedTally().frames);
+            std::fprintf(stderr, "after frame %u\n", Outside.tally.frames);
         }
-        const bool whole = FinishRecording({0, Ending::Quit, RecordedTally().frames, 0});
+        const bool whole = FinishRecording({0, Ending::Quit, Outside.tally.frames, 0});
         std::fprintf(stderr, "finished %s\n", whole ? "whole" : "not whole");
         return 0;
     });

@@ -1,3 +1,4 @@
+#include "common/outside_gate.h"
 #include "display/display.h"
 #include "display/render_state.h"
 #include "tests/support/gl_test_window.h"
@@ -52,7 +53,7 @@ protected:
         shown.clear();
         answer = true;
         DisplayMessages.ok = RecordOk;
-        DisplayMessages.yesNo = RecordYesNo;
+        Outside.calls.yesNo = RecordYesNo;
         DisplayMode = DisplayModeState{};
         PixelRequest = PixelFormatRequest{};
         OnWindowCreated = nullptr;
@@ -61,6 +62,7 @@ protected:
     {
         CloseGameWindow();
         DisplayMessages = DisplayMessageBoxes{};
+        Outside.calls = OutsideCalls{};
         OnWindowCreated = nullptr;
     }
 };
@@ -152,7 +154,7 @@ TEST(WindowSystemStart, WithoutAReachableDisplayNoWindowOpens)
             setenv("DISPLAY", ":65000", 1);  // no server there
             shown.clear();
             DisplayMessages.ok = RecordOk;
-            DisplayMessages.yesNo = RecordYesNo;
+            Outside.calls.yesNo = RecordYesNo;
             const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
             const bool told = !shown.empty() && shown[0].text == "Failed To Register The Window Class";
             std::exit(!opened && told ? 0 : 1);

@@ -6,7 +6,7 @@ namespace {
 
 using Kind = ws::WindowMessage::Kind;
 
-TEST(PadBoard, ShoulderAndTriggerHoldOneFireKeyTogether)
+TEST(PadBoard, ShoulderAndTriggerHoldOneFireActionTogether)
 {
     ws::PadBoard board;
     std::deque<ws::WindowMessage> out;
@@ -14,15 +14,57 @@ TEST(PadBoard, ShoulderAndTriggerHoldOneFireKeyTogether)
     board.Press(7, ws::PadControl::RightShoulder, true, out);
     board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.9, out);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, Kind::KeyDown);
-    EXPECT_EQ(out[0].key, VkF5);
+    EXPECT_EQ(out[0].kind, Kind::PadActionDown);
+    EXPECT_EQ(out[0].action, Code::ActFire);
     board.Press(7, ws::PadControl::RightShoulder, false, out);
     board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.6, out);  // still beyond half
     EXPECT_EQ(out.size(), 1u);
     board.MoveAxis(7, ws::PadAxis::RightTrigger, 0.4, out);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1].kind, Kind::KeyUp);
-    EXPECT_EQ(out[1].key, VkF5);
+    EXPECT_EQ(out[1].kind, Kind::PadActionUp);
+    EXPECT_EQ(out[1].action, Code::ActFire);
+}
+
+TEST(PadBoard, BoundButtonsHoldTheirNewActionsAndUnboundOnesNothing)
+{
+    ws::PadActions actions = ws::DefaultPadActions;
+    actions[static_cast<std::size_t>(ws::PadControl::NorthButton)] = Code::ActScreenshot;
+    actions[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
+    ws::PadBoard board;
+    board.SetActions(actions);
+    std::deque<ws::WindowMessage> out;
+    board.Connect(2);
+    board.Press(2, ws::PadControl::SouthButton, true, out);
+    EXPECT_TRUE(out.empty());
+    board.Press(2, ws::PadControl::NorthButton, true, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::PadActionDown);
+    EXPECT_EQ(out[0].action, Code::ActScreenshot);
+
+    // A control lets go of the action it took, whatever the bindings became.
+    board.SetActions(ws::DefaultPadActions);
+    board.Press(2, ws::PadControl::NorthButton, false, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, Kind::PadActionUp);
+    EXPECT_EQ(out[1].action, Code::ActScreenshot);
+}
+
+TEST(PadBoard, TwoPadsHoldAnActionUntilTheLastLetsGo)
+{
+    ws::PadBoard board;
+    std::deque<ws::WindowMessage> out;
+    board.Connect(1);
+    board.Connect(2);
+    board.MoveAxis(1, ws::PadAxis::LeftY, -1.0, out);
+    board.MoveAxis(2, ws::PadAxis::LeftY, -0.8, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].action, Code::ActForward);
+    board.Disconnect(1, out);
+    EXPECT_EQ(out.size(), 1u);
+    board.MoveAxis(2, ws::PadAxis::LeftY, 0.0, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, Kind::PadActionUp);
+    EXPECT_EQ(out[1].action, Code::ActForward);
 }
 
 TEST(PadBoard, PadsNotConnectedDoNothing)

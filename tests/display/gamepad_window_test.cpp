@@ -1,9 +1,17 @@
 // Game pads against the real window-system stand-in: SDL's virtual joysticks
 // plugged in, pressed and pulled out, their messages handed to the game's
 // window procedure as the frame loop would.
+#include "common/calendar_clock.h"
 #include "common/held_actions.h"
+#include "common/outside_gate.h"
 #include "common/virtual_keys.h"
+#include "demo/demo_reader.h"
+#include "demo/demo_writer.h"
+#include "demo/playback.h"
 #include "display/window_system.h"
+#include "game/millisecond_clock.h"
+#include "shell/settings.h"
+#include "shell/settings_file.h"
 #include "shell/window_procedure.h"
 
 #include <SDL.h>
@@ -68,17 +76,21 @@ std::vector<ws::WindowMessage> Drain()
     return messages;
 }
 
-using KeyEvent = std::pair<Kind, int>;
-using KeyEvents = std::vector<KeyEvent>;
+using ActionEvent = std::pair<Kind, ActionCode>;
+using ActionEvents = std::vector<ActionEvent>;
 
-// The key messages among `messages`, as (down or up, key).
-KeyEvents Keys(const std::vector<ws::WindowMessage> &messages)
+// The pad's action messages among `messages`, as (down or up, action); a pad
+// makes no key messages.
+ActionEvents Actions(const std::vector<ws::WindowMessage> &messages)
 {
-    KeyEvents keys;
-    for (const ws::WindowMessage &m : messages)
-        if (m.kind == Kind::KeyDown || m.kind == Kind::KeyUp)
-            keys.emplace_back(m.kind, m.key);
-    return keys;
+    ActionEvents actions;
+    for (const ws::WindowMessage &m : messages) {
+        EXPECT_NE(m.kind, Kind::KeyDown);
+        EXPECT_NE(m.kind, Kind::KeyUp);
+        if (m.kind == Kind::PadActionDown || m.kind == Kind::PadActionUp)
+            actions.emplace_back(m.kind, m.action);
+    }
+    return actions;
 }
 
 bool Held(ActionCode code)
@@ -109,19 +121,22 @@ protected:
             looked += look;
         };
         ws::SetPadFeel(ws::PadFeel{});
-        ws::SetPadClock(TestClock);
+        ws::SetPadActions(ws::DefaultPadActions);
+        Outside.calls.padClock = TestClock;
         Drain();
+        // The first Look after the clock changed hands spans the change.
+        turned = looked = 0;
     }
     void TearDown() override
     {
         MouseLook = nullptr;
-        ws::SetPadClock(SDL_GetTicks);
+        Outside = OutsideGate{};
     }
 };
 
-KeyEvents Only(Kind kind, int key)
+ActionEvents Only(Kind kind, ActionCode action)
 {
-    return KeyEvents{{kind, key}};
+    return ActionEvents{{kind, action}};
 }
 
 // The pad must be plugged in and seen before it is pressed.
@@ -138,24 +153,23 @@ TEST_F(GamepadWindowTest, ButtonsHoldTheirActionsAndFreeTheirSlots)
 {
     struct Case {
         SDL_GameControllerButton button;
-        int key;
         ActionCode code;
     };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, VkSpace, Code::ActJump},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, VkF5, Code::ActFire},
-        {SDL_CONTROLLER_BUTTON_START, VkF4, Code::ActNewGame},
-        {SDL_CONTROLLER_BUTTON_BACK, VkF9, Code::ActNextColourScheme},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VkLeft, Code::ActPreviousSong},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VkRight, Code::ActNextSong},
+        {SDL_CONTROLLER_BUTTON_A, Code::ActJump},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Code::ActFire},
+        {SDL_CONTROLLER_BUTTON_START, Code::ActNewGame},
+        {SDL_CONTROLLER_BUTTON_BACK, Code::ActNextColourScheme},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Code::ActPreviousSong},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Code::ActNextSong},
     };
     VirtualPad pad = PluggedPad();
     for (const Case &c : cases) {
         pad.Button(c.button, true);
-        EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, c.key)) << c.key;
+        EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionDown, c.code)) << c.code;
         EXPECT_TRUE(Held(c.code)) << c.code;
         pad.Button(c.button, false);
-        EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, c.key)) << c.key;
+        EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionUp, c.code)) << c.code;
         EXPECT_FALSE(AnyHeld()) << c.code;
     }
 }
@@ -164,12 +178,13 @@ TEST_F(GamepadWindowTest, TheRightTriggerFiresAndNoOtherControlActs)
 {
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, VkF5));
+    EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionDown, Code::ActFire));
     EXPECT_TRUE(Held(Code::ActFire));
     pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
-    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkF5));
+    EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionUp, Code::ActFire));
 
-    // Nothing on the pad quits, or does anything it was not given.
+    // Nothing on the pad quits, or does anything it was not given; the
+    // buttons without a default action wait for the settings file's.
     for (const SDL_GameControllerButton button :
          {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE,
           SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
@@ -202,7 +217,7 @@ TEST_F(GamepadWindowTest, TheLeftStickWalksBeyondTheDeadZoneOnly)
         pad.Axis(c.axis, c.value);
         Drain();
         for (const auto &[key, code] : walking) {
-            EXPECT_EQ(Input.KeyDown[static_cast<std::size_t>(key)], key == c.key) << c.value << " key " << key;
+            EXPECT_FALSE(Input.KeyDown[static_cast<std::size_t>(key)]) << c.value << " key " << key;
             EXPECT_EQ(Held(code), key == c.key) << c.value << " code " << code;
         }
     }
@@ -254,26 +269,24 @@ TEST_F(GamepadWindowTest, UnpluggingReleasesEverythingHeld)
     pad.Unplug();
     Drain();
     EXPECT_FALSE(AnyHeld());
-    for (const int key : {VkSpace, VkF5, VkW})
-        EXPECT_FALSE(Input.KeyDown[static_cast<std::size_t>(key)]) << key;
     turned = 0;
     clockMs += 500;
     Drain();
     EXPECT_EQ(turned, 0.0);
 }
 
-TEST_F(GamepadWindowTest, EveryPadActsAndAKeyComesUpWithItsLastHolder)
+TEST_F(GamepadWindowTest, EveryPadActsAndAnActionEndsWithItsLastHolder)
 {
     VirtualPad first = PluggedPad();
     VirtualPad second = PluggedPad();
     first.Button(SDL_CONTROLLER_BUTTON_A, true);
     second.Button(SDL_CONTROLLER_BUTTON_A, true);
-    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyDown, VkSpace));
+    EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionDown, Code::ActJump));
     first.Unplug();
-    EXPECT_TRUE(Keys(Drain()).empty());
+    EXPECT_TRUE(Actions(Drain()).empty());
     EXPECT_TRUE(Held(Code::ActJump));
     second.Button(SDL_CONTROLLER_BUTTON_A, false);
-    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkSpace));
+    EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionUp, Code::ActJump));
 
     second.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
     Drain();
@@ -292,8 +305,82 @@ TEST_F(GamepadWindowTest, APadsReleaseOutlivesTheWindowsClosing)
     pad.Button(SDL_CONTROLLER_BUTTON_A, false);
     SDL_PumpEvents();  // the release is queued, then the window goes (a mode change)
     ASSERT_TRUE(ws::DestroyGameWindow());
-    EXPECT_EQ(Keys(Drain()), Only(Kind::KeyUp, VkSpace));
+    EXPECT_EQ(Actions(Drain()), Only(Kind::PadActionUp, Code::ActJump));
     EXPECT_FALSE(AnyHeld());
+}
+
+// The settings file's keys are the keyboard's: unbinding fire's and walking's
+// keys leaves the pad firing and walking, and [gamepad] binds its buttons.
+TEST_F(GamepadWindowTest, PadsActWhateverKeysTheSettingsFileUnbinds)
+{
+    std::vector<std::string> problems;
+    const PlayerSettings settings = ParseSettings(
+        "[keys]\nunbind = F5\nunbind = W\nwalk_forward = Z\n[gamepad]\nscreenshot = y\nunbind = a\n", "s.ini",
+        problems);
+    ASSERT_TRUE(problems.empty()) << problems[0];
+    Input.ResetKeyMap();
+    ApplySettings(settings);
+    ASSERT_EQ(Input.KeyMap[VkW], VkW);
+    ASSERT_EQ(Input.KeyMap[VkF5], VkF5);
+
+    VirtualPad pad = PluggedPad();
+    pad.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    pad.Button(SDL_CONTROLLER_BUTTON_Y, true);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    ActionEvents actions = Actions(Drain());
+    std::sort(actions.begin(), actions.end());
+    EXPECT_EQ(actions, (ActionEvents{{Kind::PadActionDown, Code::ActScreenshot},
+                                     {Kind::PadActionDown, Code::ActForward},
+                                     {Kind::PadActionDown, Code::ActFire}}));
+    EXPECT_TRUE(Held(Code::ActFire) && Held(Code::ActForward) && Held(Code::ActScreenshot));
+    EXPECT_FALSE(Held(Code::ActJump));
+}
+
+}  // namespace
+
+namespace {
+
+// A stick held while a demo plays: the window system times the stick's
+// turning by the pads' own clock, so the Look messages the playback takes
+// live (and drops) use up none of the clock readings the recording holds for
+// the game.
+TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
+{
+    DemoWriter writer(BuiltConfiguration);
+    writer.Settings(DefaultDemoSettings());
+    for (const std::uint32_t reading : {5000u, 5000u, 5001u})
+        writer.Clock(reading);
+    writer.Seed(1765650000);
+    for (std::uint32_t frame = 0; frame < 3; ++frame) {
+        writer.Frame();
+        writer.Clock(5017 + 17 * frame);
+    }
+    writer.End({0, Ending::Quit, 3, 5051 - 5000});
+    const std::vector<std::uint8_t> bytes = writer.Take();
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration), "");
+
+    VirtualPad pad = PluggedPad();
+    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    OutsideCalls live;
+    live.peekMessage = ws::PlatformPeekWindowMessage;
+    live.padClock = TestClock;
+    Outside.calls = StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}}, live);
+    std::vector<std::uint32_t> readings = {SystemMilliseconds(), SystemMilliseconds(), SystemMilliseconds()};
+    CalendarSeconds();
+    for (int frame = 0; frame < 3; ++frame) {
+        clockMs += 16;  // the stick turns on through every frame
+        ws::WindowMessage message;
+        while (ws::PeekWindowMessage(message))
+            ASSERT_NE(message.kind, Kind::Quit);
+        FrameStarts();
+        readings.push_back(SystemMilliseconds());
+    }
+    Outside.calls = OutsideCalls{};
+    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 3, 51});
+    EXPECT_EQ(result.outOfStep, "");
+    EXPECT_EQ(readings, (std::vector<std::uint32_t>{5000, 5000, 5001, 5017, 5034, 5051}));
+    EXPECT_EQ(turned, 0.0);  // the live stick reached nothing
 }
 
 }  // namespace

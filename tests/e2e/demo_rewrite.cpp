@@ -9,7 +9,7 @@
 #include "assets/file_bytes.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_writer.h"
-#include "demo/run_tally.h"
+#include "common/run_tally.h"
 
 #include <cstdio>
 #include <cstdlib>

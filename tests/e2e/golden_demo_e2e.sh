@@ -26,7 +26,9 @@ play_golden() {
   mkdir -p "$WORK/$1"
   cp -r "$DATA/art" "$DATA/sounds" "$WORK/$1/"
   local code=0
-  (cd "$WORK/$1" && VANTREL_DEMO_SCREENSHOTS="${FRAMES[*]}" exec "$GAME" "$1" "$(realpath "$GOLDEN")") \
+  local frames
+  frames=$(IFS=,; echo "${FRAMES[*]}")
+  (cd "$WORK/$1" && exec "$GAME" "$1" "$(realpath "$GOLDEN")" --screenshots-at "$frames") \
     >"$WORK/$1.out" 2>"$WORK/$1.err" || code=$?
   [ "$code" = 0 ] || fail "$1 ended with code $code: $(cat "$WORK/$1.err")"
   local summary

@@ -318,10 +318,13 @@ void MakeDemo(const Corpus &c)
     const Bytes small = SmallDemo(current);
     c.Add("small-game.demo", small);
     c.Add("release-configuration.demo", SmallDemo(DemoConfiguration::Release10));
+    c.Add("version-1.demo", Version1Of(small));
     c.Add("every-message-kind.demo", DemoOf([](DemoWriter &w) {
               for (Kind kind : {Kind::Activate, Kind::Size, Kind::Close, Kind::KeyDown, Kind::KeyUp, Kind::MouseMove,
                                 Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit, Kind::Look})
                   w.Message(0, DemoMessage(kind, 1, 2));
+              w.Message(0, DemoMessage(Kind::PadActionDown, Code::ActFire));
+              w.Message(0, DemoMessage(Kind::PadActionUp, Code::ActFire));
           }, current));
     c.Add("clock-runs-past-65535.demo", DemoOf([](DemoWriter &w) {
               for (int i = 0; i < 70000; ++i)

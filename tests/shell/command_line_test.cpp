@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,53 @@ TEST(ParseCommandLine, EachDemoOptionNamesItsOwnFile)
     }
 }
 
+TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
+{
+    struct ValueCase {
+        std::vector<const char *> arguments;
+        int row;  // -1: none
+        std::set<std::uint32_t> frames;
+        const char *problem;  // empty: read
+    };
+    const ValueCase cases[] = {
+        {{"--resolution", "1024x768"}, 2, {}, ""},
+        {{"--resolution=640x480", "--play", "a.demo"}, 0, {}, ""},
+        {{"--resolution", "1680x1050"}, IsRelease10 ? -1 : 3, {},
+         IsRelease10 ? "option '--resolution': 1680x1050 is not one of the sizes F1 steps through" : ""},
+        {{"--resolution", "1024x769"}, -1, {}, "option '--resolution': 1024x769 is not one of the sizes F1 steps through"},
+        {{"--resolution", "1024X768"}, -1, {}, "option '--resolution': 1024X768 is not one of the sizes F1 steps through"},
+        {{"--timedemo", "a.demo", "--screenshots-at", "0,150,300,150"}, -1, {0, 150, 300}, ""},
+        {{"--screenshots-at=4294967295", "--play", "a.demo"}, -1, {4294967295u}, ""},
+        {{"--play", "a.demo", "--screenshots-at", "-1"}, -1, {},
+         "option '--screenshots-at' needs frame numbers separated by commas, not '-1'"},
+        {{"--play", "a.demo", "--screenshots-at", "4294967296"}, -1, {},
+         "option '--screenshots-at' needs frame numbers separated by commas, not '4294967296'"},
+        {{"--play", "a.demo", "--screenshots-at", "1,,2"}, -1, {},
+         "option '--screenshots-at' needs frame numbers separated by commas, not '1,,2'"},
+        {{"--play", "a.demo", "--screenshots-at", "1 2"}, -1, {},
+         "option '--screenshots-at' needs frame numbers separated by commas, not '1 2'"},
+        {{"--screenshots-at", "5"}, -1, {}, "option '--screenshots-at' needs --play or --timedemo"},
+        {{"--record", "a.demo", "--screenshots-at", "5"}, -1, {}, "option '--screenshots-at' needs --play or --timedemo"},
+    };
+    for (const ValueCase &c : cases) {
+        SCOPED_TRACE(std::string(c.arguments[0]) + " " + c.arguments[1]);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.problem, c.problem);
+        if (*c.problem != '\0') {
+            EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+            continue;
+        }
+        EXPECT_EQ(line.options.resolutionRow.value_or(-1), c.row);
+        EXPECT_EQ(line.options.screenshotFrames, c.frames);
+    }
+}
+
 TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
     for (const char *option :
-         {"--windowed", "--data DIR", "--record FILE", "--play FILE", "--timedemo FILE", "--help", "--version"})
+         {"--windowed", "--data DIR", "--resolution WxH", "--record FILE", "--play FILE", "--timedemo FILE",
+          "--screenshots-at N[,N...]", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }

@@ -1,4 +1,5 @@
 #include "common/held_actions.h"
+#include "common/system_folders.h"
 #include "common/virtual_keys.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
@@ -33,6 +34,7 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_TRUE(settings.vsync);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
+    EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
     EXPECT_EQ(settings.musicVolume, 100);
     EXPECT_EQ(settings.effectsVolume, 100);
 }
@@ -64,6 +66,9 @@ TEST(Settings, EverySettingIsRead)
         "[gamepad]\n"
         "dead_zone = 0.1\n"
         "turn_speed = 90\n"
+        "jump = b, x\n"
+        "unbind = a\n"
+        "screenshot = dpad_up\n"
         "[audio]\n"
         "music_volume = 0\n"
         "effects_volume = 35\n";
@@ -88,6 +93,12 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
     EXPECT_EQ(settings.musicVolume, 0);
     EXPECT_EQ(settings.effectsVolume, 35);
+    ws::PadActions pad = ws::DefaultPadActions;
+    pad[static_cast<std::size_t>(ws::PadControl::EastButton)] = Code::ActJump;
+    pad[static_cast<std::size_t>(ws::PadControl::WestButton)] = Code::ActJump;
+    pad[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
+    pad[static_cast<std::size_t>(ws::PadControl::DPadUp)] = Code::ActScreenshot;
+    EXPECT_EQ(settings.padActions, pad);
 }
 
 TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
@@ -116,7 +127,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "dead_zone = 0.96\n"                // 21
         "turn_speed = -5\n"                 // 22
         "turn_speed = 360\n"                // 23
-        "unbind = \n"                       // 24
+        "fire = a, z\n"                     // 24
         + std::string(250, 'x') + "\n"      // 25
         "[audio]\n"                         // 26
         "music_volume = 101\n"              // 27
@@ -144,7 +155,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:19: windowed must be true or false",
         "settings.ini:21: dead_zone must be a number from 0 to 0.95",
         "settings.ini:22: turn_speed must be a number from 1 to 1440",
-        "settings.ini:24: unknown setting 'unbind' in [gamepad]",
+        "settings.ini:24: unknown pad button 'z'",
         "settings.ini:25: line longer than 198 characters",
         "settings.ini:27: music_volume must be a whole number from 0 to 100",
         "settings.ini:28: music_volume must be a whole number from 0 to 100",
@@ -154,6 +165,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:33: unknown setting 'volume' in [audio]",
     };
     EXPECT_EQ(problems, expected);
+    EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
     ASSERT_EQ(settings.bindings.size(), 1u);
     EXPECT_EQ(settings.bindings[0].key, VkReturn);
     EXPECT_EQ(settings.bindings[0].code, Code::ActJump);

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// The frames a run has taken and the span of its clock readings, counted at
-// the input gates by whoever stands in them (and by the demo reader over a
-// file's records). It lives for one run.
+// The frames a run has started and the span of its clock readings. The
+// outside gate keeps one for the run (what the game returns at its end); a
+// playback keeps its own to pace by, and the demo reader one over a file's
+// records. Reset by whoever owns it at the start of a run.
 struct RunTally {
     std::uint32_t frames = 0;
     bool clocked = false;

@@ -1,25 +1,10 @@
+// The program's entry point: reads the command line and runs the game in the
+// mode it asks for (app/run_modes.h).
+#include "app/run_modes.h"
 #include "common/write_signals.h"
-#include "demo/demo_run.h"
 #include "shell/command_line.h"
-#include "shell/game_flow.h"
 
 #include <cstdio>
-
-namespace {
-
-// The game, or the game with the demo the options name.
-int Run(const LaunchOptions &options)
-{
-    if (!options.recordDemo.empty())
-        return RunGameWithDemo(DemoMode::Record, options.recordDemo, options);
-    if (!options.playDemo.empty())
-        return RunGameWithDemo(DemoMode::Play, options.playDemo, options);
-    if (!options.timeDemo.empty())
-        return RunGameWithDemo(DemoMode::Time, options.timeDemo, options);
-    return RunGame(options);
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,5 +23,5 @@ int main(int argc, char *argv[])
     case CommandLineRequest::Play:
         break;
     }
-    return Run(line.options);
+    return RunInMode(ModeOf(line.options), line.options);
 }

@@ -1,0 +1,165 @@
+#include "app/run_modes.h"
+
+#include "app/recorded_settings.h"
+#include "assets/file_bytes.h"
+#include "common/calendar_clock.h"
+#include "common/outside_gate.h"
+#include "common/system_folders.h"
+#include "demo/demo_reader.h"
+#include "demo/demo_summary.h"
+#include "demo/frame_rates.h"
+#include "demo/playback.h"
+#include "demo/recorder.h"
+#include "display/window_system.h"
+#include "game/millisecond_clock.h"
+#include "shell/game_flow.h"
+#include "shell/settings_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+constexpr int Refused = 2;
+constexpr int Failed = 1;
+
+// The platform's own inputs, which play takes as they come and the demo
+// modes stand in front of.
+OutsideCalls PlatformCalls()
+{
+    OutsideCalls calls;
+    calls.clock = PlatformMilliseconds;
+    calls.calendar = PlatformCalendarSeconds;
+    calls.peekMessage = ws::PlatformPeekWindowMessage;
+    calls.yesNo = ws::PlatformMessageBoxYesNo;
+    return calls;
+}
+
+// The game run with `calls` in the gate, which is emptied again after.
+RunOutcome RunThroughGate(const OutsideCalls &calls, const LaunchOptions &options, const PlayerSettings &settings)
+{
+    Outside.calls = calls;
+    const RunOutcome outcome = RunGame(options, settings);
+    Outside.calls = OutsideCalls{};
+    return outcome;
+}
+
+PlayerSettings PlayersSettings()
+{
+    return LoadSettingsFile(UserSettingsPath(), std::cerr);
+}
+
+DemoSummary SummaryOf(const RunOutcome &outcome)
+{
+    return {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
+}
+
+void Complain(const std::string &path, const std::string &problem)
+{
+    std::fprintf(stderr, "vantrel: %s: %s\n", path.c_str(), problem.c_str());
+}
+
+void PrintLine(const std::string &line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The file's bytes a playback may read (to the cut of a cut one), or none.
+std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem)
+{
+    // Read once, a byte past the limit: a file that grows between a size
+    // check and the read cannot slip through.
+    errno = 0;
+    auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
+    if (!bytes) {
+        // Opened but refused: a folder, a FIFO or a device.
+        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
+        return std::nullopt;
+    }
+    if (bytes->size() > DemoMaxFileSize) {
+        problem = "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
+        return std::nullopt;
+    }
+    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, &extent);
+    if (!problem.empty())
+        return std::nullopt;
+    bytes->resize(extent.playable);
+    return bytes;
+}
+
+int Record(const std::string &path, const LaunchOptions &options)
+{
+    const PlayerSettings settings = PlayersSettings();
+    OutsideCalls standIns;
+    std::string problem;
+    if (!StartRecording(path, RecordedSettingsOf(settings, options.windowed), PlatformCalls(), standIns, problem)) {
+        Complain(path, problem);
+        return Refused;
+    }
+    const RunOutcome outcome = RunThroughGate(standIns, options, settings);
+    const DemoSummary summary = SummaryOf(outcome);
+    const bool written = FinishRecording(summary);
+    PrintLine(SummaryLine(summary));
+    return written ? outcome.exitCode : Failed;  // the recorder told what went wrong when it did
+}
+
+int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
+{
+    std::string problem;
+    DemoExtent extent;
+    const auto bytes = ReadDemo(path, extent, problem);
+    PlayerSettings settings;
+    if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem)) {
+        Complain(path, problem);
+        return Refused;
+    }
+    // As fast as the machine allows means not held to the display's refresh.
+    settings.vsync = pace == Pace::RealTime;
+    PlaybackOptions playback;
+    playback.pace = pace;
+    playback.screenshotFrames = options.screenshotFrames;
+    playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+    const OutsideCalls standIns = StartPlayback(*bytes, playback, PlatformCalls());
+    const RunOutcome outcome = RunThroughGate(standIns, options, settings);
+    const DemoSummary summary = SummaryOf(outcome);
+    const PlaybackResult result = FinishPlayback(summary);
+    PrintLine(SummaryLine(summary));
+    if (pace == Pace::AsFastAsItCan)
+        PrintLine(TimedemoLine(RatesOf(result.frameSeconds)));
+    if (!result.outOfStep.empty()) {
+        Complain(path, result.outOfStep);
+        return Failed;
+    }
+    if (result.cut)
+        Complain(path, "is cut short after " + std::to_string(extent.cutAfterFrame) +
+                           " frames, where its recording stopped; it played to there");
+    return outcome.exitCode;
+}
+
+}  // namespace
+
+RunMode ModeOf(const LaunchOptions &options)
+{
+    if (!options.recordDemo.empty())
+        return RunMode::Record;
+    if (!options.playDemo.empty())
+        return RunMode::Replay;
+    if (!options.timeDemo.empty())
+        return RunMode::Time;
+    return RunMode::Play;
+}
+
+int RunInMode(RunMode mode, const LaunchOptions &options)
+{
+    switch (mode) {
+    case RunMode::Play: return RunThroughGate(PlatformCalls(), options, PlayersSettings()).exitCode;
+    case RunMode::Record: return Record(options.recordDemo, options);
+    case RunMode::Replay: return Replay(options.playDemo, Pace::RealTime, options);
+    case RunMode::Time: return Replay(options.timeDemo, Pace::AsFastAsItCan, options);
+    }
+    return Failed;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "common/action_code.h"
+
+// The window system's messages in the game's own terms: the platform's events
+// are translated to these once, at the edge (display/), and they reach the
+// game only through the outside gate (outside_gate.h).
+
+namespace ws {
+
+struct WindowMessage {
+    enum class Kind {
+        Activate,        // `minimised` says whether the window is now minimised
+        Size,            // client area is now `width` x `height` pixels
+        Close,           // the user asked to close the window
+        KeyDown,         // `key` (virtual-key code) went down; a held key repeats it
+        KeyUp,           // `key` came up
+        MouseMove,       // the pointer moved by `dx`, `dy` pixels (right, down positive)
+        LeftButtonDown,
+        LeftButtonUp,
+        Look,            // a pad's stick turns by `turn` and tilts by `look` degrees
+                         // (right and down positive), as mouse motion does
+        Quit,            // the queue's last word: the loop must end
+        PadActionDown,   // a pad's control began to hold `action`
+        PadActionUp,     // the last pad control holding `action` let go
+    };
+    Kind kind = Kind::Quit;
+    int key = 0;
+    bool minimised = false;
+    int width = 0;
+    int height = 0;
+    int dx = 0;
+    int dy = 0;
+    double turn = 0;
+    double look = 0;
+    ActionCode action = NoAction;
+};
+
+// A Look message's `turn` and `look` are whole millionths of a degree, at
+// most MaxLookDegrees either way, so they can be written down and read back
+// exactly (a demo does).
+constexpr double LookUnitsPerDegree = 1e6;
+constexpr double MaxLookDegrees = 2000;
+
+// Sizes and pointer motion a message may carry: what a demo holds. The gate
+// clamps live messages to it (ClampToGate), so a recording never holds a
+// value its own reader refuses.
+constexpr int MaxMessagePixels = 65535;
+
+enum class MessageIcon { Information, Warning, Error };
+
+}  // namespace ws

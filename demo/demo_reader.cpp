@@ -98,7 +98,7 @@ std::string CheckRecord(const DemoRecord &record, std::size_t start, RecordRules
     if (rules.version >= 2 && first && !settings)
         return "is damaged: it does not start with its settings record";
     if (settings && (rules.version < 2 || !first))
-        return "is damaged: a settings record where none belongs" + at;
+        return "is damaged: a settings record where none belongs";
     RunTally &tally = rules.tally;
     switch (record.kind) {
     case DemoRecord::Kind::Frame:

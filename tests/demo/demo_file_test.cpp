@@ -306,17 +306,17 @@ TEST(DemoFile, RefusesClocksFramesAndWindowsNoRunMakes)
     };
     const Case cases[] = {
         {"a clock stepping back", [](DemoWriter &w) { w.Clock(1000); w.Clock(999); },
-         "is damaged: its clock steps back from 1000 to 999 ms at byte 23"},
+         "is damaged: its clock steps back from 1000 to 999 ms at byte {7}"},
         {"a clock wrapping round", [](DemoWriter &w) { w.Clock(0xFFFFFFF0u); w.Clock(5); },
-         "is damaged: its clock steps back from 4294967280 to 5 ms at byte 23"},
+         "is damaged: its clock steps back from 4294967280 to 5 ms at byte {7}"},
         {"a clock jumping more than a day", [](DemoWriter &w) { w.Clock(7); w.Clock(7 + DemoMaxClockStep + 1); },
-         "is damaged: its clock jumps 86400001 ms at byte 23, more than a day"},
+         "is damaged: its clock jumps 86400001 ms at byte {7}, more than a day"},
         {"a frame after minimising",
          [](DemoWriter &w) {
              w.Message(0, DemoMessage(Kind::Activate, 1));
              w.Frame();
          },
-         "is damaged: a frame while its window is minimised at byte 30"},
+         "is damaged: a frame while its window is minimised at byte {14}"},
         {"a frame after minimising twice",
          [](DemoWriter &w) {
              w.Frame();
@@ -324,20 +324,28 @@ TEST(DemoFile, RefusesClocksFramesAndWindowsNoRunMakes)
              w.Message(1, DemoMessage(Kind::Activate, 1));
              w.Frame();
          },
-         "is damaged: a frame while its window is minimised at byte 45"},
+         "is damaged: a frame while its window is minimised at byte {29}"},
         {"a window wider than GL draws", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, 16385, 768)); },
-         "is damaged: a window message no window makes at byte 16"},
+         "is damaged: a window message no window makes at byte {0}"},
         {"a window taller than GL draws", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, 1024, 65535)); },
-         "is damaged: a window message no window makes at byte 16"},
+         "is damaged: a window message no window makes at byte {0}"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(Check(DemoOf(c.write)), c.problem) << c.what;
+    // "{n}": the byte n past the first record the case writes.
+    for (const Case &c : cases) {
+        std::string problem = c.problem;
+        const std::size_t open = problem.find('{');
+        const std::size_t close = problem.find('}');
+        problem.replace(open, close - open + 1,
+                        std::to_string(FirstWrittenRecord + std::stoul(problem.substr(open + 1, close - open - 1))));
+        EXPECT_EQ(Check(DemoOf(c.write)), problem) << c.what;
+    }
 }
 
 // What a real run may reach is still played: the limits themselves.
 TEST(DemoFile, AcceptsTheLimitsOfARealRun)
 {
     DemoWriter w(BuiltConfiguration);
+    w.Settings(DefaultDemoSettings());
     w.Clock(7);
     w.Clock(7 + DemoMaxClockStep);  // a day minimised
     w.Message(0, DemoMessage(Kind::Size, DemoMaxWindowSide, DemoMaxWindowSide));
@@ -361,6 +369,7 @@ TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
         EXPECT_EQ(Check(Bytes(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(size))).rfind("is cut short", 0), 0u)
             << size << " bytes";
     Bytes withCheckpoint = CutRecording(DemoCheckpointFrames + 1);
+    withCheckpoint.erase(withCheckpoint.begin() + DemoHeaderSize, withCheckpoint.begin() + FirstWrittenRecord);
     withCheckpoint[8] = 1;
     EXPECT_EQ(Check(withCheckpoint), "is damaged: an unknown record at byte 5678");
 }
@@ -438,7 +447,7 @@ TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
     // Torn records between two checkpoints: the second shows it is damage.
     const Bytes two = CutRecording(2 * DemoCheckpointFrames + 1);
     DemoExtent first;
-    ASSERT_EQ(CheckDemo(two.data(), 5700, BuiltConfiguration, &first), "");
+    ASSERT_EQ(CheckDemo(two.data(), FirstWrittenRecord + 5684, BuiltConfiguration, &first), "");
     for (const std::size_t at : {first.playable, first.playable + 1, first.playable + 8}) {  // tags
         Bytes torn = two;
         torn[at] = 0;
@@ -465,6 +474,7 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     // DemoOf's end record counts no frames.
     EXPECT_EQ(Check(bytes), "is damaged: its end record counts 0 frames, its records 768");
     DemoWriter w(BuiltConfiguration);
+    w.Settings(DefaultDemoSettings());
     for (std::uint32_t frame = 0; frame < 3 * DemoCheckpointFrames; ++frame)
         w.Frame();
     w.End({0, Ending::Quit, 3 * DemoCheckpointFrames, 0});
@@ -477,7 +487,7 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     // is refused or counts as the cut (a checkpoint changed is none, so the
     // one before it is the last), as a lost end record would.
     const std::size_t checkpointSize = 9;
-    const std::size_t firstEnd = DemoHeaderSize + DemoCheckpointFrames + checkpointSize;
+    const std::size_t firstEnd = FirstWrittenRecord + DemoCheckpointFrames + checkpointSize;
     const std::size_t lastEnd = firstEnd + DemoCheckpointFrames + checkpointSize;
     for (std::size_t at = 0; at < whole.size(); ++at) {
         Bytes changed = whole;

@@ -123,7 +123,7 @@ TEST_F(RecordingFile, WhateverStandsAtTheNameIsLeftAndTheRecordingRefused)
 // its end, which reports the recording as not whole.
 TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
 {
-    constexpr rlim_t Limit = 300;
+    constexpr rlim_t Limit = 900;  // past the header and settings
     constexpr int Frames = 100;
     const ChildEnd end = RunInChild([&] {
         IgnoreWriteSignals();

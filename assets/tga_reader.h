@@ -4,6 +4,10 @@
 
 #include "assets/texture.h"
 
+// The most bytes of a TGA file that are read: 4096 x 4096 pixels of 32 bits,
+// with room for the header and what may follow the pixels.
+constexpr std::uint64_t MaxTgaFileBytes = 4 * std::uint64_t{4096} * 4096 + (std::uint64_t{1} << 20);
+
 // The TGA reader without GL: accepts only an uncompressed true-colour image
 // (12-byte header block 00 00 02 00 00 00 00 00 00 00 00 00, then width,
 // height, depth 24 or 32, descriptor) and turns its B,G,R(,A) pixels into

@@ -6,6 +6,10 @@
 // The WAV reader: a RIFF "WAVE" file to its PCM sample format and sample
 // bytes, without any sound device. Plain functions over bytes.
 
+// The most bytes of a WAV file that are read: over twelve minutes of 16-bit
+// stereo at 44,100 Hz.
+constexpr std::uint64_t MaxWavFileBytes = std::uint64_t{128} << 20;
+
 // The sample layout of a PCM sound, as its "fmt " chunk gives it.
 struct WavFormat {
     std::uint16_t channels = 1;        // 1 (mono) or 2 (stereo)

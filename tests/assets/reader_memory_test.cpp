@@ -2,7 +2,10 @@
 // memory runs out. Its own program: operator new is replaced here.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "assets/bmp_scaling.h"
 #include "assets/tga_reader.h"
 #include "assets/wav_reader.h"
+#include "common/data_files.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/allocation_watch.h"
 
@@ -118,4 +122,68 @@ TEST(ReadFiles, TgaAndWavFilesThatCannotBeHeldInMemoryAreRefused)
     EXPECT_EQ(texture.width, 0u) << "the record is left alone";
     EXPECT_EQ(wavBytes, 0u);
     EXPECT_TRUE(sound.data.empty());
+}
+
+// What reading one art or sound file of each kind may hold at its peak: the
+// bytes its kind can use, with room for the parsed copy.
+struct ReaderCase {
+    const char *name;
+    std::size_t peakBound;
+    bool (*read)(const char *name);
+};
+const ReaderCase Readers[] = {
+    {"art/x.tga", 2 * MaxTgaFileBytes,
+     [](const char *name) {
+         Texture texture;
+         return ReadTgaFile(texture, name);
+     }},
+    {"sounds/x.wav", 2 * MaxWavFileBytes,
+     [](const char *name) {
+         WavSound sound;
+         return ReadWavFile(name, sound) != 0;
+     }},
+};
+
+TEST(ReadFiles, ADataNameLinkedToAnEndlessDeviceIsNotReadAtAll)
+{
+    // The budget stands in for the memory a machine has: without a bound
+    // the read would grow until it ran out.
+    constexpr std::size_t Budget = std::size_t{64} << 20;
+    TempDir dir;
+    WorkingDirectory inside(dir.Path());
+    for (const ReaderCase &reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        std::filesystem::create_directories(std::filesystem::path(reader.name).parent_path());
+        std::filesystem::create_symlink("/dev/zero", reader.name);
+        bool read = true;
+        std::size_t peak = 0;
+        {
+            AllocationWatch watch(Budget);
+            read = reader.read(reader.name);
+            peak = watch.Peak();
+        }
+        EXPECT_FALSE(read);
+        EXPECT_LT(peak, std::size_t{1} << 20);
+    }
+}
+
+TEST(ReadFiles, NoMoreOfAHugeFileIsHeldThanItsKindCanUse)
+{
+    TempDir dir;
+    WorkingDirectory inside(dir.Path());
+    for (const ReaderCase &reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        // Sparse: twice the bound on disk costs nothing, but reading it all would hold it.
+        dir.Write(reader.name, {'R', 'I', 'F', 'F'});
+        ASSERT_EQ(truncate(reader.name, static_cast<off_t>(2 * reader.peakBound)), 0);
+        std::size_t peak = 0;
+        bool read = true;
+        {
+            AllocationWatch watch;
+            read = reader.read(reader.name);
+            peak = watch.Peak();
+        }
+        EXPECT_FALSE(read);
+        EXPECT_LE(peak, reader.peakBound);
+    }
 }

@@ -56,7 +56,7 @@ bool ReadTgaFile(Texture &texture, const char *path)
 {
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = ReadFileBytes(LocateDataFile(path).c_str());
+        bytes = ReadFileBytes(LocateDataFile(path).c_str(), MaxTgaFileBytes + 1);
     } catch (const std::bad_alloc &) {
         return false;
     }

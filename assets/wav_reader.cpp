@@ -106,7 +106,7 @@ std::uint32_t ReadWavFile(const char *path, WavSound &sound)
     sound.data = std::vector<std::uint8_t>();
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = ReadFileBytes(LocateDataFile(path).c_str());
+        bytes = ReadFileBytes(LocateDataFile(path).c_str(), MaxWavFileBytes + 1);
     } catch (const std::bad_alloc &) {
         return 0;
     }

@@ -62,13 +62,16 @@ TEST_F(DataLookupTest, EveryReaderFindsTheInstalledFileAndTheWorkingFolderWins)
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(DataLookupTest, ABitmapMessageNamesTheFileAsTheGameDoes)
+TEST_F(DataLookupTest, AFolderAtAnArtNameIsSkippedForTheFileBehindIt)
 {
-    // A directory opens for reading on this platform but yields no bytes.
-    std::filesystem::create_directories(installed.Path() + "/art/grass1.bmp");
-    EXPECT_FALSE(LoadBmpImage("art/grass1.bmp").has_value());
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].first, "Failed to open DIB file art/grass1.bmp.\n");
+    std::filesystem::create_directories(working.Path() + "/art/grass1.bmp");
+    installed.Write("art/grass1.bmp", Bmp24File(1, 1, {10, 20, 30}));
+    testing::internal::CaptureStderr();
+    const auto image = LoadBmpImage("art/grass1.bmp");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/grass1.bmp: not a regular file; skipped\n");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixels, (std::vector<std::uint8_t>{10, 20, 30}));
+    EXPECT_TRUE(Messages.empty()) << "no box: the file behind it is read";
 }
 
 }  // namespace

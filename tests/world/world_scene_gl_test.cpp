@@ -1,5 +1,7 @@
 #include "world/world_scene.h"
 
+#include "assets/bmp_image.h"
+#include "assets/texture_set.h"
 #include "common/game_flags.h"
 #include "display/display_modes.h"
 #include "game/ball.h"
@@ -152,6 +154,87 @@ TEST_F(WorldSceneTest, GoesOnWithoutTheGunAndWaterImages)
     const ScreenPixels screen(Width, Height);
     EXPECT_NE(screen.At(Width / 2 + 2, Height - 1), GunRed);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// F1 makes a new window, whose context numbers its textures afresh. A file
+// that loaded in the first window but fails in a later one must not leave
+// its record holding the number another texture now has: with the cloud
+// bitmap broken the dome took the gun's image, with the cannonball image
+// broken the balls took the grass.
+class TextureReloadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp"})
+            art.Write(name, Bmp24File(4, 4, Grey));
+        art.Write("art/cannonball.tga", TgaFile(4, 4, 24, SolidPixels(16, {0, 255, 0})));
+        art.Write("art/Shotgun1.tga", TgaFile(4, 4, 32, SolidPixels(16, {0, 0, 255, 255})));
+        SetBmpErrorReporter([](const char *, const char *) {});
+        savedMode = DisplayMode;
+        DisplayMode.ResolutionIndex = 0;
+        GlTestWindow first(Width, Height);
+        ASSERT_TRUE(first.opened);
+        LoadTextureSet();
+        RebuildWorld();
+        ASSERT_NE(BmpTextureNames[CloudTexture], 0u);
+        ASSERT_NE(CannonballTexture.glName, 0u);
+    }
+    void TearDown() override
+    {
+        SetBmpErrorReporter(nullptr);
+        DisplayMode = savedMode;
+    }
+
+    static GLint ImageWidth(std::uint32_t name)
+    {
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint width = -1;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    }
+
+    const std::vector<std::uint8_t> Grey = std::vector<std::uint8_t>(4 * 4 * 3, 128);
+    TempDir art;
+    WorkingDirectory inArt{art.Path()};
+    DisplayModeState savedMode;
+};
+
+TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
+{
+    auto broken = Bmp24File(4, 4, Grey);
+    broken[14] = 124;  // a header the reader does not take
+    art.Write("art/clouds.bmp", broken);
+    GlTestWindow second(Width, Height);
+    ASSERT_TRUE(second.opened);
+    LoadTextureSet();
+    RebuildWorld();
+    EXPECT_EQ(ImageWidth(BmpTextureNames[CloudTexture]), 0) << "bound like a missing image";
+
+    // Looking up at the dome, above the gun.
+    BallTable balls;
+    Shot shot;
+    Player player;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4d(1, 1, 1, 1);
+    glLoadIdentity();
+    glRotated(80, 1, 0, 0);
+    glTranslated(0, -6.5, 0);
+    DrawWorldScene(balls, shot, player);
+    const ScreenPixels screen(Width, Height);
+    int red = 0;
+    for (int y = 0; y < Height / 3; ++y)
+        for (int x = 0; x < Width; ++x)
+            red += screen.At(x, y) == GunRed;
+    EXPECT_EQ(red, 0) << "the sky above the gun shows none of its image";
+}
+
+TEST_F(TextureReloadTest, ABrokenTgaImageBindsNoOtherTexture)
+{
+    art.Write("art/cannonball.tga", {0, 0, 10});  // run-length: refused
+    GlTestWindow second(Width, Height);
+    ASSERT_TRUE(second.opened);
+    LoadTextureSet();
+    EXPECT_EQ(ImageWidth(CannonballTexture.glName), 0) << "bound like a missing image";
 }
 
 // The grids are shaped once, by BuildWorld; a new window's RebuildWorld

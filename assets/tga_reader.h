@@ -19,9 +19,13 @@ constexpr std::uint64_t MaxTgaFileBytes = 4 * std::uint64_t{4096} * 4096 + (std:
 //   hold the file's values, nothing else changed;
 // - fewer pixel bytes than the header declares: `width`, `height` and
 //   `bitsPerPixel` set, `pixels` emptied (the previous block is released).
-// `glName` is never touched here.
-bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size);
+// `glName` is never touched here. On refusal, `why` (when given) is set to
+// the reason with what to do, for the player's line on standard error.
+bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size, const char **why = nullptr);
 
-// ReadTga over the whole data file `path`, looked up as LocateDataFile does;
-// false (record untouched) when the file cannot be read.
+// ReadTga over the data file `path`, looked up as LocateDataFile does;
+// false (record untouched) when the file is missing or cannot be read. A
+// file of more than MaxTgaFileBytes is refused, and no more of it is read.
+// A file that is there
+// but refused gets its line on standard error (see refused_file.h).
 bool ReadTgaFile(Texture &texture, const char *path);

@@ -33,9 +33,13 @@ struct WavSound {
 // followed by their pad byte.
 // Returns the byte count of the "data" chunk and fills `sound`; on any
 // failure (and for an empty "data" chunk) returns 0 and leaves `sound.data`
-// empty. Any block `sound.data` held before is released first.
-std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound);
+// empty. Any block `sound.data` held before is released first. On failure,
+// `why` (when given) is set to the reason with what to do, for the player's
+// line on standard error.
+std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound, const char **why = nullptr);
 
-// ParseWav over the whole data file `path`, looked up as LocateDataFile does;
-// 0 when it cannot be read.
+// ParseWav over the data file `path`, looked up as LocateDataFile does; 0
+// when it is missing or cannot be read. A file of more than MaxWavFileBytes
+// is refused, and no more of it is read. A file that is there but refused
+// gets its line on standard error (see refused_file.h).
 std::uint32_t ReadWavFile(const char *path, WavSound &sound);

@@ -10,6 +10,7 @@
 #include "common/sound_request.h"
 #include "common/system_folders.h"
 #include "display/display.h"
+#include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
@@ -17,6 +18,7 @@
 #include "shell/settings_file.h"
 #include "shell/window_procedure.h"
 #include "world/colour_scheme.h"
+#include "world/font.h"
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
@@ -28,7 +30,11 @@ namespace {
 // Every new GL context needs the textures and the world list made again.
 void MakeContextObjects()
 {
-    LoadTextureSet();
+    const std::vector<std::string> refusedBitmaps = LoadTextureSet();
+    // The glyph lists bind the font texture, so they follow its load.
+    BuildGlyphLists(FontTexture.glName);
+    for (const std::string &text : refusedBitmaps)
+        ws::MessageBoxOk(text.c_str(), "Error", ws::MessageIcon::Error);
     RebuildWorld();
 }
 

@@ -28,15 +28,6 @@ BmpImage Gradient(int width, int height)
         image.pixels[i] = static_cast<std::uint8_t>(i * 7);
     return image;
 }
-
-// Messages are kept without allocating, since allocation fails around them.
-int MessageCount = 0;
-char LastMessage[64];
-void Record(const char *text, const char *)
-{
-    ++MessageCount;
-    std::strncpy(LastMessage, text, sizeof LastMessage - 1);
-}
 }  // namespace
 
 TEST(ScaleToPowersOfTwo, HoldsAtMostTwiceThePicturesSize)
@@ -80,21 +71,18 @@ TEST(LoadBmpImage, AnAllocationThatFailsAnywhereIsOutOfMemory)
         return w.bytes;
     }();
     const std::string path = dir.Write("bare.bmp", bytes);
-    SetBmpErrorReporter(Record);
     for (const std::size_t budget : {bytes.size() / 2, bytes.size() * 3 / 2, bytes.size() * 5 / 2}) {
         SCOPED_TRACE(budget);
-        MessageCount = 0;
-        std::optional<BmpImage> image;
+        BmpLoad load;
         {
             AllocationWatch watch(budget);
-            image = LoadBmpImage(path.c_str());
+            load = LoadBmpImage(path.c_str());
         }
-        EXPECT_FALSE(image.has_value());
-        EXPECT_EQ(MessageCount, 1);
-        EXPECT_STREQ(LastMessage, "Out of memory.");
+        EXPECT_FALSE(load.image.has_value());
+        EXPECT_EQ(load.boxText, "Out of memory.");
+        EXPECT_STREQ(load.reason, "not enough memory to read it");
     }
-    SetBmpErrorReporter(nullptr);
-    EXPECT_TRUE(LoadBmpImage(path.c_str()).has_value()) << "with memory it loads";
+    EXPECT_TRUE(LoadBmpImage(path.c_str()).image.has_value()) << "with memory it loads";
 }
 
 TEST(ReadFiles, TgaAndWavFilesThatCannotBeHeldInMemoryAreRefused)

@@ -1,6 +1,5 @@
 #include "world/world_scene.h"
 
-#include "assets/bmp_image.h"
 #include "assets/texture_set.h"
 #include "common/game_flags.h"
 #include "display/display_modes.h"
@@ -169,7 +168,6 @@ protected:
             art.Write(name, Bmp24File(4, 4, Grey));
         art.Write("art/cannonball.tga", TgaFile(4, 4, 24, SolidPixels(16, {0, 255, 0})));
         art.Write("art/Shotgun1.tga", TgaFile(4, 4, 32, SolidPixels(16, {0, 0, 255, 255})));
-        SetBmpErrorReporter([](const char *, const char *) {});
         savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;
         GlTestWindow first(Width, Height);
@@ -179,11 +177,7 @@ protected:
         ASSERT_NE(BmpTextureNames[CloudTexture], 0u);
         ASSERT_NE(CannonballTexture.glName, 0u);
     }
-    void TearDown() override
-    {
-        SetBmpErrorReporter(nullptr);
-        DisplayMode = savedMode;
-    }
+    void TearDown() override { DisplayMode = savedMode; }
 
     static GLint ImageWidth(std::uint32_t name)
     {
@@ -210,22 +204,21 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     RebuildWorld();
     EXPECT_EQ(ImageWidth(BmpTextureNames[CloudTexture]), 0) << "bound like a missing image";
 
-    // Looking up at the dome, above the gun.
+    // Looking ahead: the dome fills the view above the far wall.
     BallTable balls;
     Shot shot;
     Player player;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor4d(1, 1, 1, 1);
     glLoadIdentity();
-    glRotated(80, 1, 0, 0);
     glTranslated(0, -6.5, 0);
     DrawWorldScene(balls, shot, player);
     const ScreenPixels screen(Width, Height);
     int red = 0;
-    for (int y = 0; y < Height / 3; ++y)
-        for (int x = 0; x < Width; ++x)
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width / 2; ++x)  // left of the gun's quad
             red += screen.At(x, y) == GunRed;
-    EXPECT_EQ(red, 0) << "the sky above the gun shows none of its image";
+    EXPECT_EQ(red, 0) << "the sky shows none of the gun's image";
 }
 
 TEST_F(TextureReloadTest, ABrokenTgaImageBindsNoOtherTexture)
@@ -235,6 +228,28 @@ TEST_F(TextureReloadTest, ABrokenTgaImageBindsNoOtherTexture)
     ASSERT_TRUE(second.opened);
     LoadTextureSet();
     EXPECT_EQ(ImageWidth(CannonballTexture.glName), 0) << "bound like a missing image";
+}
+
+// A gun image wider than GL's largest texture used to be handed to GL, which
+// refused it, and the gun became a white sheet: it is now refused at load
+// and drawn as a missing image is, not at all.
+TEST_F(WorldSceneTest, AGunImageBeyondTheDriversLargestTextureIsNotDrawn)
+{
+    ASSERT_TRUE(window.opened);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const auto wide = static_cast<unsigned>(largest) + 1;
+    ASSERT_LE(wide, 65535u) << "a TGA side holds 16 bits";
+    art.Write("art/Shotgun1.tga", TgaFile(wide, 1, 32, SolidPixels(static_cast<int>(wide), {0, 0, 255, 255})));
+    testing::internal::CaptureStderr();
+    RebuildWorld();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("art/Shotgun1.tga: images wider or taller than"),
+              std::string::npos);
+    DrawFrame();
+    GLfloat depth = 0;
+    glReadPixels(Width - 5, 5, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_GT(depth, 0.9f) << "no quad where the gun would be";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 // The grids are shaped once, by BuildWorld; a new window's RebuildWorld

@@ -20,6 +20,23 @@ bool HasMagic(const std::uint8_t *bytes, std::size_t size)
 
 bool KnownHeaderSize(std::uint32_t size) { return size == InfoHeaderBytes || size == CoreHeaderBytes; }
 
+// The 108- and 124-byte headers of later bitmap versions, which image
+// editors write by default, carry colour-space information.
+const char *UnknownHeaderReason(const std::uint8_t *bytes, std::size_t size, std::size_t infoOffset)
+{
+    const std::uint32_t headerBytes = size < infoOffset + 4 ? 0 : U32(bytes + infoOffset);
+    switch (headerBytes) {
+    case 108: case 124:
+        return "bitmaps with a colour-space header are not read; save as BMP3";
+    case 16: case 52: case 56: case 64:
+        return "bitmaps with a header of this kind are not read; save as BMP3";
+    default:
+        return "not a bitmap; save it as BMP3 with 24-bit or 8-bit colour";
+    }
+}
+
+constexpr const char *CutShort = "the file holds less than its header declares; save it again as BMP3";
+
 // What the info or core header says about the picture.
 struct DibInfo {
     std::uint32_t headerBytes = 0;
@@ -51,23 +68,31 @@ DibInfo ReadInfo(const std::uint8_t *info)
     return d;
 }
 
+DibLayout Verdict(DibLayout layout, DibCheck check, const char *reason)
+{
+    layout.check = check;
+    layout.reason = check == DibCheck::Accepted ? nullptr : reason;
+    return layout;
+}
+
 // Whether the picture the header declares may be decoded from `available`
 // bytes of pixel data. Sides are at most 2^31, so no product here wraps.
-DibCheck CheckPicture(const DibInfo &d, std::uint64_t available)
+DibLayout CheckPicture(const DibLayout &layout, const DibInfo &d, std::uint64_t available)
 {
     if (d.width <= 0 || d.height == 0 || d.bitCount == 0 || d.bitCount > 32)
-        return DibCheck::Damaged;
+        return Verdict(layout, DibCheck::Damaged, "the header declares no picture; save it again as BMP3");
     // JPEG or PNG inside a bitmap is for printers; the game's art never has it.
     if (d.compression > BI_BITFIELDS)
-        return DibCheck::Damaged;
+        return Verdict(layout, DibCheck::Damaged, "bitmaps holding JPEG or PNG data are not read; save as BMP3");
     const std::uint64_t width = static_cast<std::uint64_t>(d.width);
     const std::uint64_t rows = static_cast<std::uint64_t>(d.height < 0 ? -d.height : d.height);
     if (width * rows > MaxBmpPixels)
-        return DibCheck::TooLarge;
-    if (d.compression == BI_RLE8 || d.compression == BI_RLE4)
-        return width * rows <= MaxRlePixelsPerByte * available ? DibCheck::Accepted : DibCheck::Damaged;
-    const std::uint64_t stride = (width * d.bitCount + 31) / 32 * 4;
-    return stride * rows <= available ? DibCheck::Accepted : DibCheck::Damaged;
+        return Verdict(layout, DibCheck::TooLarge,
+                       "bitmaps of more than 4096 x 4096 pixels are not read; scale it down");
+    const bool fits = d.compression == BI_RLE8 || d.compression == BI_RLE4
+        ? width * rows <= MaxRlePixelsPerByte * available
+        : (width * d.bitCount + 31) / 32 * 4 * rows <= available;
+    return Verdict(layout, fits ? DibCheck::Accepted : DibCheck::Damaged, CutShort);
 }
 }  // namespace
 
@@ -77,18 +102,16 @@ DibLayout InspectDib(const std::uint8_t *bytes, std::size_t size)
     layout.hasFileHeader = HasMagic(bytes, size);
     const std::size_t infoOffset = layout.hasFileHeader ? FileHeaderBytes : 0;
     if (size < infoOffset + 4 || !KnownHeaderSize(U32(bytes + infoOffset)))
-        return layout;  // UnknownFormat
+        return Verdict(layout, DibCheck::UnknownFormat, UnknownHeaderReason(bytes, size, infoOffset));
 
-    layout.check = DibCheck::Damaged;
     if (size < infoOffset + U32(bytes + infoOffset))
-        return layout;
+        return Verdict(layout, DibCheck::Damaged, CutShort);
     const DibInfo d = ReadInfo(bytes + infoOffset);
     const std::uint64_t pixelOffset =
         layout.hasFileHeader ? U32(bytes + 10) : std::uint64_t{d.headerBytes} + d.tableBytes;
     if (pixelOffset > size)
-        return layout;
-    layout.check = CheckPicture(d, size - pixelOffset);
-    return layout;
+        return Verdict(layout, DibCheck::Damaged, CutShort);
+    return CheckPicture(layout, d, size - pixelOffset);
 }
 
 std::vector<std::uint8_t> WithFileHeader(const std::uint8_t *bytes, std::size_t size)

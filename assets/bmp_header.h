@@ -27,6 +27,9 @@ constexpr std::uint64_t MaxBmpFileBytes = 4 * MaxBmpPixels + (std::uint64_t{1} <
 struct DibLayout {
     DibCheck check = DibCheck::UnknownFormat;
     bool hasFileHeader = false;  // the 14-byte "BM" header is in front of the info header
+    // Unless Accepted: why, and what the player can do, for the line on
+    // standard error that names the file.
+    const char *reason = nullptr;
 };
 
 // Accepts the 14-byte file header ("BM") followed by a 40-byte info header or

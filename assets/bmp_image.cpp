@@ -8,22 +8,17 @@
 #include "assets/bmp_header.h"
 #include "assets/file_bytes.h"
 #include "common/data_files.h"
-#include "display/window_system.h"
 
 namespace {
-constexpr const char *Caption = "Error";
+constexpr const char *OutOfMemory = "Out of memory.";
+constexpr const char *ConversionError = "Image file conversion error.";
 
-void ShowMessageBox(const char *text, const char *caption)
+BmpLoad Refuse(std::string boxText, const char *reason)
 {
-    ws::MessageBoxOk(text, caption, ws::MessageIcon::Error);
-}
-
-BmpErrorReporter Reporter = ShowMessageBox;
-
-std::optional<BmpImage> Refuse(const char *text)
-{
-    Reporter(text, Caption);
-    return std::nullopt;
+    BmpLoad refused;
+    refused.boxText = std::move(boxText);
+    refused.reason = reason;
+    return refused;
 }
 
 std::string OpenFailureText(const char *path)
@@ -37,20 +32,15 @@ std::string OpenFailureText(const char *path)
 }
 }  // namespace
 
-void SetBmpErrorReporter(BmpErrorReporter reporter)
-{
-    Reporter = reporter != nullptr ? reporter : ShowMessageBox;
-}
-
-std::optional<BmpImage> LoadBmpImage(const char *path)
+BmpLoad LoadBmpImage(const char *path)
 {
     if (path == nullptr)
-        return std::nullopt;
+        return {};
     // A missing file is an expected case (the art may be incomplete): no message.
     const std::string found = LocateDataFile(path);
     std::FILE *probe = std::fopen(found.c_str(), "r");
     if (probe == nullptr)
-        return std::nullopt;
+        return {};
     std::fclose(probe);
 
     // The message names the file as the game does, wherever it was found.
@@ -58,40 +48,42 @@ std::optional<BmpImage> LoadBmpImage(const char *path)
     try {
         bytes = ReadFileBytes(found.c_str(), MaxBmpFileBytes);
     } catch (const std::bad_alloc &) {
-        return Refuse("Out of memory.");
+        return Refuse(OutOfMemory, "not enough memory to read it");
     }
     if (!bytes)
-        return Refuse(OpenFailureText(path).c_str());
+        return Refuse(OpenFailureText(path), "the file cannot be read");
     return ReadBmp(bytes->data(), bytes->size());
 }
 
-std::optional<BmpImage> ReadBmp(const std::uint8_t *bytes, std::size_t size)
+BmpLoad ReadBmp(const std::uint8_t *bytes, std::size_t size)
 {
     const DibLayout layout = InspectDib(bytes, size);
     if (layout.check == DibCheck::UnknownFormat)
-        return Refuse("Unknown DIB file format.");
+        return Refuse("Unknown DIB file format.", layout.reason);
     // A picture too large to afford is refused before anything is decoded.
     if (layout.check == DibCheck::Damaged || layout.check == DibCheck::TooLarge)
-        return Refuse("Image file conversion error.");
+        return Refuse(ConversionError, layout.reason);
     std::vector<std::uint8_t> framed;
     if (!layout.hasFileHeader) {
         try {
             framed = WithFileHeader(bytes, size);
         } catch (const std::bad_alloc &) {
-            return Refuse("Out of memory.");
+            return Refuse(OutOfMemory, "not enough memory to read it");
         }
         bytes = framed.data();
         size = framed.size();
     }
 
+    BmpLoad loaded;
     BmpImage image;
     switch (DecodeBmp(bytes, size, image)) {
     case BmpDecodeResult::Decoded:
-        return image;
+        loaded.image = std::move(image);
+        return loaded;
     case BmpDecodeResult::OutOfMemory:
-        return Refuse("Out of memory.");
+        return Refuse(OutOfMemory, "not enough memory to read it");
     case BmpDecodeResult::ConversionError:
         break;
     }
-    return Refuse("Image file conversion error.");
+    return Refuse(ConversionError, "the picture cannot be decoded; save it again as BMP3");
 }

@@ -7,7 +7,7 @@
 
 #include "assets/bmp_image.h"
 #include "assets/bmp_scaling.h"
-#include "world/font.h"
+#include "assets/refused_file.h"
 
 Texture FontTexture;
 Texture CannonballTexture;
@@ -40,18 +40,33 @@ void MakeMipmappedTexture(BmpImage picture, std::uint32_t &name)
 }
 }  // namespace
 
-void LoadTextureSet()
+std::vector<std::string> LoadTextureSet()
 {
     LoadTgaTexture(FontTexture, "art/font.tga");
-    // The glyph lists bind the font texture, so they follow its load directly.
-    BuildGlyphLists(FontTexture.glName);
     LoadTgaTexture(CannonballTexture, "art/cannonball.tga");
     LoadTgaTexture(SmokeTexture, "art/smoke.tga");
 
+    std::vector<std::string> boxes;
     for (int i = 0; i < BmpTextureCount; ++i) {
+        // A failure leaves no name: the old one may belong to a closed
+        // context, whose numbers the new one gives to other textures.
+        BmpTextureNames[i] = 0;
         // Each image is released before the next file is read.
-        std::optional<BmpImage> image = LoadBmpImage(BmpTextureFiles[i]);
-        if (image)
-            MakeMipmappedTexture(std::move(*image), BmpTextureNames[i]);
+        BmpLoad load = LoadBmpImage(BmpTextureFiles[i]);
+        if (load.image && !FitsLargestTexture(static_cast<std::uint32_t>(load.image->width), static_cast<std::uint32_t>(load.image->height))) {
+            load.image.reset();
+            load.boxText = "Image file conversion error.";
+            load.reason = "bitmaps wider or taller than this graphics driver's largest texture are not read; "
+                          "scale it down";
+        }
+        if (load.image) {
+            MakeMipmappedTexture(std::move(*load.image), BmpTextureNames[i]);
+            continue;
+        }
+        if (load.reason != nullptr) {
+            ReportRefusedFile(BmpTextureFiles[i], load.reason);
+            boxes.push_back(std::move(load.boxText));
+        }
     }
+    return boxes;
 }

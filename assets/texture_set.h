@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "assets/texture.h"
 
@@ -15,8 +17,8 @@ extern Texture GunTexture;         // "art/Shotgun1.tga", loaded by the world bu
 extern Texture WaterTexture;       // "art/Water.tga", loaded by the world build
 
 // The mipmapped bitmap textures: file names in 32-byte slots and their GL
-// names, index for index. A name is 0 until its file first loads, and keeps
-// its value when a later load fails.
+// names, index for index. A name is 0 until its file loads, and again after
+// a load that fails.
 constexpr int GrassTexture = 0;  // the terrain
 constexpr int StoneTexture = 1;  // the arena walls
 constexpr int CloudTexture = 2;  // the cloud dome
@@ -24,8 +26,12 @@ constexpr int BmpTextureCount = 3;
 constexpr char BmpTextureFiles[BmpTextureCount][32] = {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp"};
 extern std::uint32_t BmpTextureNames[BmpTextureCount];
 
-// Loads the font texture and builds the font's glyph lists on it, then the
-// cannonball and smoke textures, then every bitmap texture with mipmaps. A file
-// that fails is skipped (a bitmap that is there but unusable shows its error
-// box); the others load all the same. Needs a current GL context.
-void LoadTextureSet();
+// Loads the font, cannonball and smoke textures, then every bitmap texture
+// with mipmaps. A file that fails is skipped and its texture gets no name
+// (0); the others load all the same. A bitmap that is there but unusable, or
+// wider or taller than GL's largest texture, gets its line on standard error
+// (see refused_file.h), and the text of its designed box comes back, in
+// file order, for the caller to show with the caption "Error". The caller
+// builds the font's glyph lists on FontTexture afterwards. Needs a current
+// GL context.
+std::vector<std::string> LoadTextureSet();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "assets/file_bytes.h"
+#include "assets/refused_file.h"
 #include "common/data_files.h"
 
 namespace {
@@ -58,6 +59,17 @@ private:
     std::size_t end_;
 };
 
+constexpr const char *NotPlayed =
+    "only 8- or 16-bit PCM WAV with one or two channels is played; convert it with "
+    "sox IN -e signed-integer -b 16 OUT.wav";
+
+std::uint32_t Refuse(const char **why, const char *reason)
+{
+    if (why != nullptr)
+        *why = reason;
+    return 0;
+}
+
 bool ReadPcmFormat(const std::uint8_t *fields, WavFormat &format)
 {
     if (U16(fields) != WAVE_FORMAT_PCM)
@@ -70,14 +82,14 @@ bool ReadPcmFormat(const std::uint8_t *fields, WavFormat &format)
 }
 }  // namespace
 
-std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound)
+std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &sound, const char **why)
 {
     sound.data = std::vector<std::uint8_t>();
 
     ChunkWalker file(bytes, 0, size);
     Chunk riff;
     if (!file.Find("RIFF", riff, "WAVE"))
-        return 0;
+        return Refuse(why, "not a WAV file; convert it with sox IN -e signed-integer -b 16 OUT.wav");
     // The form's chunks are walked to the end of the file whatever the RIFF
     // size says: many writers never update it (0 and 36 are common), and one
     // larger than the file is bounded by the file.
@@ -86,17 +98,19 @@ std::uint32_t ParseWav(const std::uint8_t *bytes, std::size_t size, WavSound &so
     // The format chunk is found by its name: a LIST or other chunk may come first.
     Chunk fmt;
     if (!form.Find("fmt ", fmt) || fmt.size < PcmFormatBytes || !form.Holds(fmt))
-        return 0;
+        return Refuse(why, "the file has no whole format chunk; save it again as a PCM WAV");
     if (!ReadPcmFormat(bytes + fmt.dataOffset, sound.format))
-        return 0;
+        return Refuse(why, NotPlayed);
 
     Chunk data;
-    if (!form.Find("data", data) || data.size == 0 || !form.Holds(data))
-        return 0;
+    if (!form.Find("data", data) || data.size == 0)
+        return Refuse(why, "the file holds no sound; save it again as a PCM WAV");
+    if (!form.Holds(data))
+        return Refuse(why, "the file holds less sound than its header declares; save it again");
     try {
         sound.data.assign(bytes + data.dataOffset, bytes + data.dataOffset + data.size);
     } catch (const std::bad_alloc &) {
-        return 0;
+        return Refuse(why, "not enough memory to read it");
     }
     return data.size;
 }
@@ -106,11 +120,17 @@ std::uint32_t ReadWavFile(const char *path, WavSound &sound)
     sound.data = std::vector<std::uint8_t>();
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = ReadFileBytes(LocateDataFile(path).c_str());
+        bytes = ReadFileBytes(LocateDataFile(path).c_str(), MaxWavFileBytes + 1);
     } catch (const std::bad_alloc &) {
+        ReportRefusedFile(path, "not enough memory to read it");
         return 0;
     }
     if (!bytes)
-        return 0;
-    return ParseWav(bytes->data(), bytes->size(), sound);
+        return 0;  // missing: a silent slot, as designed
+    const char *why = "WAV files of more than 128 MiB are not played; shorten it or lower its rate";
+    if (bytes->size() <= MaxWavFileBytes)
+        if (const std::uint32_t played = ParseWav(bytes->data(), bytes->size(), sound, &why))
+            return played;
+    ReportRefusedFile(path, why);
+    return 0;
 }

@@ -23,6 +23,7 @@
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
 #include "shell/game_objects.h"
+#include "world/font.h"
 #include "world/screenshot.h"
 #include "world/world_scene.h"
 
@@ -224,6 +225,7 @@ StartUpTimes StartLikeTheGame()
         const bool first = startUp.textures == 0;
         TimeStamp step = Now();
         LoadTextureSet();
+        BuildGlyphLists(FontTexture.glName);
         if (first)
             startUp.textures = Lap(step);
         RebuildWorld();

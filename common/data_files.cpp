@@ -1,6 +1,9 @@
 #include "common/data_files.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
 
 namespace {
 std::vector<std::string> SearchFolders = {""};
@@ -12,13 +15,18 @@ std::string AsFolder(std::string path)
     return path;
 }
 
-bool Readable(const std::string &path)
+enum class Entry { None, Readable, NotRegular };
+
+// Only a regular file is opened: a FIFO would block the read until someone
+// writes to it, and a device such as /dev/zero never ends.
+Entry Look(const std::string &path)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    std::fclose(file);
-    return true;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return Entry::None;
+    if (!S_ISREG(status.st_mode))
+        return Entry::NotRegular;
+    return access(path.c_str(), R_OK) == 0 ? Entry::Readable : Entry::None;
 }
 }  // namespace
 
@@ -42,12 +50,21 @@ std::string FindDataFile(const std::vector<std::string> &folders, const char *na
         return {};  // opens nothing, as a null name did before
     if (name[0] == '/')
         return name;
+    bool skipped = false;
     for (const std::string &folder : folders) {
         std::string path = folder + name;
-        if (Readable(path))
+        switch (Look(path)) {
+        case Entry::Readable:
             return path;
+        case Entry::NotRegular:
+            std::cerr << path << ": not a regular file; skipped\n";
+            skipped = true;
+            break;
+        case Entry::None:
+            break;
+        }
     }
-    return name;
+    return skipped ? std::string() : name;
 }
 
 void SetDataSearchFolders(std::vector<std::string> folders)

@@ -19,9 +19,12 @@
 std::vector<std::string> DataSearchFolders(const std::string &dataOption, const std::string &programFolder,
                                            const std::string &installedFromProgram);
 
-// The path to open for `name`: the first search folder in which it can be
-// opened for reading; `name` itself when it is absolute or found nowhere, so
-// a missing file fails as it always did.
+// The path to open for `name`: the first search folder in which it is a
+// regular file that can be read; `name` itself when it is absolute or found
+// nowhere, so a missing file fails as it always did. Anything else at the
+// name (a folder, a FIFO, a device) is skipped with a line on standard
+// error, and the search goes on; when nothing but such entries is found,
+// the path is empty, which opens nothing.
 std::string FindDataFile(const std::vector<std::string> &folders, const char *name);
 
 // The process-wide search folders, and FindDataFile over them.

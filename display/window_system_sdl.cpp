@@ -5,12 +5,14 @@
 #include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "display/gamepad_sdl.h"
+#include "display/key_names.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <string>
 
 namespace ws {
 namespace {
@@ -462,3 +464,9 @@ bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon 
 }
 
 }  // namespace ws
+
+int VirtualKeyForName(std::string_view name)
+{
+    const std::string terminated(name);
+    return ws::VirtualKeyFor(SDL_GetKeyFromName(terminated.c_str()));
+}

@@ -12,6 +12,7 @@
 #include "common/system_folders.h"
 #include "display/display.h"
 #include "display/display_modes.h"
+#include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
@@ -19,6 +20,7 @@
 #include "shell/settings_file.h"
 #include "shell/window_procedure.h"
 #include "world/colour_scheme.h"
+#include "world/font.h"
 #include "world/gun_sway.h"
 #include "world/world_scene.h"
 
@@ -27,7 +29,11 @@ namespace {
 // Every new GL context needs the textures and the world list made again.
 void MakeContextObjects()
 {
-    LoadTextureSet();
+    const std::vector<std::string> refusedBitmaps = LoadTextureSet();
+    // The glyph lists bind the font texture, so they follow its load.
+    BuildGlyphLists(FontTexture.glName);
+    for (const std::string &text : refusedBitmaps)
+        ws::MessageBoxOk(text.c_str(), "Error", ws::MessageIcon::Error);
     RebuildWorld();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/settings.h"
 
 #include "common/action_names.h"
-#include "common/key_names.h"
+#include "display/key_names.h"
 #include "shell/ini_lines.h"
 
 #include <ini.h>

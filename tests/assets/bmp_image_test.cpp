@@ -83,22 +83,9 @@ std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> 
     return w.bytes;
 }
 
-std::vector<std::pair<std::string, std::string>> Messages;
-void Record(const char *text, const char *caption)
-{
-    Messages.emplace_back(text, caption);
-}
-
 class LoadBmpImageTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Messages.clear();
-        SetBmpErrorReporter(Record);
-    }
-    void TearDown() override { SetBmpErrorReporter(nullptr); }
-
-    std::optional<BmpImage> Load(const std::vector<std::uint8_t> &bytes)
+    BmpLoad Load(const std::vector<std::uint8_t> &bytes)
     {
         return LoadBmpImage(dir.Write("image.bmp", bytes).c_str());
     }
@@ -133,13 +120,15 @@ TEST_F(LoadBmpImageTest, TakesFileAndInfoOrCoreHeadersWithOrWithoutTheFileHeader
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto image = Load(c.bytes);
+        const BmpLoad load = Load(c.bytes);
+        EXPECT_EQ(load.boxText, "");
+        EXPECT_EQ(load.reason, nullptr);
+        const auto &image = load.image;
         ASSERT_TRUE(image.has_value());
         EXPECT_EQ(image->width, 3);
         EXPECT_EQ(image->height, 2);
         EXPECT_EQ(image->pixels, Expected);
     }
-    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(LoadBmpImageTest, RefusesWithTheMessageBoxTextOfEachFailure)
@@ -148,46 +137,61 @@ TEST_F(LoadBmpImageTest, RefusesWithTheMessageBoxTextOfEachFailure)
         const char *what;
         std::vector<std::uint8_t> bytes;
         const char *text;
+        const char *reason;  // the player's line on standard error, after the name
     };
     const auto pixels = Bgr24();
     auto cutShort = BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24), pixels}), 40);
     cutShort.resize(cutShort.size() - 5);
     const Case cases[] = {
-        {"124-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), 124), "Unknown DIB file format."},
-        {"124-byte header alone", Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), "Unknown DIB file format."},
-        {"108-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 108), pixels}), 108), "Unknown DIB file format."},
-        {"64-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 64), pixels}), 64), "Unknown DIB file format."},
-        {"a text file", ByteWriter().Text("hello").bytes, "Unknown DIB file format."},
-        {"an empty file", {}, "Unknown DIB file format."},
-        {"pixels cut short", cutShort, "Image file conversion error."},
-        {"30000 x 30000 over six rows", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error."},
-        {"run-length encoded 4097 x 4096, at 255 pixels a byte", Rle8File(4097, 4096), "Image file conversion error."},
-        {"run-length encoded 30000 x 30000 in 18 bytes", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error."},
-        {"JPEG inside", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error."},
-        {"width 0", BmpWithFileHeader(Join({BmpInfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error."},
+        {"124-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), 124), "Unknown DIB file format.",
+         "bitmaps with a colour-space header are not read; save as BMP3"},
+        {"124-byte header alone", Join({BmpInfoHeader(3, 2, 24, BI_RGB, 124), pixels}), "Unknown DIB file format.",
+         "bitmaps with a colour-space header are not read; save as BMP3"},
+        {"108-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 108), pixels}), 108), "Unknown DIB file format.",
+         "bitmaps with a colour-space header are not read; save as BMP3"},
+        {"64-byte header", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_RGB, 64), pixels}), 64), "Unknown DIB file format.",
+         "bitmaps with a header of this kind are not read; save as BMP3"},
+        {"a text file", ByteWriter().Text("hello").bytes, "Unknown DIB file format.",
+         "not a bitmap; save it as BMP3 with 24-bit or 8-bit colour"},
+        {"an empty file", {}, "Unknown DIB file format.",
+         "not a bitmap; save it as BMP3 with 24-bit or 8-bit colour"},
+        {"pixels cut short", cutShort, "Image file conversion error.",
+         "the file holds less than its header declares; save it again as BMP3"},
+        {"30000 x 30000 over six rows", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 24), pixels}), 40), "Image file conversion error.",
+         "bitmaps of more than 4096 x 4096 pixels are not read; scale it down"},
+        {"run-length encoded 4097 x 4096, at 255 pixels a byte", Rle8File(4097, 4096), "Image file conversion error.",
+         "bitmaps of more than 4096 x 4096 pixels are not read; scale it down"},
+        {"run-length encoded 30000 x 30000 in 18 bytes", BmpWithFileHeader(Join({BmpInfoHeader(30000, 30000, 8, BI_RLE8), Palette(4), Rle8}), 40, 1024), "Image file conversion error.",
+         "bitmaps of more than 4096 x 4096 pixels are not read; scale it down"},
+        {"JPEG inside", BmpWithFileHeader(Join({BmpInfoHeader(3, 2, 24, BI_JPEG), pixels}), 40), "Image file conversion error.",
+         "bitmaps holding JPEG or PNG data are not read; save as BMP3"},
+        {"width 0", BmpWithFileHeader(Join({BmpInfoHeader(0, 2, 24), pixels}), 40), "Image file conversion error.",
+         "the header declares no picture; save it again as BMP3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Messages.clear();
-        EXPECT_FALSE(Load(c.bytes).has_value());
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0].first, c.text);
-        EXPECT_EQ(Messages[0].second, "Error");
+        const BmpLoad load = Load(c.bytes);
+        EXPECT_FALSE(load.image.has_value());
+        EXPECT_EQ(load.boxText, c.text);
+        ASSERT_NE(load.reason, nullptr);
+        EXPECT_STREQ(load.reason, c.reason);
     }
 }
 
 TEST_F(LoadBmpImageTest, AMissingFileGivesNoneWithoutAMessage)
 {
-    EXPECT_FALSE(LoadBmpImage((dir.Path() + "/missing.bmp").c_str()).has_value());
-    EXPECT_FALSE(LoadBmpImage(nullptr).has_value());
-    EXPECT_TRUE(Messages.empty());
+    for (const BmpLoad &load : {LoadBmpImage((dir.Path() + "/missing.bmp").c_str()), LoadBmpImage(nullptr)}) {
+        EXPECT_FALSE(load.image.has_value());
+        EXPECT_EQ(load.boxText, "");
+        EXPECT_EQ(load.reason, nullptr);
+    }
 }
 
 TEST_F(LoadBmpImageTest, APathThatOpensButCannotBeReadNamesItInTheMessage)
 {
     // A directory opens for reading on this platform but yields no bytes.
-    EXPECT_FALSE(LoadBmpImage(dir.Path().c_str()).has_value());
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].first, "Failed to open DIB file " + dir.Path() + ".\n");
-    EXPECT_EQ(Messages[0].second, "Error");
+    const BmpLoad load = LoadBmpImage(dir.Path().c_str());
+    EXPECT_FALSE(load.image.has_value());
+    EXPECT_EQ(load.boxText, "Failed to open DIB file " + dir.Path() + ".\n");
+    EXPECT_STREQ(load.reason, "the file cannot be read");
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> Messages;
-void Record(const char *text, const char *caption)
-{
-    Messages.emplace_back(text, caption);
-}
-
 // The game's relative names read from an installed data folder, with the
 // working folder searched first.
 class DataLookupTest : public testing::Test {
@@ -28,14 +22,8 @@ protected:
     void SetUp() override
     {
         SetDataSearchFolders({"", installed.Path() + "/"});
-        Messages.clear();
-        SetBmpErrorReporter(Record);
     }
-    void TearDown() override
-    {
-        SetBmpErrorReporter(nullptr);
-        SetDataSearchFolders({""});
-    }
+    void TearDown() override { SetDataSearchFolders({""}); }
 
     TempDir working, installed;
     WorkingDirectory here{working.Path()};
@@ -54,21 +42,23 @@ TEST_F(DataLookupTest, EveryReaderFindsTheInstalledFileAndTheWorkingFolderWins)
     Texture texture;
     ASSERT_TRUE(ReadTgaFile(texture, "art/font.tga"));
     EXPECT_EQ(texture.pixels, (std::vector<std::uint8_t>{9, 8, 7}));  // the player's own, red and blue swapped
-    const auto image = LoadBmpImage("art/clouds.bmp");
+    const auto image = LoadBmpImage("art/clouds.bmp").image;
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->pixels, (std::vector<std::uint8_t>{10, 20, 30}));
     WavSound sound;
     EXPECT_EQ(ReadWavFile("sounds/jump.wav", sound), 2u);
-    EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(DataLookupTest, ABitmapMessageNamesTheFileAsTheGameDoes)
+TEST_F(DataLookupTest, AFolderAtAnArtNameIsSkippedForTheFileBehindIt)
 {
-    // A directory opens for reading on this platform but yields no bytes.
-    std::filesystem::create_directories(installed.Path() + "/art/grass1.bmp");
-    EXPECT_FALSE(LoadBmpImage("art/grass1.bmp").has_value());
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].first, "Failed to open DIB file art/grass1.bmp.\n");
+    std::filesystem::create_directories(working.Path() + "/art/grass1.bmp");
+    installed.Write("art/grass1.bmp", Bmp24File(1, 1, {10, 20, 30}));
+    testing::internal::CaptureStderr();
+    const BmpLoad load = LoadBmpImage("art/grass1.bmp");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/grass1.bmp: not a regular file; skipped\n");
+    ASSERT_TRUE(load.image.has_value());
+    EXPECT_EQ(load.image->pixels, (std::vector<std::uint8_t>{10, 20, 30}));
+    EXPECT_EQ(load.boxText, "") << "no box: the file behind it is read";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // memory runs out. Its own program: operator new is replaced here.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "assets/bmp_scaling.h"
 #include "assets/tga_reader.h"
 #include "assets/wav_reader.h"
+#include "common/data_files.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/allocation_watch.h"
 
@@ -23,15 +27,6 @@ BmpImage Gradient(int width, int height)
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
         image.pixels[i] = static_cast<std::uint8_t>(i * 7);
     return image;
-}
-
-// Messages are kept without allocating, since allocation fails around them.
-int MessageCount = 0;
-char LastMessage[64];
-void Record(const char *text, const char *)
-{
-    ++MessageCount;
-    std::strncpy(LastMessage, text, sizeof LastMessage - 1);
 }
 }  // namespace
 
@@ -76,21 +71,18 @@ TEST(LoadBmpImage, AnAllocationThatFailsAnywhereIsOutOfMemory)
         return w.bytes;
     }();
     const std::string path = dir.Write("bare.bmp", bytes);
-    SetBmpErrorReporter(Record);
     for (const std::size_t budget : {bytes.size() / 2, bytes.size() * 3 / 2, bytes.size() * 5 / 2}) {
         SCOPED_TRACE(budget);
-        MessageCount = 0;
-        std::optional<BmpImage> image;
+        BmpLoad load;
         {
             AllocationWatch watch(budget);
-            image = LoadBmpImage(path.c_str());
+            load = LoadBmpImage(path.c_str());
         }
-        EXPECT_FALSE(image.has_value());
-        EXPECT_EQ(MessageCount, 1);
-        EXPECT_STREQ(LastMessage, "Out of memory.");
+        EXPECT_FALSE(load.image.has_value());
+        EXPECT_EQ(load.boxText, "Out of memory.");
+        EXPECT_STREQ(load.reason, "not enough memory to read it");
     }
-    SetBmpErrorReporter(nullptr);
-    EXPECT_TRUE(LoadBmpImage(path.c_str()).has_value()) << "with memory it loads";
+    EXPECT_TRUE(LoadBmpImage(path.c_str()).image.has_value()) << "with memory it loads";
 }
 
 TEST(ReadFiles, TgaAndWavFilesThatCannotBeHeldInMemoryAreRefused)
@@ -118,4 +110,68 @@ TEST(ReadFiles, TgaAndWavFilesThatCannotBeHeldInMemoryAreRefused)
     EXPECT_EQ(texture.width, 0u) << "the record is left alone";
     EXPECT_EQ(wavBytes, 0u);
     EXPECT_TRUE(sound.data.empty());
+}
+
+// What reading one art or sound file of each kind may hold at its peak: the
+// bytes its kind can use, with room for the parsed copy.
+struct ReaderCase {
+    const char *name;
+    std::size_t peakBound;
+    bool (*read)(const char *name);
+};
+const ReaderCase Readers[] = {
+    {"art/x.tga", 2 * MaxTgaFileBytes,
+     [](const char *name) {
+         Texture texture;
+         return ReadTgaFile(texture, name);
+     }},
+    {"sounds/x.wav", 2 * MaxWavFileBytes,
+     [](const char *name) {
+         WavSound sound;
+         return ReadWavFile(name, sound) != 0;
+     }},
+};
+
+TEST(ReadFiles, ADataNameLinkedToAnEndlessDeviceIsNotReadAtAll)
+{
+    // The budget stands in for the memory a machine has: without a bound
+    // the read would grow until it ran out.
+    constexpr std::size_t Budget = std::size_t{64} << 20;
+    TempDir dir;
+    WorkingDirectory inside(dir.Path());
+    for (const ReaderCase &reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        std::filesystem::create_directories(std::filesystem::path(reader.name).parent_path());
+        std::filesystem::create_symlink("/dev/zero", reader.name);
+        bool read = true;
+        std::size_t peak = 0;
+        {
+            AllocationWatch watch(Budget);
+            read = reader.read(reader.name);
+            peak = watch.Peak();
+        }
+        EXPECT_FALSE(read);
+        EXPECT_LT(peak, std::size_t{1} << 20);
+    }
+}
+
+TEST(ReadFiles, NoMoreOfAHugeFileIsHeldThanItsKindCanUse)
+{
+    TempDir dir;
+    WorkingDirectory inside(dir.Path());
+    for (const ReaderCase &reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        // Sparse: twice the bound on disk costs nothing, but reading it all would hold it.
+        dir.Write(reader.name, {'R', 'I', 'F', 'F'});
+        ASSERT_EQ(truncate(reader.name, static_cast<off_t>(2 * reader.peakBound)), 0);
+        std::size_t peak = 0;
+        bool read = true;
+        {
+            AllocationWatch watch;
+            read = reader.read(reader.name);
+            peak = watch.Peak();
+        }
+        EXPECT_FALSE(read);
+        EXPECT_LE(peak, reader.peakBound);
+    }
 }

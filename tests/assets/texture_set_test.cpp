@@ -32,12 +32,6 @@ std::vector<std::uint8_t> StoneWall()
     return rgb;
 }
 
-std::vector<std::string> Messages;
-void Record(const char *text, const char *)
-{
-    Messages.emplace_back(text);
-}
-
 GLint Level(GLint level, GLenum name)
 {
     GLint value = 0;
@@ -79,8 +73,6 @@ protected:
     {
         savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;  // 640 x 480, the window's size
-        Messages.clear();
-        SetBmpErrorReporter(Record);
         const std::vector<std::uint8_t> fontCells = [] {
             std::vector<std::uint8_t> bgra;
             for (int i = 0; i < 16 * 16; ++i)
@@ -93,10 +85,14 @@ protected:
         dir.Write("art/grass1.bmp", Bmp24File(3, 2, Grass));
         dir.Write("art/StoneWall.bmp", Bmp24File(4, 4, StoneWall()));
     }
-    void TearDown() override
+    void TearDown() override { DisplayMode = savedMode; }
+
+    // As the game makes a context's textures: the set, then the glyph lists on its font.
+    static std::vector<std::string> LoadAsTheGameDoes()
     {
-        SetBmpErrorReporter(nullptr);
-        DisplayMode = savedMode;
+        std::vector<std::string> boxes = LoadTextureSet();
+        BuildGlyphLists(FontTexture.glName);
+        return boxes;
     }
 
     DisplayModeState savedMode;
@@ -111,9 +107,8 @@ TEST_F(LoadTextureSetTest, MakesTheFontWithItsGlyphListsAndEveryTexture)
     ASSERT_TRUE(window.opened);
     {
         WorkingDirectory inside(dir.Path());
-        LoadTextureSet();
+        EXPECT_EQ(LoadAsTheGameDoes(), std::vector<std::string>{});
     }
-    EXPECT_TRUE(Messages.empty());
     const std::set<std::uint32_t> names = {FontTexture.glName, CannonballTexture.glName, SmokeTexture.glName,
                                            BmpTextureNames[0], BmpTextureNames[1], BmpTextureNames[2]};
     EXPECT_EQ(names.size(), 6u) << "six distinct textures";
@@ -144,21 +139,42 @@ TEST_F(LoadTextureSetTest, MakesTheFontWithItsGlyphListsAndEveryTexture)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(LoadTextureSetTest, AMissingBitmapIsSkippedSilentlyAndABrokenOneWithItsMessage)
+TEST_F(LoadTextureSetTest, AMissingBitmapIsSkippedSilentlyAndABrokenOneWithItsBoxAndLine)
 {
     auto broken = Bmp24File(2, 2, std::vector<std::uint8_t>(12, 128));
-    broken[14] = 124;  // a header size the loader does not know
+    broken[14] = 124;  // the colour-space header image editors write by default
     dir.Write("art/StoneWall.bmp", broken);
     BmpTextureNames[1] = 55;
     BmpTextureNames[2] = 77;
 
     GlTestWindow window(ViewWidth, ViewHeight);
     WorkingDirectory inside(dir.Path());
-    LoadTextureSet();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadTextureSet(), std::vector<std::string>{"Unknown DIB file format."});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "art/StoneWall.bmp: bitmaps with a colour-space header are not read; save as BMP3\n");
     EXPECT_NE(BmpTextureNames[0], 0u);
-    EXPECT_EQ(BmpTextureNames[1], 55u) << "a broken file keeps the name it had";
-    EXPECT_EQ(BmpTextureNames[2], 77u) << "a missing file keeps the name it had";
-    EXPECT_EQ(Messages, (std::vector<std::string>{"Unknown DIB file format."}));
+    EXPECT_EQ(BmpTextureNames[1], 0u) << "a broken file leaves no name";
+    EXPECT_EQ(BmpTextureNames[2], 0u) << "a missing file leaves no name";
+}
+
+TEST_F(LoadTextureSetTest, AnImageBeyondTheDriversLargestTextureIsRefusedAtLoad)
+{
+    GlTestWindow window(ViewWidth, ViewHeight);
+    ASSERT_TRUE(window.opened);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const auto wide = static_cast<unsigned>(largest) + 1;
+    ASSERT_LE(wide, 65535u) << "a TGA side holds 16 bits";
+    dir.Write("art/cannonball.tga", TgaFile(wide, 1, 24, std::vector<std::uint8_t>(wide * 3, 90)));
+    WorkingDirectory inside(dir.Path());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadTgaTexture(CannonballTexture, "art/cannonball.tga"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "art/cannonball.tga: images wider or taller than " + std::to_string(largest) +
+                  " pixels are not taken by this graphics driver; scale it down\n");
+    EXPECT_EQ(CannonballTexture.glName, 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "nothing was handed to GL";
 }
 
 TEST_F(LoadTextureSetTest, EveryNewWindowGetsTheWholeSetAgain)
@@ -167,16 +183,16 @@ TEST_F(LoadTextureSetTest, EveryNewWindowGetsTheWholeSetAgain)
     {
         GlTestWindow window(ViewWidth, ViewHeight);
         WorkingDirectory inside(dir.Path());
-        LoadTextureSet();
+        LoadAsTheGameDoes();
         firstFont = FontTexture.glName;
-        LoadTextureSet();  // a second run in the same context makes new names
+        LoadAsTheGameDoes();  // a second run in the same context makes new names
         EXPECT_NE(FontTexture.glName, firstFont);
     }
     GlTestWindow window(ViewWidth, ViewHeight);
     ASSERT_TRUE(window.opened);
     {
         WorkingDirectory inside(dir.Path());
-        LoadTextureSet();
+        LoadAsTheGameDoes();
     }
     EXPECT_TRUE(glIsTexture(FontTexture.glName));
     EXPECT_TRUE(glIsTexture(BmpTextureNames[0]));

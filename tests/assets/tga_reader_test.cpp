@@ -162,3 +162,42 @@ TEST(ReadTgaFile, ReadsAFileAndLeavesTheRecordAloneWhenThereIsNone)
     ASSERT_TRUE(ReadTgaFile(texture, path.c_str()));
     ExpectRecord(texture, {3, 2, 1}, 24, 1, 1);
 }
+
+// The reason a player reads on standard error, by what the file holds.
+TEST(ReadTga, EachRefusalSaysWhyAndWhatToDo)
+{
+    const std::vector<std::uint8_t> pixel = {1, 2, 3};
+    auto withId = Tga(1, 1, 24, pixel);
+    withId[0] = 4;
+    struct Case {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"run-length true colour", Tga(1, 1, 24, pixel, 10),
+         "run-length compressed TGA images are not read; save it without RLE compression"},
+        {"run-length grey", Tga(1, 1, 8, {1}, 11),
+         "run-length compressed TGA images are not read; save it without RLE compression"},
+        {"grey", Tga(1, 1, 8, {1}, 3), "grey TGA images are not read; save it as an uncompressed 24- or 32-bit TGA"},
+        {"colour-mapped", Tga(1, 1, 8, {1}, 1),
+         "colour-mapped TGA images are not read; save it as an uncompressed 24- or 32-bit TGA"},
+        {"image ID", withId,
+         "TGA images with an image ID, a colour map or an origin are not read; save it as an uncompressed 24- or "
+         "32-bit TGA with the origin at 0, 0"},
+        {"a text file", {'h', 'e', 'l', 'l', 'o'}, "not a TGA image; save it as an uncompressed 24- or 32-bit TGA"},
+        {"16 bits", Tga(1, 1, 16, {1, 2}),
+         "TGA images of other than 24 or 32 bits a pixel are not read; save it as an uncompressed 24- or 32-bit TGA"},
+        {"width 0", Tga(0, 1, 24, pixel), "the header declares no picture; save it again as an uncompressed TGA"},
+        {"cut short", Tga(2, 2, 24, pixel), "the file holds fewer pixels than its header declares; save it again"},
+        {"8192 x 8192", Tga(8192, 8192, 32, pixel), "TGA images of more than 4096 x 4096 pixels are not read; scale it down"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture texture;
+        const char *why = nullptr;
+        EXPECT_FALSE(ReadTga(texture, c.bytes.data(), c.bytes.size(), &why));
+        ASSERT_NE(why, nullptr);
+        EXPECT_STREQ(why, c.reason);
+    }
+}

@@ -79,7 +79,7 @@ TEST_F(LoadTgaTextureTest, MakesALinearTextureOfTheImageAtItsOwnSize)
     }
 }
 
-TEST_F(LoadTgaTextureTest, AFailedLoadMakesNoTextureAndKeepsTheName)
+TEST_F(LoadTgaTextureTest, AFailedLoadMakesNoTextureAndLeavesNoName)
 {
     const std::string good = dir.Write("good.tga", TgaFile(1, 1, 24, {1, 2, 3}));
     const std::string rle = dir.Write("rle.tga", [] { auto b = TgaFile(1, 1, 24, {1, 2, 3}); b[2] = 10; return b; }());
@@ -88,9 +88,17 @@ TEST_F(LoadTgaTextureTest, AFailedLoadMakesNoTextureAndKeepsTheName)
     const GLuint name = texture.glName;
     glBindTexture(GL_TEXTURE_2D, 0);
 
+    // The old name may belong to a closed context whose numbers now name
+    // other textures: a failed load binds as a missing image does.
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadTgaTexture(texture, rle.c_str()));
+    EXPECT_EQ(texture.glName, 0u);
+    texture.glName = name;
     EXPECT_FALSE(LoadTgaTexture(texture, (dir.Path() + "/missing.tga").c_str()));
-    EXPECT_EQ(texture.glName, name);
+    EXPECT_EQ(texture.glName, 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              rle + ": run-length compressed TGA images are not read; save it without RLE compression\n")
+        << "a line for the refused file, none for the missing one";
     EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), 0) << "nothing was bound";
 
     ASSERT_TRUE(LoadTgaTexture(texture, good.c_str()));

@@ -77,7 +77,10 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
     struct Case {
         const char *what;
         std::vector<std::uint8_t> bytes;
+        const char *reason;  // the player's line on standard error, after the name
     };
+    const char *NotPlayed = "only 8- or 16-bit PCM WAV with one or two channels is played; convert it with "
+                            "sox IN -e signed-integer -b 16 OUT.wav";
     auto with = [](auto... chunks) {
         ByteWriter w;
         (RiffChunk(w, chunks.first, chunks.second), ...);
@@ -94,29 +97,32 @@ TEST(ParseWav, RefusesWhatIsNoPlayablePcmSoundAndKeepsNoData)
         hugeData[dataSizeField + i] = i == 0 ? 0xF0 : 0xFF;
 
     const Case cases[] = {
-        {"empty", {}},
-        {"a RIFF header alone", ByteWriter().Text("RIFF").bytes},
-        {"not a RIFF file", ByteWriter().Text("RIFX").U32(4).Text("WAVE").bytes},
-        {"a RIFF form of another type", RiffForm(with(Part{"fmt ", fmt}, Part{"data", Samples}), "AVI ")},
-        {"format tag 3 (floating point)", Plain(WavFmt(3, 1, 22050, 32))},
-        {"format tag 0xFFFE (extensible)", Plain(WavFmt(0xFFFE, 1, 22050, 16))},
-        {"24-bit PCM", Plain(WavFmt(1, 1, 22050, 24))},
-        {"six channels", Plain(WavFmt(1, 6, 22050, 16))},
-        {"rate 0", Plain(WavFmt(1, 1, 0, 8))},
-        {"no format chunk", with(Part{"data", Samples})},
-        {"format chunk of 14 bytes", with(Part{"fmt ", std::vector<std::uint8_t>(fmt.begin(), fmt.begin() + 14)}, Part{"data", Samples})},
-        {"no data chunk", with(Part{"fmt ", fmt}, Part{"LIST", {1, 2}})},
-        {"data only before the format chunk", with(Part{"data", Samples}, Part{"fmt ", fmt})},
-        {"empty data chunk", with(Part{"fmt ", fmt}, Part{"data", {}})},
-        {"data cut short", truncatedData},
-        {"data size near 4 GiB over five bytes", hugeData},
+        {"empty", {}, "not a WAV file; convert it with sox IN -e signed-integer -b 16 OUT.wav"},
+        {"a RIFF header alone", ByteWriter().Text("RIFF").bytes, "not a WAV file; convert it with sox IN -e signed-integer -b 16 OUT.wav"},
+        {"not a RIFF file", ByteWriter().Text("RIFX").U32(4).Text("WAVE").bytes, "not a WAV file; convert it with sox IN -e signed-integer -b 16 OUT.wav"},
+        {"a RIFF form of another type", RiffForm(with(Part{"fmt ", fmt}, Part{"data", Samples}), "AVI "), "not a WAV file; convert it with sox IN -e signed-integer -b 16 OUT.wav"},
+        {"format tag 3 (floating point)", Plain(WavFmt(3, 1, 22050, 32)), NotPlayed},
+        {"format tag 0xFFFE (extensible)", Plain(WavFmt(0xFFFE, 1, 22050, 16)), NotPlayed},
+        {"24-bit PCM", Plain(WavFmt(1, 1, 22050, 24)), NotPlayed},
+        {"six channels", Plain(WavFmt(1, 6, 22050, 16)), NotPlayed},
+        {"rate 0", Plain(WavFmt(1, 1, 0, 8)), NotPlayed},
+        {"no format chunk", with(Part{"data", Samples}), "the file has no whole format chunk; save it again as a PCM WAV"},
+        {"format chunk of 14 bytes", with(Part{"fmt ", std::vector<std::uint8_t>(fmt.begin(), fmt.begin() + 14)}, Part{"data", Samples}), "the file has no whole format chunk; save it again as a PCM WAV"},
+        {"no data chunk", with(Part{"fmt ", fmt}, Part{"LIST", {1, 2}}), "the file holds no sound; save it again as a PCM WAV"},
+        {"data only before the format chunk", with(Part{"data", Samples}, Part{"fmt ", fmt}), "the file holds no sound; save it again as a PCM WAV"},
+        {"empty data chunk", with(Part{"fmt ", fmt}, Part{"data", {}}), "the file holds no sound; save it again as a PCM WAV"},
+        {"data cut short", truncatedData, "the file holds less sound than its header declares; save it again"},
+        {"data size near 4 GiB over five bytes", hugeData, "the file holds less sound than its header declares; save it again"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WavSound sound;
         sound.data = {1, 2, 3};  // a block from before: released whatever happens
-        EXPECT_EQ(Parse(c.bytes, sound), 0u);
+        const char *why = nullptr;
+        EXPECT_EQ(ParseWav(c.bytes.data(), c.bytes.size(), sound, &why), 0u);
         EXPECT_TRUE(sound.data.empty());
+        ASSERT_NE(why, nullptr);
+        EXPECT_STREQ(why, c.reason);
     }
 }
 
@@ -126,9 +132,23 @@ TEST(ReadWavFile, ReadsAFileAndGivesNothingForAMissingOne)
     const std::string path = dir.Write("tiny.wav", Plain(WavFmt(1, 2, 8000, 16)));
     WavSound sound;
     sound.data = {7};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ReadWavFile((dir.Path() + "/missing.wav").c_str(), sound), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a missing sound is a silent slot";
     EXPECT_TRUE(sound.data.empty());
     EXPECT_EQ(ReadWavFile(path.c_str(), sound), Samples.size());
     EXPECT_EQ(sound.data, Samples);
     EXPECT_EQ(sound.format.sampleRate, 8000u);
+}
+
+TEST(ReadWavFile, ARefusedFileGetsItsLineOnStandardError)
+{
+    TempDir dir;
+    const std::string path = dir.Write("float.wav", Plain(WavFmt(3, 1, 22050, 32)));
+    WavSound sound;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadWavFile(path.c_str(), sound), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              path + ": only 8- or 16-bit PCM WAV with one or two channels is played; convert it with "
+                     "sox IN -e signed-integer -b 16 OUT.wav\n");
 }

@@ -12,6 +12,7 @@
 #include "tests/assets/test_files.h"
 #include "tests/assets/wave_mix.h"
 #include "tests/support/gl_test_window.h"
+#include "world/font.h"
 #include "world/sprite_coverage.h"
 #include "world/world_scene.h"
 
@@ -59,6 +60,7 @@ protected:
         const Resolution view = DisplayMode.CurrentResolution();
         auto window = std::make_unique<GlTestWindow>(view.width, view.height);
         LoadTextureSet();
+        BuildGlyphLists(FontTexture.glName);
         static bool shaped = false;
         if (!shaped)
             BuildWorld();

@@ -3,7 +3,9 @@
 #include "tests/assets/test_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,39 @@ TEST_F(FindDataFileTest, AMissingOrAbsoluteNameIsLeftAsItIs)
     const std::string absolute = program.Path() + "/art/x.tga";  // not there, though the name is
     EXPECT_EQ(FindDataFile(folders, absolute.c_str()), absolute);
     EXPECT_EQ(FindDataFile(folders, nullptr), "");
+}
+
+TEST_F(FindDataFileTest, OnlyARegularFileIsTakenAndAnythingElseIsSkippedAloud)
+{
+    // A FIFO would block the read, a device never ends, a folder hides the
+    // real file behind it: each is passed over for the next folder's file.
+    const std::string inOption = option.Path() + "/art/grass1.bmp";
+    struct Case {
+        const char *what;
+        void (*make)(const std::string &path);
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string &path) { std::filesystem::create_directories(path); }},
+        {"FIFO", [](const std::string &path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string &path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    installed.Write("art/grass1.bmp", {1});
+    std::filesystem::create_directories(option.Path() + "/art");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(inOption);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindDataFile(folders, "art/grass1.bmp"), installed.Path() + "/art/grass1.bmp");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), inOption + ": not a regular file; skipped\n");
+        std::filesystem::remove(inOption);
+    }
+    // With nothing else to be found the name opens nothing, not the FIFO.
+    ASSERT_EQ(mkfifo("art.fifo", 0600), 0);
+    std::filesystem::create_directories("art");
+    std::filesystem::rename("art.fifo", "art/only.wav");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FindDataFile(folders, "art/only.wav"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "art/only.wav: not a regular file; skipped\n");
 }
 
 TEST_F(FindDataFileTest, TheProcessWideFoldersAreUsedOnceSet)

@@ -1,5 +1,4 @@
 #include "common/action_names.h"
-#include "common/key_names.h"
 #include "common/virtual_keys.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +7,6 @@
 #include <string>
 
 namespace {
-
-TEST(KeyNames, NamesGiveTheWindowSystemsCodesWhateverTheirCase)
-{
-    const std::pair<const char *, int> cases[] = {
-        {"W", VkW},           {"w", VkW},          {"Z", VkA + 25},      {"0", Vk0},
-        {"9", Vk0 + 9},       {"F1", VkF1},        {"f7", VkF1 + 6},     {"F12", VkF1 + 11},
-        {"Space", VkSpace},   {"SPACE", VkSpace},  {"Left", VkLeft},     {"right", VkRight},
-        {"Keypad 0", VkNumpad0}, {"keypad 7", VkNumpad0 + 7}, {"Left Shift", VkShift}, {"Right Ctrl", VkControl},
-        {"Return", VkReturn}, {"Keypad Enter", VkReturn}, {";", VkSemicolon}, {",", VkComma},
-    };
-    for (const auto &[name, key] : cases)
-        EXPECT_EQ(VirtualKeyForName(name), key) << name;
-}
-
-TEST(KeyNames, UnknownNamesGiveNoKey)
-{
-    for (const char *name : {"", "F0", "F13", "F01", "F1x", "WW", "Shift", "Keypad", "Keypad 10", "Space ", "é"})
-        EXPECT_EQ(VirtualKeyForName(name), 0) << name;
-}
 
 TEST(ActionNames, EveryActionAKeyCanHoldHasOneName)
 {

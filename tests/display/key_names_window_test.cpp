@@ -1,7 +1,7 @@
-// The settings file's key names against the window-system stand-in: every
-// name is SDL's own, and SDL's key of that name reaches the game as the
-// code the name gives.
-#include "common/key_names.h"
+// The settings file's key names against the window-system stand-in: SDL's
+// key of each name a player may write reaches the game as the code the name
+// gives.
+#include "display/key_names.h"
 #include "common/virtual_keys.h"
 #include "display/window_system.h"
 
@@ -25,8 +25,12 @@ std::vector<std::string> AllNames()
     for (int f = 1; f <= 12; ++f)
         if (f != 10)  // a system key: the game never sees it
             names.push_back("F" + std::to_string(f));
-    for (int i = 0; i < NamedKeyCount; ++i)
-        names.emplace_back(NamedKeys[i].name);
+    for (const char *name : {"Backspace", "Tab", "Return", "Keypad Enter", "Left Shift", "Right Shift", "Left Ctrl",
+                             "Right Ctrl", "Pause", "CapsLock", "Escape", "Space", "PageUp", "PageDown", "End", "Home",
+                             "Left", "Up", "Right", "Down", "Insert", "Delete", "Left GUI", "Right GUI",
+                             "Keypad *", "Keypad +", "Keypad -", "Keypad .", "Keypad /", "Numlock", "ScrollLock", ";",
+                             "=", ",", "-", ".", "/", "`", "[", "\\", "]", "'"})
+        names.emplace_back(name);
     return names;
 }
 

@@ -1,9 +1,9 @@
 // The game's bitmap path over any bytes, as LoadTextureSet takes it up to
 // the upload: the header check in front of the decoder, the decoder, then the
 // scaler to power-of-two sides. An image it yields is whole, no larger than
-// the file can describe nor than a bitmap may be; a refusal shows exactly one
-// known message. Run under a memory limit, a picture that costs too much to
-// load is a finding.
+// the file can describe nor than a bitmap may be; a refusal gives one known
+// box text and a reason for its line. Run under a memory limit, a picture
+// that costs too much to load is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,31 +14,17 @@
 #include "assets/bmp_scaling.h"
 #include "tests/fuzz/fuzz_check.h"
 
-namespace {
-int Messages = 0;
-
-void CountMessage(const char *text, const char *caption)
-{
-    ++Messages;
-    FUZZ_REQUIRE(std::strcmp(caption, "Error") == 0);
-    FUZZ_REQUIRE(std::strcmp(text, "Unknown DIB file format.") == 0 ||
-                 std::strcmp(text, "Image file conversion error.") == 0 ||
-                 std::strcmp(text, "Out of memory.") == 0);
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // No message box: the messages are counted and checked instead.
-    SetBmpErrorReporter(CountMessage);
-    Messages = 0;
-
-    auto image = ReadBmp(data, size);
+    BmpLoad load = ReadBmp(data, size);
+    auto &image = load.image;
     if (!image) {
-        FUZZ_REQUIRE(Messages == 1);
+        FUZZ_REQUIRE(load.boxText == "Unknown DIB file format." || load.boxText == "Image file conversion error." ||
+                     load.boxText == "Out of memory.");
+        FUZZ_REQUIRE(load.reason != nullptr);
         return 0;
     }
-    FUZZ_REQUIRE(Messages == 0);
+    FUZZ_REQUIRE(load.boxText.empty() && load.reason == nullptr);
     FUZZ_REQUIRE(image->width > 0 && image->height > 0);
     const std::uint64_t pixelCount = std::uint64_t(image->width) * std::uint64_t(image->height);
     FUZZ_REQUIRE(image->pixels.size() == pixelCount * 3);

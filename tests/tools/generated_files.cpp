@@ -21,11 +21,6 @@ std::uint32_t LittleEndian(const FileBytes& bytes, std::size_t at, std::size_t c
     return value;
 }
 
-void FailOnMessage(const char* text, const char* caption)
-{
-    ADD_FAILURE() << caption << ": " << text;
-}
-
 }  // namespace
 
 bool EndsWith(const std::string& text, const char* ending)
@@ -64,10 +59,10 @@ Texels TexelsOf(const BmpImage& image)
 
 std::optional<BmpImage> LoadBmpReportingFailures(const std::string& path)
 {
-    SetBmpErrorReporter(FailOnMessage);
-    std::optional<BmpImage> image = LoadBmpImage(path.c_str());
-    SetBmpErrorReporter(nullptr);
-    return image;
+    BmpLoad load = LoadBmpImage(path.c_str());
+    if (load.reason != nullptr)
+        ADD_FAILURE() << load.boxText << " " << load.reason;
+    return std::move(load.image);
 }
 
 Texels LoadGeneratedPicture(const std::string& path)

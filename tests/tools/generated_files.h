@@ -66,8 +66,7 @@ struct Texels {
 Texels TexelsOf(const Texture& texture);
 Texels TexelsOf(const BmpImage& image);
 
-// LoadBmpImage with its error messages turned into test failures (a message
-// box would wait for a click).
+// LoadBmpImage with its refusal turned into a test failure.
 std::optional<BmpImage> LoadBmpReportingFailures(const std::string& path);
 
 // A generated picture through ReadTgaFile or LoadBmpImage, by its ending; a

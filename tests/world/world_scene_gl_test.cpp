@@ -1,5 +1,6 @@
 #include "world/world_scene.h"
 
+#include "assets/texture_set.h"
 #include "common/game_flags.h"
 #include "display/display_modes.h"
 #include "game/ball.h"
@@ -151,6 +152,103 @@ TEST_F(WorldSceneTest, GoesOnWithoutTheGunAndWaterImages)
     EXPECT_GT(cornerDepth(), 0.9f);
     const ScreenPixels screen(Width, Height);
     EXPECT_NE(screen.At(Width / 2 + 2, Height - 1), GunRed);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// F1 makes a new window, whose context numbers its textures afresh. A file
+// that loaded in the first window but fails in a later one must not leave
+// its record holding the number another texture now has: with the cloud
+// bitmap broken the dome took the gun's image, with the cannonball image
+// broken the balls took the grass.
+class TextureReloadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp"})
+            art.Write(name, Bmp24File(4, 4, Grey));
+        art.Write("art/cannonball.tga", TgaFile(4, 4, 24, SolidPixels(16, {0, 255, 0})));
+        art.Write("art/Shotgun1.tga", TgaFile(4, 4, 32, SolidPixels(16, {0, 0, 255, 255})));
+        savedMode = DisplayMode;
+        DisplayMode.ResolutionIndex = 0;
+        GlTestWindow first(Width, Height);
+        ASSERT_TRUE(first.opened);
+        LoadTextureSet();
+        RebuildWorld();
+        ASSERT_NE(BmpTextureNames[CloudTexture], 0u);
+        ASSERT_NE(CannonballTexture.glName, 0u);
+    }
+    void TearDown() override { DisplayMode = savedMode; }
+
+    static GLint ImageWidth(std::uint32_t name)
+    {
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint width = -1;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    }
+
+    const std::vector<std::uint8_t> Grey = std::vector<std::uint8_t>(4 * 4 * 3, 128);
+    TempDir art;
+    WorkingDirectory inArt{art.Path()};
+    DisplayModeState savedMode;
+};
+
+TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
+{
+    auto broken = Bmp24File(4, 4, Grey);
+    broken[14] = 124;  // a header the reader does not take
+    art.Write("art/clouds.bmp", broken);
+    GlTestWindow second(Width, Height);
+    ASSERT_TRUE(second.opened);
+    LoadTextureSet();
+    RebuildWorld();
+    EXPECT_EQ(ImageWidth(BmpTextureNames[CloudTexture]), 0) << "bound like a missing image";
+
+    // Looking ahead: the dome fills the view above the far wall.
+    BallTable balls;
+    Shot shot;
+    Player player;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4d(1, 1, 1, 1);
+    glLoadIdentity();
+    glTranslated(0, -6.5, 0);
+    DrawWorldScene(balls, shot, player);
+    const ScreenPixels screen(Width, Height);
+    int red = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width / 2; ++x)  // left of the gun's quad
+            red += screen.At(x, y) == GunRed;
+    EXPECT_EQ(red, 0) << "the sky shows none of the gun's image";
+}
+
+TEST_F(TextureReloadTest, ABrokenTgaImageBindsNoOtherTexture)
+{
+    art.Write("art/cannonball.tga", {0, 0, 10});  // run-length: refused
+    GlTestWindow second(Width, Height);
+    ASSERT_TRUE(second.opened);
+    LoadTextureSet();
+    EXPECT_EQ(ImageWidth(CannonballTexture.glName), 0) << "bound like a missing image";
+}
+
+// A gun image wider than GL's largest texture used to be handed to GL, which
+// refused it, and the gun became a white sheet: it is now refused at load
+// and drawn as a missing image is, not at all.
+TEST_F(WorldSceneTest, AGunImageBeyondTheDriversLargestTextureIsNotDrawn)
+{
+    ASSERT_TRUE(window.opened);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const auto wide = static_cast<unsigned>(largest) + 1;
+    ASSERT_LE(wide, 65535u) << "a TGA side holds 16 bits";
+    art.Write("art/Shotgun1.tga", TgaFile(wide, 1, 32, SolidPixels(static_cast<int>(wide), {0, 0, 255, 255})));
+    testing::internal::CaptureStderr();
+    RebuildWorld();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("art/Shotgun1.tga: images wider or taller than"),
+              std::string::npos);
+    DrawFrame();
+    GLfloat depth = 0;
+    glReadPixels(Width - 5, 5, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_GT(depth, 0.9f) << "no quad where the gun would be";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -1,0 +1,8 @@
+#include "assets/refused_file.h"
+
+#include <iostream>
+
+void ReportRefusedFile(const char *name, const char *reason)
+{
+    std::cerr << name << ": " << reason << '\n';
+}

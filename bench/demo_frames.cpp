@@ -3,6 +3,7 @@
 #include "assets/file_bytes.h"
 #include "assets/sound_catalogue.h"
 #include "bench/reference_frames.h"
+#include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
@@ -115,6 +116,7 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     ws::Gate.peekMessage = PeekAround;
     const int code = RunGame(launch);
     ws::Gate.peekMessage = Pass.playbackPeek;
+    SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     const PlaybackResult result = FinishPlayback(SummaryOfRun());
     DrawFrame = nullptr;
     if (code != 0)

@@ -34,7 +34,8 @@ struct DemoPlay {
 using AfterDemoFrame = std::function<void(std::uint32_t frame, const FrameRecord &record)>;
 
 // Plays `bytes` (a demo CheckDemo accepts) to its end. The art and sounds are
-// read from the working directory. Returns what went wrong: empty when the
+// read from the working directory, after `play.dataFolder`; afterwards the
+// working directory alone is searched again, as before start-up. Returns what went wrong: empty when the
 // game ran in step with the demo to its recorded end.
 std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPlay &play, const AfterDemoFrame &after);
 

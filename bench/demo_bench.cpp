@@ -1,6 +1,7 @@
 #include "bench/demo_bench.h"
 
 #include "bench/demo_frames.h"
+#include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/reference_frames.h"
 #include "display/display_modes.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 namespace {
@@ -51,14 +51,6 @@ void PartDone(PicturePart part)
     Times.parts.wallMs[index] += now.wallMs - Times.partMark.wallMs;
     Times.parts.cpuMs[index] += now.cpuMs - Times.partMark.cpuMs;
     Times.partMark = now;
-}
-
-std::string LoadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 double Rate(double ms)

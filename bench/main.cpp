@@ -38,7 +38,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,14 +208,6 @@ double Lap(TimeStamp &step)
     const double ms = now.wallMs - step.wallMs;
     step = now;
     return ms;
-}
-
-std::string LoadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 // Opens the first window and takes the rest of start-up's steps as the game

@@ -26,18 +26,6 @@ namespace {
 constexpr int Refused = 2;
 constexpr int Failed = 1;
 
-// The platform's own inputs, which play takes as they come and the demo
-// modes stand in front of.
-OutsideCalls PlatformCalls()
-{
-    OutsideCalls calls;
-    calls.clock = PlatformMilliseconds;
-    calls.calendar = PlatformCalendarSeconds;
-    calls.peekMessage = ws::PlatformPeekWindowMessage;
-    calls.yesNo = ws::PlatformMessageBoxYesNo;
-    return calls;
-}
-
 // The game run with `calls` in the gate, which is emptied again after.
 RunOutcome RunThroughGate(const OutsideCalls &calls, const LaunchOptions &options, const PlayerSettings &settings)
 {
@@ -141,6 +129,16 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 }
 
 }  // namespace
+
+OutsideCalls PlatformCalls()
+{
+    OutsideCalls calls;
+    calls.clock = PlatformMilliseconds;
+    calls.calendar = PlatformCalendarSeconds;
+    calls.peekMessage = ws::PlatformPeekWindowMessage;
+    calls.yesNo = ws::PlatformMessageBoxYesNo;
+    return calls;
+}
 
 RunMode ModeOf(const LaunchOptions &options)
 {

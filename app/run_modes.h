@@ -1,4 +1,5 @@
 #pragma once
+#include "common/outside_gate.h"
 #include "shell/command_line.h"
 
 #include <string>
@@ -20,6 +21,10 @@ enum class RunMode { Play, Record, Replay, Time };
 
 // The mode the options ask for.
 RunMode ModeOf(const LaunchOptions &options);
+
+// The platform's own inputs, which play takes as they come and the demo
+// modes stand in front of (the benchmark too, when it plays a demo).
+OutsideCalls PlatformCalls();
 
 // Returns the exit code: the game's own; 1 when a recording could not be
 // written whole or a playback went out of step; 2 when the file is refused

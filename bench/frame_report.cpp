@@ -23,6 +23,14 @@ double Pooled::Highest() const
     return roundMedians.empty() ? 0.0 : *std::max_element(roundMedians.begin(), roundMedians.end());
 }
 
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 void PrintRow(const char *name, const Pooled &times)
 {
     std::printf("  %-10s median %7.3f ms  p95 %7.3f ms  (rounds %7.3f-%7.3f)  processor %7.3f ms  game thread %6.3f ms\n",

@@ -21,6 +21,9 @@ struct Pooled {
     double Highest() const;
 };
 
+// The load average over 1, 5 and 15 minutes, "13.75 13.19 12.36".
+std::string LoadAverage();
+
 // Median, 95th percentile and the rounds' spread of the wall clock, medians
 // of the process's and the game thread's processor time.
 void PrintRow(const char *name, const Pooled &times);

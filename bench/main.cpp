@@ -3,13 +3,18 @@
 // measures it against two references at the same size, then starts the real
 // game program to see how soon it shows its first frame and how much memory
 // it holds. scripts/run-bench.sh builds and runs it under a virtual display.
-// Options: --frames N (measured frames of each kind per round), --warmup N
-// (frames left out at the start of each round), --rounds N (plays of the
-// scene per resolution), --launches N (short games of the real program),
+// First, though, it plays real games: the golden demo (and every demo named
+// with --demo) through the game's own run, full screen, each frame against
+// the retained frame of the same state.
+// Options: --demo FILE (a demo to play besides the golden one; repeatable),
+// --frames N (measured frames of each kind per round), --warmup N (frames
+// left out at the start of each round), --rounds N (plays of the scene per
+// resolution; 0: no scene), --launches N (short games of the real program),
 // --full-games N (games of the real program played until a ball reaches the
 // player).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
+#include "bench/demo_bench.h"
 #include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/game_launch.h"
@@ -34,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +51,7 @@ struct Options {
     int launches = 5;
     int fullGames = 1;
     double playSeconds = 3;
+    std::vector<std::string> demos{VANTREL_BENCH_GOLDEN};
 };
 
 Options ParseOptions(int argc, char **argv)
@@ -59,7 +64,9 @@ Options ParseOptions(int argc, char **argv)
         else if (std::strcmp(argv[i], "--warmup") == 0)
             options.warmup = std::max(0, value);
         else if (std::strcmp(argv[i], "--rounds") == 0)
-            options.rounds = std::max(1, value);
+            options.rounds = std::max(0, value);
+        else if (std::strcmp(argv[i], "--demo") == 0)
+            options.demos.push_back(argv[i + 1]);
         else if (std::strcmp(argv[i], "--launches") == 0)
             options.launches = std::max(0, value);
         else if (std::strcmp(argv[i], "--full-games") == 0)
@@ -204,14 +211,6 @@ double Lap(TimeStamp &step)
     return ms;
 }
 
-std::string LoadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
 // Opens the first window and takes the rest of start-up's steps as the game
 // takes them (sound bank, sound catalogue, world shaping), timing each. Every
 // later opening makes the texture set, the world's lists and the retained
@@ -332,7 +331,10 @@ int main(int argc, char **argv)
         std::printf("no data folder %s\n", VANTREL_BENCH_DATA);
         return 1;
     }
-    MeasureFrames(options);
+    for (const std::string &demo : options.demos)
+        MeasureDemo(demo);
+    if (options.rounds > 0)
+        MeasureFrames(options);
     MeasureLaunches(options);
     return 0;
 }

@@ -48,6 +48,8 @@ std::string MakeGunlessArt(const std::string &dataFolder, const std::string &fol
     return gunless.string();
 }
 
+}  // namespace
+
 CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int frames, const std::string &folder)
 {
     SchemeIndex = view.scheme;
@@ -78,8 +80,6 @@ CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int fr
     Enter(working);
     return compared;
 }
-}  // namespace
-
 std::array<PictureCase, PictureCaseCount> PictureCases()
 {
     std::array<PictureCase, PictureCaseCount> cases{};

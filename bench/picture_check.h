@@ -37,5 +37,9 @@ struct CaseComparison {
 std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, int frames,
                                                           const std::string &dataFolder, const std::string &folder);
 
+// One case as CompareCases plays it, in the world as it stands (the gun's
+// image as the last world build found it).
+CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int frames, const std::string &folder);
+
 // One line per size: the same pictures in every case, or the cases that differ.
 void PrintCaseVerdict(const std::array<CaseComparison, PictureCaseCount> &cases);

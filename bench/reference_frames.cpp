@@ -133,6 +133,7 @@ void DrawHud(const FrameRecord &record)
     const SchemeColour text = TextColour();
     glColor4d(text.r, text.g, text.b, text.a);
     glBindTexture(GL_TEXTURE_2D, FontTexture.glName);
+    glViewport(0, 0, view.width, view.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, view.width, view.height, 0, -1, 1);
@@ -145,10 +146,8 @@ void DrawHud(const FrameRecord &record)
     AddLine(0, 10, "Score: ");
     AddLine(90, 10, std::to_string(record.score).c_str());
     glEnd();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyPerspective(view.width, view.height);
-    glMatrixMode(GL_MODELVIEW);
+    // The window's own view again: a resized window's scene fills it.
+    RestoreView();
 }
 }  // namespace
 
@@ -159,8 +158,12 @@ void MakeRetainedLists()
     Lists.water = Compile([] { Water.DrawStrips(); });
 }
 
-void DrawRetainedPicture(const FrameRecord &record)
+void DrawRetainedPicture(const FrameRecord &record, void (*afterPart)(PicturePart))
 {
+    const auto done = [afterPart](PicturePart part) {
+        if (afterPart != nullptr)
+            afterPart(part);
+    };
     glClear(GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glRotated(record.pitch, 1, 0, 0);
@@ -170,16 +173,23 @@ void DrawRetainedPicture(const FrameRecord &record)
 
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glCallList(Lists.world);
+    done(PicturePart::WallsAndTerrainPart);
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
     Turned(record.domeTurn, record.domeAngle, Lists.dome);
+    done(PicturePart::DomePart);
     if (WaterTexture.glName != 0) {
         glBindTexture(GL_TEXTURE_2D, WaterTexture.glName);
         Turned(record.waterTurn, record.waterAngle, Lists.water);
     }
+    done(PicturePart::WaterPart);
     DrawBalls(record);
+    done(PicturePart::BallsPart);
     DrawShot(record);
+    done(PicturePart::ShotPart);
     DrawGun(record);
+    done(PicturePart::GunPart);
     DrawHud(record);
+    done(PicturePart::TextPart);
 
     const SchemeColour tint = SceneTint();
     glColor4d(tint.r, tint.g, tint.b, tint.a);

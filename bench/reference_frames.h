@@ -20,8 +20,15 @@
 // texture set and the world's textures of that context.
 void MakeRetainedLists();
 
-// The retained picture of `record`, not yet presented.
-void DrawRetainedPicture(const FrameRecord &record);
+// The parts of the picture, in the order they are drawn.
+enum class PicturePart { WallsAndTerrainPart, DomePart, WaterPart, BallsPart, ShotPart, GunPart, TextPart };
+constexpr int PicturePartCount = 7;
+constexpr const char *PicturePartNames[PicturePartCount] = {"walls and terrain", "dome", "water", "balls",
+                                                            "shot", "gun", "text"};
+
+// The retained picture of `record`, not yet presented. `afterPart`, when
+// given, runs after each part has been sent (to finish and time it).
+void DrawRetainedPicture(const FrameRecord &record, void (*afterPart)(PicturePart) = nullptr);
 // The retained picture, presented.
 void DrawRetainedFrame(const FrameRecord &record);
 void DrawEmptyFrame();

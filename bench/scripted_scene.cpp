@@ -16,7 +16,9 @@ std::uint32_t ScriptNow = ScriptStart;
 
 constexpr int SeedsToTry = 100;
 
-FrameRecord Record(const GameObjects &game)
+}  // namespace
+
+FrameRecord RecordOf(const GameObjects &game)
 {
     const Player &player = *game.player;
     FrameRecord record{};
@@ -32,7 +34,6 @@ FrameRecord Record(const GameObjects &game)
     record.score = player.Score();
     return record;
 }
-}  // namespace
 
 std::uint32_t ScriptMilliseconds()
 {
@@ -65,6 +66,8 @@ void ScriptedScene::Start(GameObjects &game) const
     game.player->Look(Pitch_);
     if (Firing_)
         Input.HoldAction(Code::ActFire);
+    if (Walking_)
+        Input.HoldAction(Code::ActForward);
 }
 
 LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames)
@@ -93,7 +96,7 @@ LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames
         const Clock::time_point end = Clock::now();
 
         run.seconds.push_back(std::chrono::duration<double>(end - start).count());
-        FrameRecord record = Record(game);
+        FrameRecord record = RecordOf(game);
         record.domeTurn = domeTurn;
         record.domeAngle = CloudDome.Angle();
         record.waterTurn = waterTurn;

@@ -39,6 +39,10 @@ struct FrameRecord {
     int score;
 };
 
+// The camera, the balls, the gun's sway and the score as `game` holds them
+// now; the grids' turns and the shot are left for the caller.
+FrameRecord RecordOf(const GameObjects &game);
+
 // The scene's starting point. Made once, after the world is built: it keeps
 // the turning grids as they are then, so every replay starts them at the
 // same angle.
@@ -62,11 +66,15 @@ public:
         Pitch_ = pitch;
         Firing_ = firing;
     }
+    // Whether the player walks forward all along (he stands by default): the
+    // gun sways and the view moves.
+    void SetWalking(bool walking) { Walking_ = walking; }
 
 private:
     std::uint32_t Seed_;
     double Pitch_ = 0.0;
     bool Firing_ = true;
+    bool Walking_ = false;
     HeightGrid DomeAtStart;
     HeightGrid WaterAtStart;
 };

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-FrameRates RatesOf(std::vector<double> frameSeconds)
+FrameRates RatesOf(const std::vector<double> &frameSeconds)
 {
     FrameRates rates;
     rates.frames = frameSeconds.size();
@@ -13,14 +13,26 @@ FrameRates RatesOf(std::vector<double> frameSeconds)
         return rates;
     rates.seconds = std::accumulate(frameSeconds.begin(), frameSeconds.end(), 0.0);
     // Slowest first: a rate's percentile is a duration's from the other end.
-    std::sort(frameSeconds.begin(), frameSeconds.end(), std::greater<double>());
-    const std::size_t n = frameSeconds.size();
-    const double middle = n % 2 == 1 ? frameSeconds[n / 2] : (frameSeconds[n / 2 - 1] + frameSeconds[n / 2]) / 2;
+    std::vector<double> sorted = frameSeconds;
+    std::sort(sorted.begin(), sorted.end(), std::greater<double>());
+    const std::size_t n = sorted.size();
+    const double middle = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     // Nearest rank: the frame below which 5 % of the frames lie.
     const std::size_t fifth = static_cast<std::size_t>(std::ceil(0.05 * static_cast<double>(n))) - 1;
     rates.median = 1 / middle;
-    rates.fifthPercentile = 1 / frameSeconds[fifth];
-    rates.worst = 1 / frameSeconds.front();
+    rates.fifthPercentile = 1 / sorted[fifth];
+
+    std::vector<std::size_t> later(n - 1);
+    std::iota(later.begin(), later.end(), std::size_t{1});
+    const std::size_t listed = std::min(SlowestListed, later.size());
+    // Ties keep the earlier frame first.
+    std::partial_sort(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(listed), later.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          return frameSeconds[a] > frameSeconds[b] || (frameSeconds[a] == frameSeconds[b] && a < b);
+                      });
+    rates.slowest.assign(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(listed));
+    if (!rates.slowest.empty())
+        rates.worst = 1 / frameSeconds[rates.slowest.front()];
     return rates;
 }
 
@@ -30,7 +42,12 @@ std::string TimedemoLine(const FrameRates &rates)
     char line[200];
     std::snprintf(line, sizeof line,
                   "timedemo: %zu frames in %.3f s, %.1f fps; per frame: median %.1f fps, 5th percentile %.1f fps, "
-                  "worst %.1f fps",
+                  "worst %.1f fps leaving out frame 0; slowest frames after it:",
                   rates.frames, rates.seconds, overall, rates.median, rates.fifthPercentile, rates.worst);
-    return line;
+    std::string text = line;
+    for (std::size_t i = 0; i < rates.slowest.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(rates.slowest[i]);
+    if (rates.slowest.empty())
+        text += " none";
+    return text;
 }

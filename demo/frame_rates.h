@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,21 @@ struct FrameRates {
     double seconds = 0;       // their summed durations
     double median = 0;        // frames per second of the median frame
     double fifthPercentile = 0;  // 95 % of the frames ran at least this fast
-    double worst = 0;         // the slowest frame's rate
+    // The slowest frame's rate, frame 0 left out: its draw compiles the
+    // renderer's code, a cost no later frame pays. 0 with fewer than two frames.
+    double worst = 0;
+    // Numbers (0 = the first) of the slowest frames after the first, slowest
+    // first, at most SlowestListed: the frames to replay to find a hitch.
+    std::vector<std::size_t> slowest;
 };
 
-// Rates from the durations of single frames in seconds (each above 0).
-FrameRates RatesOf(std::vector<double> frameSeconds);
+constexpr std::size_t SlowestListed = 5;
+
+// Rates from the durations of single frames in seconds (each above 0), in
+// the order the frames ran.
+FrameRates RatesOf(const std::vector<double> &frameSeconds);
 
 // "timedemo: 1833 frames in 30.512 s, 60.1 fps; per frame: median 61.0 fps,
-// 5th percentile 48.2 fps, worst 21.7 fps"
+// 5th percentile 48.2 fps, worst 21.7 fps leaving out frame 0; slowest frames
+// after it: 912, 40, 1201, 13, 77"
 std::string TimedemoLine(const FrameRates &rates);

@@ -28,8 +28,8 @@ trap 'rm -rf "$work"' EXIT
 # Sound is mixed into nothing, so the fast playback is not heard.
 printf '[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n' >"$work/alsoft.conf"
 mkdir "$work/run"
-(cd "$work/run" && ALSOFT_CONF=$work/alsoft.conf VANTREL_DEMO_SCREENSHOTS=$frame VANTREL_DEMO_RESOLUTION=$size \
-  "$game" --windowed --timedemo "$source_dir/tests/data/golden.demo" >"$work/out" 2>"$work/err") || {
+(cd "$work/run" && ALSOFT_CONF=$work/alsoft.conf \
+  "$game" --windowed --resolution "$size" --screenshots-at "$frame" --timedemo "$source_dir/tests/data/golden.demo" >"$work/out" 2>"$work/err") || {
   cat "$work/err" >&2
   echo "the golden demo did not play to its end" >&2
   exit 1

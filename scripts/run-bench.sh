@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
-# runs the benchmark under a virtual X display with Mesa's software renderer,
-# then plays the golden demo (tests/data/golden.demo) with --timedemo in a
-# window of every row of the resolution table, as docs/PERFORMANCE.md
-# reports them. Arguments go to the benchmark (--frames N, --warmup N,
-# --rounds N, --launches N, --full-games N).
+# runs the benchmark under a virtual X display with Mesa's software renderer:
+# real play first (the golden demo and bench/walkabout.demo played full screen
+# through the game's own run, each frame against the retained frame), then the
+# scripted scene and the real program's starts; then plays the golden demo
+# (tests/data/golden.demo) with --timedemo in a window of every row of the
+# resolution table, as docs/PERFORMANCE.md reports them. Arguments go to the
+# benchmark (--demo FILE, --frames N, --warmup N, --rounds N, --launches N,
+# --full-games N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +27,7 @@ trap 'rm -f "$sound_conf"; rm -rf "$empty_config"' EXIT
 
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 ALSOFT_CONF=$sound_conf XDG_CONFIG_HOME=$empty_config xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1680x1050x24" \
-  "$build_dir/vantrel_bench" "$@"
+  "$build_dir/vantrel_bench" --demo "$PWD/bench/walkabout.demo" "$@"
 
 # Real play rather than a scripted scene: the golden demo as fast as it goes,
 # in a window of every row of the resolution table.

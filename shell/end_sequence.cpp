@@ -59,6 +59,7 @@ void StepCredits(Stopwatch &pace, int &creditsY)
 void RunEndSequence(SoundBank &sounds, bool won)
 {
     CreditsStopwatch.Reset();
+    CreditsY = CreditsStartY;  // the same as at load for the one game a run holds
     sounds.StopAll();
     const auto lines = CreditsLines(won);
     do {

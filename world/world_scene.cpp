@@ -47,6 +47,15 @@ constexpr bool TintsAreOpaque()
 // drawn, and only costs the software renderer a read of every pixel below.
 static_assert(TintsAreOpaque(), "the walls, terrain, dome and water are drawn without blending");
 
+// The tint the frame body left current for this scene; the scheme may have
+// changed since, so it is asked of GL.
+bool CurrentColourIsWhite()
+{
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    return colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
+}
+
 GLuint CompileWallsAndTerrain()
 {
     const GLuint list = glGenLists(1);
@@ -144,6 +153,12 @@ void DrawWorldScene(BallTable &balls, Shot &shot, Player &player)
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     SwayGun(Gun, Flags.WalkedThisFrame);
     glDisable(GL_BLEND);
+    // Modulating by a colour of exactly 1 gives the texel itself, so under the
+    // untinted scheme the world's texels replace the colour instead: the
+    // renderer then neither interpolates nor multiplies a colour per pixel.
+    const bool untinted = CurrentColourIsWhite();
+    if (untinted)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glCallList(World.worldList);
 
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
@@ -156,6 +171,8 @@ void DrawWorldScene(BallTable &balls, Shot &shot, Player &player)
     } else {
         Water.AdvanceAngle();  // keeps turning unseen, as it would if drawn
     }
+    if (untinted)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glEnable(GL_BLEND);  // the balls, the shot, the gun and the text have see-through texels
     DrawBalls(balls, player.Yaw(), CannonballTexture.glName);

@@ -4,14 +4,20 @@
 
 #include "assets/texture_set.h"
 #include "assets/tga_reader.h"
+#include "bench/demo_picture_check.h"
 #include "bench/picture_check.h"
 #include "bench/reference_frames.h"
+#include "common/build_config.h"
 #include "common/game_flags.h"
+#include "common/outside_gate.h"
+#include "display/display.h"
 #include "display/display_modes.h"
+#include "display/render_state.h"
 #include "shell/game_objects.h"
 #include "tests/assets/test_files.h"
 #include "tests/assets/wave_mix.h"
 #include "tests/support/gl_test_window.h"
+#include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/sprite_coverage.h"
 #include "world/world_scene.h"
@@ -20,12 +26,40 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 // Frames played before each comparison: the balls are up, the shot flies.
 constexpr int Frames = 6;
 const std::string ArtFolder = VANTREL_TEST_RUNTIME_DIR;
+const std::string GoldenDemo = VANTREL_TEST_GOLDEN_DEMO;
+// Real play is compared every this many frames.
+constexpr std::uint32_t DemoFrameStep = 50;
+
+void ExpectSamePicture(const PictureComparison &pictures)
+{
+    EXPECT_EQ(pictures.different, 0);
+    EXPECT_GE(pictures.drawnShare, 0.5);
+}
+
+// Level and looking down with the shot and gun in the untinted and the
+// blue-grey scheme: the views a check of one more world build needs.
+std::vector<PictureCase> FewCases()
+{
+    return {{1, true, 0.0}, {1, true, 40.0}, {2, true, -40.0}};
+}
+
+void ExpectSameFewCases(ScriptedScene &scene, const std::string &folder)
+{
+    for (const PictureCase &view : FewCases()) {
+        SCOPED_TRACE("colour scheme " + std::to_string(view.scheme) + ", pitch " + std::to_string(view.pitch));
+        const CaseComparison c = CompareCase(scene, view, Frames, folder);
+        ExpectSamePicture(c.pictures);
+        EXPECT_TRUE(c.shotShown);
+    }
+    scene.SetView(0.0, true);
+}
 
 void ExpectSamePictures(const std::array<CaseComparison, PictureCaseCount> &cases)
 {
@@ -49,15 +83,23 @@ protected:
     }
     static void TearDownTestSuite() { Game.sounds.reset(); }
 
-    void SetUp() override { savedMode = DisplayMode; }
-    void TearDown() override { DisplayMode = savedMode; }
+    void SetUp() override
+    {
+        savedMode = DisplayMode;
+        savedScheme = SchemeIndex;
+    }
+    void TearDown() override
+    {
+        DisplayMode = savedMode;
+        SchemeIndex = savedScheme;
+    }
 
-    // A window of the table's row `row` with the texture set, the world and
-    // the retained lists of its context.
-    std::unique_ptr<GlTestWindow> OpenRow(int row)
+    // A window of the table's row `row` (or, resized, of `size`) with the
+    // texture set, the world and the retained lists of its context.
+    std::unique_ptr<GlTestWindow> OpenRow(int row, std::optional<Resolution> size = std::nullopt)
     {
         DisplayMode.ResolutionIndex = row;
-        const Resolution view = DisplayMode.CurrentResolution();
+        const Resolution view = size.value_or(DisplayMode.CurrentResolution());
         auto window = std::make_unique<GlTestWindow>(view.width, view.height);
         LoadTextureSet();
         BuildGlyphLists(FontTexture.glName);
@@ -74,6 +116,7 @@ protected:
     WorkingDirectory inArt{ArtFolder};
     TempDir pictures;
     DisplayModeState savedMode;
+    int savedScheme = 0;
 };
 }  // namespace
 
@@ -114,4 +157,125 @@ TEST_F(PictureCheck, TranslucentWaterStillBlends)
     ScriptedScene scene(1u);
     ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
     ExpectSamePictures(CompareCases(scene, Frames, art.Path(), pictures.Path()));
+}
+
+// Real play: the golden demo played through the game's own run in a window of
+// every row, every 50th frame against the retained frame of the state it
+// reached. Walking, turning, looking up and down, shooting, the balls landing
+// and being hit all come in.
+TEST_F(PictureCheck, GoldenDemoFramesAreTheSameAtEverySize)
+{
+    if (IsRelease10)
+        GTEST_SKIP() << "the golden demo is of the current configuration";
+    std::string problem;
+    const auto bytes = ReadDemoFile(GoldenDemo, problem);
+    ASSERT_TRUE(bytes) << problem;
+    for (int row = 0; row < ResolutionCount; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        DemoPlay play;
+        play.row = row;
+        play.windowed = true;
+        play.dataFolder = ArtFolder;
+        const std::vector<FrameComparison> frames =
+            CompareDemoFrames(*bytes, play, DemoFrameStep, pictures.Path(), problem);
+        EXPECT_EQ(problem, "");
+        // The demo's game runs from its first frames to near its 388th.
+        EXPECT_GE(frames.size(), 7u);
+        for (const FrameComparison &frame : frames) {
+            SCOPED_TRACE("frame " + std::to_string(frame.frame));
+            ExpectSamePicture(frame.pictures);
+        }
+    }
+}
+
+// The gun sways while the player walks: its quad and its covering boxes move
+// from frame to frame.
+TEST_F(PictureCheck, SwayingGunIsTheSame)
+{
+    const auto window = OpenRow(1);
+    ASSERT_TRUE(window->opened);
+    ScriptedScene scene(1u);
+    scene.SetWalking(true);
+    ASSERT_TRUE(ChooseQuietSeed(scene, Game, 3 * Frames));
+    for (const int frames : {Frames, Frames + 3, 2 * Frames, 3 * Frames}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames of walking");
+        const CaseComparison c = CompareCase(scene, {1, true, 10.0}, frames, pictures.Path());
+        ExpectSamePicture(c.pictures);
+        EXPECT_NE(Gun.GunOffsetX, 0.0);  // the gun has swayed off its rest
+    }
+}
+
+// A window resized to a size of no row: the view follows the window, the text
+// keeps the mode's pixels.
+TEST_F(PictureCheck, ResizedWindowIsTheSame)
+{
+    for (const Resolution size : {Resolution{720, 560}, Resolution{530, 590}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const auto window = OpenRow(1, size);
+        ASSERT_TRUE(window->opened);
+        ScriptedScene scene(1u);
+        ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
+        ExpectSameFewCases(scene, pictures.Path());
+    }
+}
+
+// F1, F2 and F3 each open the window again and rebuild the world in the new
+// context; the frames after them are drawn as before.
+TEST_F(PictureCheck, FramesAfterEachReopeningAreTheSame)
+{
+    DisplayMode.FullScreen = false;
+    DisplayMode.ResolutionIndex = 0;
+    // A full screen the test display cannot take is answered: a window instead.
+    Outside.calls.yesNo = [](const char *, const char *, ws::MessageIcon) { return true; };
+    OnWindowCreated = [] {
+        LoadTextureSet();
+        BuildGlyphLists(FontTexture.glName);
+        RebuildWorld();
+        MakeRetainedLists();
+    };
+    ASSERT_TRUE(ActCreateWindow());
+    ScriptedScene scene(1u);
+    ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
+    const struct {
+        const char *key;
+        bool (*reopen)();
+    } reopenings[] = {{"F1", ActNextResolution}, {"F2", ActNextColourDepth}, {"F3", ActToggleFullScreen}};
+    for (const auto &reopening : reopenings) {
+        SCOPED_TRACE(reopening.key);
+        ASSERT_TRUE(reopening.reopen());
+        ExpectSameFewCases(scene, pictures.Path());
+    }
+    ActDestroyWindow();
+    OnWindowCreated = nullptr;
+    Outside.calls.yesNo = nullptr;
+}
+
+// A player's own gun image of another size, with soft edges, holes and a
+// stripe of see-through texels: the covering boxes are cut from its own
+// alpha.
+TEST_F(PictureCheck, PlayersOwnGunImageIsTheSame)
+{
+    constexpr int Width = 90, Height = 70;
+    std::vector<std::uint8_t> bgra;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const bool clear = (x - 45) * (x - 45) + (y - 20) * (y - 20) > 900 || (x > 30 && x < 36);
+            const auto alpha = static_cast<std::uint8_t>(clear ? 0 : (x * 7 + y * 3) % 256);
+            bgra.insert(bgra.end(), {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 200, alpha});
+        }
+    const TempDir art;
+    art.Write("art/Shotgun1.tga", TgaFile(Width, Height, 32, bgra));
+    std::filesystem::copy_file(ArtFolder + "/art/Water.tga", art.Path() + "/art/Water.tga");
+
+    const auto window = OpenRow(2);
+    ASSERT_TRUE(window->opened);
+    {
+        const WorkingDirectory inOwnArt(art.Path());
+        RebuildWorld();
+    }
+    ASSERT_EQ(GunTexture.width, static_cast<std::uint32_t>(Width));
+    ScriptedScene scene(1u);
+    ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
+    ExpectSameFewCases(scene, pictures.Path());
+    RebuildWorld();
 }

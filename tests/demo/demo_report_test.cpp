@@ -24,19 +24,52 @@ TEST(FrameRates, MedianFifthPercentileAndWorstOfSingleFrames)
     EXPECT_DOUBLE_EQ(rates.median, 100);
     EXPECT_DOUBLE_EQ(rates.fifthPercentile, 20);  // one frame in twenty is the slowest
     EXPECT_DOUBLE_EQ(rates.worst, 20);
+    EXPECT_EQ(rates.slowest, (std::vector<std::size_t>{5, 19, 1, 2, 3}));  // equal times: the earlier first
     seconds.push_back(0.025);  // now two in twenty-one: the 5th percentile is the second slowest
     EXPECT_DOUBLE_EQ(RatesOf(seconds).fifthPercentile, 40);
     EXPECT_EQ(TimedemoLine(rates),
               "timedemo: 20 frames in 0.250 s, 80.0 fps; per frame: median 100.0 fps, 5th percentile 20.0 fps, "
-              "worst 20.0 fps");
+              "worst 20.0 fps leaving out frame 0; slowest frames after it: 5, 19, 1, 2, 3");
+}
+
+// The first frame compiles the renderer's code: it counts in the median and
+// the percentile, but neither in the worst frame nor among the slowest.
+TEST(FrameRates, TheFirstFrameIsLeftOutOfTheWorstAndTheSlowest)
+{
+    const std::vector<double> seconds = {0.500, 0.010, 0.040, 0.010, 0.020, 0.010, 0.030, 0.010};
+    const FrameRates rates = RatesOf(seconds);
+    EXPECT_DOUBLE_EQ(rates.worst, 25);
+    EXPECT_EQ(rates.slowest, (std::vector<std::size_t>{2, 6, 4, 1, 3}));
+    EXPECT_DOUBLE_EQ(rates.fifthPercentile, 2);  // nearest rank of eight frames: the slowest, the first
+    EXPECT_DOUBLE_EQ(rates.median, 1 / 0.015);
+
+    const struct {
+        std::vector<double> seconds;
+        double worst;
+        std::vector<std::size_t> slowest;
+    } few[] = {
+        {{0.5}, 0, {}},
+        {{0.5, 0.01}, 100, {1}},
+        {{0.5, 0.02, 0.01}, 50, {1, 2}},
+    };
+    for (const auto &c : few) {
+        SCOPED_TRACE(c.seconds.size());
+        EXPECT_DOUBLE_EQ(RatesOf(c.seconds).worst, c.worst);
+        EXPECT_EQ(RatesOf(c.seconds).slowest, c.slowest);
+    }
+    EXPECT_EQ(TimedemoLine(RatesOf({0.5})),
+              "timedemo: 1 frames in 0.500 s, 2.0 fps; per frame: median 2.0 fps, 5th percentile 2.0 fps, "
+              "worst 0.0 fps leaving out frame 0; slowest frames after it: none");
 }
 
 TEST(FrameRates, NoFramesGiveNoRates)
 {
     const FrameRates rates = RatesOf({});
     EXPECT_EQ(rates.frames, 0u);
+    EXPECT_TRUE(rates.slowest.empty());
     EXPECT_EQ(TimedemoLine(rates), "timedemo: 0 frames in 0.000 s, 0.0 fps; per frame: median 0.0 fps, 5th "
-                                   "percentile 0.0 fps, worst 0.0 fps");
+                                   "percentile 0.0 fps, worst 0.0 fps leaving out frame 0; slowest frames after it: "
+                                   "none");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ play_back "$recording" --timedemo timed.out
 [ "$EXIT_CODE" = 0 ] || fail "--timedemo ended with code $EXIT_CODE"
 [ "$(summary_of "$WORK/timed.out")" = "$recorded" ] ||
   fail "--timedemo ended with '$(summary_of "$WORK/timed.out")', the recording with '$recorded'"
-grep -Eq '^timedemo: [0-9]+ frames in [0-9.]+ s, [0-9.]+ fps; per frame: median [0-9.]+ fps, 5th percentile [0-9.]+ fps, worst [0-9.]+ fps$' \
+grep -Eq '^timedemo: [0-9]+ frames in [0-9.]+ s, [0-9.]+ fps; per frame: median [0-9.]+ fps, 5th percentile [0-9.]+ fps, worst [0-9.]+ fps leaving out frame 0; slowest frames after it: ([0-9]+(, [0-9]+){0,4}|none)$' \
   "$WORK/timed.out" || fail "no frame rates from --timedemo: $(cat "$WORK/timed.out")"
 
 # Escape stops a playback early, as a quit.

@@ -1,0 +1,150 @@
+#include "bench/demo_frames.h"
+
+#include "app/recorded_settings.h"
+#include "app/run_modes.h"
+#include "assets/file_bytes.h"
+#include "assets/sound_catalogue.h"
+#include "bench/reference_frames.h"
+#include "common/data_files.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
+#include "common/outside_gate.h"
+#include "common/random.h"
+#include "demo/demo_reader.h"
+#include "demo/playback.h"
+#include "display/display.h"
+#include "display/display_modes.h"
+#include "display/window_system.h"
+#include "shell/frame_loop.h"
+#include "shell/game_flow.h"
+#include "shell/game_objects.h"
+#include "world/height_grid.h"
+
+namespace {
+// What the game's frame body and window openings did before the pass put
+// itself around them; RunGame sets both before its first window message.
+struct DemoPass {
+    AfterDemoFrame after;
+    bool (*playbackPeek)(ws::WindowMessage &) = nullptr;
+    bool around = false;
+};
+DemoPass Pass;
+
+// The game's frame body, then the pause. What the frame drew is read around
+// it: the grids' turns and whether the shot flew are taken before the body
+// moves them on, everything else after.
+void AroundFrame(const std::function<void()> &gameFrame)
+{
+    const bool shotDrawn = Game.shot->InFlight();
+    const double domeTurn = CloudDome.Angle() + CloudDome.Spin();
+    const double waterTurn = Water.Angle() + Water.Spin();
+    const bool started = Flags.GameStarted;
+    gameFrame();
+    if (!started || Flags.GameOver || !Flags.Running)
+        return;
+    FrameRecord record = RecordOf(Game);
+    record.domeTurn = domeTurn;
+    record.domeAngle = CloudDome.Angle();
+    record.waterTurn = waterTurn;
+    record.waterAngle = Water.Angle();
+    record.shotDrawn = shotDrawn;
+    record.shot = {Game.shot->X(), Game.shot->Y(), Game.shot->Z()};
+    Pass.after(Outside.tally.frames - 1, record);
+}
+
+// The first window message comes after start-up has set the frame body and
+// opened the window: the pass puts itself around both there.
+bool PeekAround(ws::WindowMessage &message)
+{
+    if (!Pass.around && DrawFrame) {
+        Pass.around = true;
+        MakeRetainedLists();
+        OnWindowCreated = [made = OnWindowCreated] {
+            made();
+            MakeRetainedLists();
+        };
+        DrawFrame = [gameFrame = DrawFrame] { AroundFrame(gameFrame); };
+    }
+    return Pass.playbackPeek(message);
+}
+
+// What a new process holds before start-up: the generator at the state the
+// terrain's heights left it in, the grids unshaped and unturned, no key down,
+// the first song. The balls'
+// first resting spots and the grids' angles come from there, so a demo plays
+// in step however often this process has played.
+void AsLoaded()
+{
+    SeedRandom(1);
+    Terrain = HeightGrid(true, 25.0, 0.0);
+    Water = HeightGrid(false, 0.0, -0.01);
+    CloudDome = HeightGrid(false, 0.0, 0.25);
+    Flags = GameFlags{};
+    Input = InputState{};
+    CurrentSong = FirstSongSlot;
+}
+
+}  // namespace
+
+std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPlay &play, const AfterDemoFrame &after)
+{
+    AsLoaded();
+    DisplayMode = DisplayModeState{};
+    PlaybackOptions options;
+    options.pace = Pace::AsFastAsItCan;
+    options.screenshotFrames = play.screenshotFrames;
+    if (play.row) {
+        DisplayMode.ResolutionIndex = *play.row;
+        options.sizeFromDisplayMode = true;
+    }
+    LaunchOptions launch;
+    launch.windowed = play.windowed;
+    launch.dataFolder = play.dataFolder;
+    PlayerSettings settings;  // the demo's, as a playback runs under them
+    std::string problem;
+    if (!SettingsOfRecorded(RecordedSettings(bytes.data(), bytes.size()), settings, problem))
+        return problem;
+    settings.vsync = false;  // as fast as it can
+
+    Pass = DemoPass{};
+    Pass.after = after;
+    OutsideCalls standIns = StartPlayback(bytes, options, PlatformCalls());
+    Pass.playbackPeek = standIns.peekMessage;
+    standIns.peekMessage = PeekAround;
+    Outside = OutsideGate{};
+    Outside.calls = standIns;
+    const RunOutcome outcome = RunGame(launch, settings);
+    Outside.calls = OutsideCalls{};
+    SetDataSearchFolders({""});  // the working folder alone again, as before start-up
+    const PlaybackResult result =
+        FinishPlayback({outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds});
+    DrawFrame = nullptr;
+    if (outcome.exitCode != 0)
+        return "the game ended with code " + std::to_string(outcome.exitCode);
+    if (result.stopped)
+        return "the playback was stopped";
+    return result.outOfStep;
+}
+
+std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes)
+{
+    DemoCursor cursor(bytes.data(), bytes.size());
+    std::uint32_t frames = 0;
+    DemoRecord record;
+    while (cursor.Next(record))
+        frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
+    return frames;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadDemoFile(const std::string &path, std::string &problem)
+{
+    auto bytes = ReadFileBytes(path.c_str());
+    if (!bytes) {
+        problem = path + " cannot be read";
+        return std::nullopt;
+    }
+    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration);
+    if (!problem.empty())
+        return std::nullopt;
+    return bytes;
+}

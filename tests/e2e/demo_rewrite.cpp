@@ -64,12 +64,16 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const 
         if (records[i].kind == DemoRecord::Kind::Frame)
             lastFrame = i;
     DemoWriter w(BuiltConfiguration);
+    // The source's settings, or the game's own for a version-1 source.
+    const bool hasSettings = !records.empty() && records.front().kind == DemoRecord::Kind::Settings;
+    w.Settings(hasSettings ? records.front().settings : DefaultDemoSettings());
     RunTally tally;
     bool firstOfFrame = true;
     std::uint32_t frozen = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         DemoRecord record = records[i];
         switch (record.kind) {
+        case DemoRecord::Kind::Settings: break;  // written above
         case DemoRecord::Kind::Seed: w.Seed(record.seed); break;
         case DemoRecord::Kind::Frame:
             if (change.mode == "minimise" && tally.frames == static_cast<std::uint32_t>(change.a)) {

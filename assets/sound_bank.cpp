@@ -23,20 +23,20 @@ bool SoundBank::CreateSoundBuffers(int slot, std::uint32_t bytes, int copiesWant
 {
     if (!InRange(slot) || bytes < 1 || copiesWanted < 1)
         return false;
-    buffers[slot].assign(static_cast<std::size_t>(copiesWanted), 0);
-    samples[slot] = device.CreateBuffer();
-    buffers[slot][0] = device.CreateSource();
-    return samples[slot] != 0 && buffers[slot][0] != 0;
+    buffers_[slot].assign(static_cast<std::size_t>(copiesWanted), 0);
+    samples_[slot] = device_.CreateBuffer();
+    buffers_[slot][0] = device_.CreateSource();
+    return samples_[slot] != 0 && buffers_[slot][0] != 0;
 }
 
 bool SoundBank::FillSoundBuffer(int slot, const WavSound &sound, std::uint32_t bytes)
 {
-    if (!InRange(slot) || bytes < 1 || bytes > sound.data.size() || buffers[slot].empty())
+    if (!InRange(slot) || bytes < 1 || bytes > sound.data.size() || buffers_[slot].empty())
         return false;
-    if (!device.FillBuffer(samples[slot], sound.format, sound.data.data(), bytes))
+    if (!device_.FillBuffer(samples_[slot], sound.format, sound.data.data(), bytes))
         return false;
-    filled[slot] = device.SetSourceBuffer(buffers[slot][0], samples[slot]);
-    return filled[slot];
+    filled_[slot] = device_.SetSourceBuffer(buffers_[slot][0], samples_[slot]);
+    return filled_[slot];
 }
 
 void SoundBank::DuplicateSoundBuffers(int slot, int copiesWanted)
@@ -44,36 +44,36 @@ void SoundBank::DuplicateSoundBuffers(int slot, int copiesWanted)
     if (!InRange(slot))
         return;
     copies[slot] = copiesWanted;
-    if (!filled[slot])
+    if (!filled_[slot])
         return;
-    for (std::size_t j = 1; j < buffers[slot].size(); ++j) {
-        buffers[slot][j] = device.CreateSource();
-        device.SetSourceBuffer(buffers[slot][j], samples[slot]);
+    for (std::size_t j = 1; j < buffers_[slot].size(); ++j) {
+        buffers_[slot][j] = device_.CreateSource();
+        device_.SetSourceBuffer(buffers_[slot][j], samples_[slot]);
     }
 }
 
 bool SoundBank::HasSound(int slot) const
 {
-    return Loaded(slot) && filled[slot];
+    return Loaded(slot) && filled_[slot];
 }
 
 bool SoundBank::IsPlaying(int slot) const
 {
-    return HasSound(slot) && device.IsPlaying(buffers[slot][0]);
+    return HasSound(slot) && device_.IsPlaying(buffers_[slot][0]);
 }
 
 void SoundBank::Play(int slot, bool looping)
 {
     if (HasSound(slot))
-        device.Play(buffers[slot][0], looping);
+        device_.Play(buffers_[slot][0], looping);
 }
 
 void SoundBank::Stop(int slot)
 {
     if (!Loaded(slot))
         return;
-    for (const std::uint32_t handle : buffers[slot])
-        device.Stop(handle);
+    for (const std::uint32_t handle : buffers_[slot])
+        device_.Stop(handle);
 }
 
 void SoundBank::StopAll()
@@ -86,20 +86,20 @@ void SoundBank::SetGain(int slot, float gain)
 {
     if (!Loaded(slot))
         return;
-    for (const std::uint32_t handle : buffers[slot])
-        device.SetGain(handle, gain);
+    for (const std::uint32_t handle : buffers_[slot])
+        device_.SetGain(handle, gain);
 }
 
 void SoundBank::ReleaseAll()
 {
     StopAll();
     for (int slot = 0; slot < count; ++slot) {
-        for (const std::uint32_t handle : buffers[slot])
-            device.DeleteSource(handle);
-        buffers[slot] = std::vector<std::uint32_t>();
-        device.DeleteBuffer(samples[slot]);
-        samples[slot] = 0;
-        filled[slot] = false;
+        for (const std::uint32_t handle : buffers_[slot])
+            device_.DeleteSource(handle);
+        buffers_[slot] = std::vector<std::uint32_t>();
+        device_.DeleteBuffer(samples_[slot]);
+        samples_[slot] = 0;
+        filled_[slot] = false;
         copies[slot] = 0;
     }
     count = 0;

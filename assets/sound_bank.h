@@ -61,8 +61,8 @@ private:
     static bool InRange(int slot) { return slot >= 0 && slot < MaxSlots; }
     bool Loaded(int slot) const { return slot >= 0 && slot < count; }
 
-    SoundDevice device;
-    std::array<std::uint32_t, MaxSlots> samples{};              // the device buffer of each slot, 0 for none
-    std::array<std::vector<std::uint32_t>, MaxSlots> buffers;   // the handles (sources) of each slot
-    std::array<bool, MaxSlots> filled{};                         // samples[slot] holds the slot's sound
+    SoundDevice device_;
+    std::array<std::uint32_t, MaxSlots> samples_{};              // the device buffer of each slot, 0 for none
+    std::array<std::vector<std::uint32_t>, MaxSlots> buffers_;   // the handles (sources) of each slot
+    std::array<bool, MaxSlots> filled_{};                         // samples_[slot] holds the slot's sound
 };

@@ -45,14 +45,14 @@ void AdvanceScript()
     ScriptNow += ScriptFrameMilliseconds;
 }
 
-ScriptedScene::ScriptedScene(std::uint32_t seed) : Seed_(seed), DomeAtStart(CloudDome), WaterAtStart(Water) {}
+ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed), domeAtStart_(CloudDome), waterAtStart_(Water) {}
 
 void ScriptedScene::Start(GameObjects &game) const
 {
     ScriptNow = ScriptStart;
-    SeedRandom(Seed_);
-    CloudDome = DomeAtStart;
-    Water = WaterAtStart;
+    SeedRandom(seed_);
+    CloudDome = domeAtStart_;
+    Water = waterAtStart_;
     game.balls.emplace(ScriptMilliseconds);
     game.shot.emplace(ScriptMilliseconds);
     game.player.emplace(ScriptMilliseconds);
@@ -63,10 +63,10 @@ void ScriptedScene::Start(GameObjects &game) const
     Flags.WalkedThisFrame = false;
     Input.ClearHeldActions();
     RunAction(Code::ActNewGame);  // launches every ball and holds the song
-    game.player->Look(Pitch_);
-    if (Firing_)
+    game.player->Look(pitch_);
+    if (firing_)
         Input.HoldAction(Code::ActFire);
-    if (Walking_)
+    if (walking_)
         Input.HoldAction(Code::ActForward);
 }
 

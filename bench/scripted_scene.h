@@ -57,26 +57,26 @@ public:
     // exist; it is kept.
     void Start(GameObjects &game) const;
 
-    std::uint32_t Seed() const { return Seed_; }
-    void SetSeed(std::uint32_t seed) { Seed_ = seed; }
+    std::uint32_t Seed() const { return seed_; }
+    void SetSeed(std::uint32_t seed) { seed_ = seed; }
     // Degrees, negative looking up (level by default); whether fire is held
     // (it is by default).
     void SetView(double pitch, bool firing)
     {
-        Pitch_ = pitch;
-        Firing_ = firing;
+        pitch_ = pitch;
+        firing_ = firing;
     }
     // Whether the player walks forward all along (he stands by default): the
     // gun sways and the view moves.
-    void SetWalking(bool walking) { Walking_ = walking; }
+    void SetWalking(bool walking) { walking_ = walking; }
 
 private:
-    std::uint32_t Seed_;
-    double Pitch_ = 0.0;
-    bool Firing_ = true;
-    bool Walking_ = false;
-    HeightGrid DomeAtStart;
-    HeightGrid WaterAtStart;
+    std::uint32_t seed_;
+    double pitch_ = 0.0;
+    bool firing_ = true;
+    bool walking_ = false;
+    HeightGrid domeAtStart_;
+    HeightGrid waterAtStart_;
 };
 
 // The logic of `frames` frames of the scene without any drawing, in the order

@@ -11,11 +11,11 @@ constexpr std::uint32_t NoCompression = 0;
 
 class LittleEndianWriter {
 public:
-    explicit LittleEndianWriter(std::uint8_t *out) : Out(out) {}
+    explicit LittleEndianWriter(std::uint8_t *out) : out_(out) {}
     void U16(std::uint16_t value)
     {
-        *Out++ = static_cast<std::uint8_t>(value & 0xffu);
-        *Out++ = static_cast<std::uint8_t>(value >> 8);
+        *out_++ = static_cast<std::uint8_t>(value & 0xffu);
+        *out_++ = static_cast<std::uint8_t>(value >> 8);
     }
     void U32(std::uint32_t value)
     {
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    std::uint8_t *Out;
+    std::uint8_t *out_;
 };
 }  // namespace
 

@@ -25,7 +25,7 @@ HeightGrid Terrain(true, 25.0, 0.0);
 HeightGrid Water(false, 0.0, -0.01);
 HeightGrid CloudDome(false, 0.0, 0.25);
 
-HeightGrid::HeightGrid(bool random, double textureScale, double spin) : SpinPerDraw(spin)
+HeightGrid::HeightGrid(bool random, double textureScale, double spin) : spinPerDraw_(spin)
 {
     if (random) {
         FillRandom(textureScale);
@@ -44,7 +44,7 @@ void HeightGrid::FillRandom(double textureScale)
                 y = RoughnessLimit;
             if (y < -RoughnessLimit)
                 y = -RoughnessLimit;
-            Vertices[i][j] = {Centred(i, RandomSpacing), y, Centred(j, RandomSpacing),
+            vertices_[i][j] = {Centred(i, RandomSpacing), y, Centred(j, RandomSpacing),
                               TextureFraction(i) * textureScale, TextureFraction(j) * textureScale,
                               0.0, 1.0, 0.0};
         }
@@ -55,7 +55,7 @@ void HeightGrid::FillFlat()
 {
     for (int i = 0; i < GridSize; ++i) {
         for (int j = 0; j < GridSize; ++j) {
-            Vertices[i][j] = {Centred(i, FlatSpacing), 0.0, Centred(j, FlatSpacing),
+            vertices_[i][j] = {Centred(i, FlatSpacing), 0.0, Centred(j, FlatSpacing),
                               TextureFraction(i) * FlatTextureScale,
                               TextureFraction(j) * FlatTextureScale, 0.0, 1.0, 0.0};
         }
@@ -66,19 +66,19 @@ void HeightGrid::SmoothAt(int i, int j)
 {
     // The summation order is part of the result: the grids must come out the
     // same bit for bit on every run and build.
-    const double centre = Vertices[i][j].y;
-    double sum = Vertices[i - 1][j - 1].y;
-    sum += Vertices[i][j - 1].y;
-    sum += Vertices[i + 1][j - 1].y;
-    sum += Vertices[i - 1][j].y;
+    const double centre = vertices_[i][j].y;
+    double sum = vertices_[i - 1][j - 1].y;
+    sum += vertices_[i][j - 1].y;
+    sum += vertices_[i + 1][j - 1].y;
+    sum += vertices_[i - 1][j].y;
     sum += centre;
     sum += centre;
     sum += centre;
-    sum += Vertices[i + 1][j].y;
-    sum += Vertices[i - 1][j + 1].y;
-    sum += Vertices[i][j + 1].y;
-    sum += Vertices[i + 1][j + 1].y;
-    Vertices[i][j].y = sum / 11.0;
+    sum += vertices_[i + 1][j].y;
+    sum += vertices_[i - 1][j + 1].y;
+    sum += vertices_[i][j + 1].y;
+    sum += vertices_[i + 1][j + 1].y;
+    vertices_[i][j].y = sum / 11.0;
 }
 
 void HeightGrid::Smooth()
@@ -93,19 +93,19 @@ void HeightGrid::Smooth()
 
 void HeightGrid::Raise(double dy)
 {
-    for (auto &row : Vertices)
+    for (auto &row : vertices_)
         for (GridVertex &v : row)
             v.y += dy;
 }
 
 void HeightGrid::SetHeight(int i, int j, double h)
 {
-    Vertices[i][j].y = h;
+    vertices_[i][j].y = h;
 }
 
 void HeightGrid::ScaleXZ(double f)
 {
-    for (auto &row : Vertices) {
+    for (auto &row : vertices_) {
         for (GridVertex &v : row) {
             v.x *= f;
             v.z *= f;
@@ -115,11 +115,11 @@ void HeightGrid::ScaleXZ(double f)
 
 double HeightGrid::AdvanceAngle()
 {
-    TurnAngle += SpinPerDraw;
-    const double turn = TurnAngle;
-    if (TurnAngle > FullTurn)
-        TurnAngle -= FullTurn;
-    if (TurnAngle < -FullTurn)
-        TurnAngle += FullTurn;
+    turnAngle_ += spinPerDraw_;
+    const double turn = turnAngle_;
+    if (turnAngle_ > FullTurn)
+        turnAngle_ -= FullTurn;
+    if (turnAngle_ < -FullTurn)
+        turnAngle_ += FullTurn;
     return turn;
 }

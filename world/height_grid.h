@@ -59,18 +59,18 @@ public:
     // after the grid's last change of shape: same picture, same angles.
     void DrawList(unsigned list);
 
-    const GridVertex &Vertex(int i, int j) const { return Vertices[i][j]; }
-    double Angle() const { return TurnAngle; }
-    double Spin() const { return SpinPerDraw; }
+    const GridVertex &Vertex(int i, int j) const { return vertices_[i][j]; }
+    double Angle() const { return turnAngle_; }
+    double Spin() const { return spinPerDraw_; }
 
 private:
     void FillRandom(double textureScale);
     void FillFlat();
     void SmoothAt(int i, int j);
 
-    GridVertex Vertices[GridSize][GridSize];
-    double TurnAngle = 0.0;   // degrees
-    double SpinPerDraw;       // degrees per Draw
+    GridVertex vertices_[GridSize][GridSize];
+    double turnAngle_ = 0.0;   // degrees
+    double spinPerDraw_;       // degrees per Draw
 };
 
 // The three grids of the world, built when the program loads, in this order,

@@ -7,8 +7,8 @@ void HeightGrid::DrawStrips() const
     for (int i = 1; i < GridSize - 2; ++i) {
         glBegin(GL_TRIANGLE_STRIP);
         for (int j = 1; j < GridSize - 1; ++j) {
-            const GridVertex &a = Vertices[i][j];
-            const GridVertex &b = Vertices[i + 1][j];
+            const GridVertex &a = vertices_[i][j];
+            const GridVertex &b = vertices_[i + 1][j];
             glTexCoord2d(a.s, a.t);
             glVertex3d(a.x, a.y, a.z);
             glTexCoord2d(b.s, b.t);

@@ -68,16 +68,16 @@ AlphaCover::CellSpan BandCells(const AlphaCover &cover, const SpriteOnScreen &sp
 }  // namespace
 
 AlphaCover::AlphaCover(const Texture &texture)
-    : TexelWidth(static_cast<int>(texture.width)), Rows(texture.height, CellSpan{-1, TexelWidth - 1})
+    : texelWidth_(static_cast<int>(texture.width)), rows_(texture.height, CellSpan{-1, texelWidth_ - 1})
 {
     if (!HasAlpha(texture))
         return;
     for (int row = 0; row < Height(); ++row) {
-        CellSpan &span = Rows[static_cast<std::size_t>(row)];
+        CellSpan &span = rows_[static_cast<std::size_t>(row)];
         span = {0, -1};
-        for (int cell = -1; cell < TexelWidth; ++cell) {
-            const bool reaches = AlphaAt(texture, Wrapped(cell, TexelWidth), row) > 0 ||
-                                 AlphaAt(texture, Wrapped(cell + 1, TexelWidth), row) > 0;
+        for (int cell = -1; cell < texelWidth_; ++cell) {
+            const bool reaches = AlphaAt(texture, Wrapped(cell, texelWidth_), row) > 0 ||
+                                 AlphaAt(texture, Wrapped(cell + 1, texelWidth_), row) > 0;
             if (reaches)
                 span = Merged(span, {cell, cell});
         }
@@ -86,7 +86,7 @@ AlphaCover::AlphaCover(const Texture &texture)
 
 const AlphaCover::CellSpan &AlphaCover::Row(int row) const
 {
-    return Rows[static_cast<std::size_t>(Wrapped(row, Height()))];
+    return rows_[static_cast<std::size_t>(Wrapped(row, Height()))];
 }
 
 bool HasTranslucentTexels(const Texture &texture)

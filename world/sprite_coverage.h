@@ -23,14 +23,14 @@ public:
         int first;
         int last;  // below first: no cell of the row reaches a visible texel
     };
-    int Width() const { return TexelWidth; }
-    int Height() const { return static_cast<int>(Rows.size()); }
+    int Width() const { return texelWidth_; }
+    int Height() const { return static_cast<int>(rows_.size()); }
     // Row `row` taken modulo the height, as repeat wrapping takes it.
     const CellSpan &Row(int row) const;
 
 private:
-    int TexelWidth = 0;
-    std::vector<CellSpan> Rows;
+    int texelWidth_ = 0;
+    std::vector<CellSpan> rows_;
 };
 
 // True when some texel's alpha is below 255: blending the texture can show

@@ -98,8 +98,8 @@ protected:
     {
         Platform = FakePlatform{};
         Outside = OutsideGate{};
-        path_ = ::testing::TempDir() + "gates.demo";
-        std::remove(path_.c_str());  // a recording never replaces a file
+        path = ::testing::TempDir() + "gates.demo";
+        std::remove(path.c_str());  // a recording never replaces a file
     }
     void TearDown() override { Outside = OutsideGate{}; }
 
@@ -117,7 +117,7 @@ protected:
     bool StartRecorder(const DemoSettings &settings = DefaultDemoSettings())
     {
         std::string problem;
-        const bool started = StartRecording(path_, settings, FakeCalls(), Outside.calls, problem);
+        const bool started = StartRecording(path, settings, FakeCalls(), Outside.calls, problem);
         EXPECT_TRUE(started) << problem;
         return started;
     }
@@ -146,13 +146,13 @@ protected:
         });
         const RunTally tally = Outside.tally;
         EXPECT_TRUE(FinishRecorder({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
-        auto bytes = ReadFileBytes(path_.c_str());
+        auto bytes = ReadFileBytes(path.c_str());
         EXPECT_TRUE(bytes.has_value());
         EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
         return *bytes;
     }
 
-    std::string path_;
+    std::string path;
 };
 
 // Live input a playback must not let through.
@@ -190,7 +190,7 @@ TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheGameStartsOne)
     EXPECT_FALSE(ws::PeekWindowMessage(message));
     FrameStarts();
     EXPECT_TRUE(FinishRecorder({0, Ending::Quit, 1, 0}));
-    const auto bytes = ReadFileBytes(path_.c_str());
+    const auto bytes = ReadFileBytes(path.c_str());
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
 }

@@ -76,12 +76,12 @@ protected:
     void SetUp() override
     {
         Outside = OutsideGate{};
-        path_ = folder_.Path() + "/run.demo";
+        runPath = runFolder.Path() + "/run.demo";
     }
     void TearDown() override { Outside = OutsideGate{}; }
 
-    TempDir folder_;
-    std::string path_;
+    TempDir runFolder;
+    std::string runPath;
 };
 
 // Whatever stands at the name stays as it is, and the run is not recorded.
@@ -129,7 +129,7 @@ TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
         IgnoreWriteSignals();
         const rlimit limit{Limit, Limit};
         std::string problem;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !StartRecording(path_, problem))
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !StartRecording(runPath, problem))
             return 99;
         for (int frame = 0; frame < Frames; ++frame) {
             RunFrame();
@@ -152,12 +152,12 @@ TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
         ++at;
     ASSERT_LT(at, told.size());
     const std::string frame = std::to_string(at + 1);
-    EXPECT_EQ(told[at], "vantrel: " + path_ + ": cannot be written: File too large; the recording stops at frame " +
+    EXPECT_EQ(told[at], "vantrel: " + runPath + ": cannot be written: File too large; the recording stops at frame " +
                             frame + " and the game goes on");
     EXPECT_EQ(told.at(at + 1), "after frame " + frame);  // in the frame that failed
     EXPECT_EQ(told[told.size() - 2], "after frame " + std::to_string(Frames));
     EXPECT_EQ(told.back(), "finished not whole");
-    EXPECT_EQ(fs::file_size(path_), Limit);
+    EXPECT_EQ(fs::file_size(runPath), Limit);
 }
 
 // A recording killed in the middle holds every frame that ended before the
@@ -167,10 +167,10 @@ TEST_F(RecordingFile, AKilledRecordingHoldsEveryWholeFrame)
 {
     for (const std::uint32_t frames : {1u, 37u, 3000u}) {
         SCOPED_TRACE(frames);
-        fs::remove(path_);
+        fs::remove(runPath);
         const ChildEnd end = RunInChild([&] {
             std::string problem;
-            if (!StartRecording(path_, problem))
+            if (!StartRecording(runPath, problem))
                 return 99;
             for (std::uint32_t frame = 0; frame < frames; ++frame)
                 RunFrame();
@@ -179,7 +179,7 @@ TEST_F(RecordingFile, AKilledRecordingHoldsEveryWholeFrame)
         });
         ASSERT_EQ(end.signal, SIGKILL) << end.errors;
 
-        const std::vector<std::uint8_t> bytes = ReadWholeFile(path_);
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(runPath);
         ASSERT_GE(bytes.size(), DemoHeaderSize);
         DemoCursor cursor(bytes.data(), bytes.size());
         DemoRecord record;

@@ -49,9 +49,9 @@ class GeneratedFontOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedMode_ = DisplayMode;
+        savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;  // 640 x 480, the size of the window
-        ASSERT_TRUE(window_.opened);
+        ASSERT_TRUE(window.opened);
         Texture font;
         ASSERT_TRUE(LoadTgaTexture(font, (std::string(VANTREL_TEST_RUNTIME_DIR) + "/art/font.tga").c_str()));
         ASSERT_NE(font.glName, 0u);
@@ -60,10 +60,10 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor4d(1, 1, 1, 1);
     }
-    void TearDown() override { DisplayMode = savedMode_; }
+    void TearDown() override { DisplayMode = savedMode; }
 
-    DisplayModeState savedMode_;
-    GlTestWindow window_{kViewWidth, kViewHeight};
+    DisplayModeState savedMode;
+    GlTestWindow window{kViewWidth, kViewHeight};
 };
 
 TEST_F(GeneratedFontOnScreen, TheScoreLineLandsInItsGlyphBoxes)

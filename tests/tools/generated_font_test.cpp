@@ -24,14 +24,14 @@ protected:
         ASSERT_EQ(font.width, 16u * kCell);
         ASSERT_EQ(font.height, 16u * kCell);
         ASSERT_EQ(font.bitsPerPixel, 32u);
-        sheet_ = TexelsOf(font);
+        sheet = TexelsOf(font);
     }
 
     // Coverage at (x, y) of a glyph's cell, y counted down from the cell's top.
     int Alpha(int glyph, int x, int y) const
     {
         const int pictureY = (glyph / 16) * kCell + y;
-        return sheet_.At((glyph % 16) * kCell + x, sheet_.height - 1 - pictureY)[3];
+        return sheet.At((glyph % 16) * kCell + x, sheet.height - 1 - pictureY)[3];
     }
 
     static int Glyph(char code, int set) { return code - 32 + 128 * set; }
@@ -66,7 +66,7 @@ protected:
         return ink;
     }
 
-    Texels sheet_;
+    Texels sheet;
 };
 
 TEST_F(GeneratedFont, EveryPrintableCodeHasAGlyphInBothSetsAndSpaceIsBlank)
@@ -89,7 +89,7 @@ TEST_F(GeneratedFont, TheTopRowOfEveryCellIsClearAndGlyphsAreWhite)
         for (int x = 0; x < kCell; ++x)
             EXPECT_EQ(Alpha(glyph, x, 0), 0) << "glyph " << glyph;
     }
-    for (const Rgba& p : sheet_.pixels)
+    for (const Rgba& p : sheet.pixels)
         ASSERT_EQ(p[0] + p[1] + p[2], 3 * 255);
 }
 

@@ -61,29 +61,29 @@ protected:
         char pattern[] = "/tmp/vantrel-assets-XXXXXX";
         if (mkdtemp(pattern) == nullptr)
             return;
-        scratch_ = pattern;
-        const std::string command = Quoted(VANTREL_TEST_GENERATOR) + " " + Quoted(scratch_) + " " +
+        scratch = pattern;
+        const std::string command = Quoted(VANTREL_TEST_GENERATOR) + " " + Quoted(scratch) + " " +
                                     Quoted(VANTREL_TEST_FONT_REGULAR) + " " + Quoted(VANTREL_TEST_FONT_BOLD) + " " +
                                     Quoted(VANTREL_TEST_ESPEAK_NG);
-        ran_ = std::system(command.c_str()) == 0;
+        ran = std::system(command.c_str()) == 0;
     }
     static void TearDownTestSuite()
     {
-        if (!scratch_.empty())
-            std::system(("rm -rf " + Quoted(scratch_)).c_str());
+        if (!scratch.empty())
+            std::system(("rm -rf " + Quoted(scratch)).c_str());
     }
-    void SetUp() override { ASSERT_TRUE(ran_) << "the generator failed in " << scratch_; }
+    void SetUp() override { ASSERT_TRUE(ran) << "the generator failed in " << scratch; }
 
-    static inline std::string scratch_;
-    static inline bool ran_ = false;
+    static inline std::string scratch;
+    static inline bool ran = false;
 };
 
 TEST_F(GeneratorRun, WritesExactlyTheGamesFilesAndLeavesNoScratchFiles)
 {
-    EXPECT_EQ(FilesIn(scratch_), (std::set<std::string>{"art", "icons", "sounds"}));
-    EXPECT_EQ(FilesIn(scratch_ + "/art"), GeneratedNamesIn("art"));
-    EXPECT_EQ(FilesIn(scratch_ + "/sounds"), GeneratedNamesIn("sounds"));
-    EXPECT_EQ(FilesIn(scratch_ + "/icons"), IconNames());
+    EXPECT_EQ(FilesIn(scratch), (std::set<std::string>{"art", "icons", "sounds"}));
+    EXPECT_EQ(FilesIn(scratch + "/art"), GeneratedNamesIn("art"));
+    EXPECT_EQ(FilesIn(scratch + "/sounds"), GeneratedNamesIn("sounds"));
+    EXPECT_EQ(FilesIn(scratch + "/icons"), IconNames());
 }
 
 TEST_F(GeneratorRun, EveryRunGivesTheSameBytes)
@@ -94,7 +94,7 @@ TEST_F(GeneratorRun, EveryRunGivesTheSameBytes)
     for (const std::string& icon : IconNames())
         paths.push_back("icons/" + icon);
     for (const std::string& path : paths) {
-        const FileBytes again = WholeFile(scratch_ + "/" + path);
+        const FileBytes again = WholeFile(scratch + "/" + path);
         EXPECT_FALSE(again.empty()) << path;
         EXPECT_TRUE(again == WholeFile(GeneratedPath(path))) << path << " differs between runs";
     }

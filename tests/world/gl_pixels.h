@@ -21,20 +21,20 @@ inline std::ostream &operator<<(std::ostream &out, const Rgb &c)
 // as text positions are.
 class ScreenPixels {
 public:
-    ScreenPixels(int width, int height) : Width(width), Height(height), Bytes(static_cast<std::size_t>(width * height * 3))
+    ScreenPixels(int w, int h) : width(w), height(h), bytes_(static_cast<std::size_t>(w * h * 3))
     {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, Bytes.data());
+        glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, bytes_.data());
     }
     Rgb At(int x, int yFromTop) const
     {
-        const std::size_t at = static_cast<std::size_t>(((Height - 1 - yFromTop) * Width + x) * 3);
-        return {Bytes[at], Bytes[at + 1], Bytes[at + 2]};
+        const std::size_t at = static_cast<std::size_t>(((height - 1 - yFromTop) * width + x) * 3);
+        return {bytes_[at], bytes_[at + 1], bytes_[at + 2]};
     }
-    bool operator==(const ScreenPixels &o) const { return Bytes == o.Bytes; }
-    int Width;
-    int Height;
+    bool operator==(const ScreenPixels &o) const { return bytes_ == o.bytes_; }
+    int width;
+    int height;
 
 private:
-    std::vector<std::uint8_t> Bytes;
+    std::vector<std::uint8_t> bytes_;
 };

@@ -165,7 +165,7 @@ protected:
     void SetUp() override
     {
         for (const char *name : {"art/grass1.bmp", "art/StoneWall.bmp", "art/clouds.bmp"})
-            art.Write(name, Bmp24File(4, 4, Grey));
+            art.Write(name, Bmp24File(4, 4, grey));
         art.Write("art/cannonball.tga", TgaFile(4, 4, 24, SolidPixels(16, {0, 255, 0})));
         art.Write("art/Shotgun1.tga", TgaFile(4, 4, 32, SolidPixels(16, {0, 0, 255, 255})));
         savedMode = DisplayMode;
@@ -187,7 +187,7 @@ protected:
         return width;
     }
 
-    const std::vector<std::uint8_t> Grey = std::vector<std::uint8_t>(4 * 4 * 3, 128);
+    const std::vector<std::uint8_t> grey = std::vector<std::uint8_t>(4 * 4 * 3, 128);
     TempDir art;
     WorkingDirectory inArt{art.Path()};
     DisplayModeState savedMode;
@@ -195,7 +195,7 @@ protected:
 
 TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
 {
-    auto broken = Bmp24File(4, 4, Grey);
+    auto broken = Bmp24File(4, 4, grey);
     broken[14] = 124;  // a header the reader does not take
     art.Write("art/clouds.bmp", broken);
     GlTestWindow second(Width, Height);

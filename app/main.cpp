@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's entry point: reads the command line and runs the game in the
 // mode it asks for (app/run_modes.h).
 #include "app/run_modes.h"

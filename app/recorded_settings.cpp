@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/recorded_settings.h"
 
 #include "shell/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>

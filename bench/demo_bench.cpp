@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/demo_bench.h"
 
 #include "bench/demo_frames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into the real game by the benchmark (LD_PRELOAD): passes every
 // buffer swap on to the window system and, at the first one, writes the
 // monotonic clock to standard error, so the benchmark can tell how long the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/game_launch.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame-time benchmark. Plays a fixed, scripted scene through the game's
 // own frame loop and frame body at every row of the resolution table and
 // measures it against two references at the same size, then starts the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/picture_check.h"
 
 #include "bench/reference_frames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/scripted_scene.h"
 
 #include "common/action_code.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/action_names.h"
 
 ActionCode ActionForName(std::string_view name)

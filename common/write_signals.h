@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // A write to a pipe nobody reads (SIGPIPE) or past the file size limit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "demo/playback.h"
 
 #include "common/virtual_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "demo/recorder.h"
 
 #include "common/whole_file.h"

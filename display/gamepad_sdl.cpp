@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Game pads on SDL2's GameController API: the one file that knows SDL's pads.
 #include "display/gamepad_sdl.h"
 

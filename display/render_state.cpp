@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "display/render_state.h"
 
 #include <GL/gl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window-system services on SDL2: the one file that knows SDL's window,
 // GL context, display-mode, cursor, message-box and event calls.
 #include "display/window_system.h"

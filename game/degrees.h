@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Degrees to radians as the game has always turned them: 3.14159 / 180, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/shot_actions.h"
 
 #include "common/sound_request.h"

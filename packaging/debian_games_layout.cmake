@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Run by cpack after it has staged the install tree and before it makes the
 # package: Debian keeps the programs of games in /usr/games. The program
 # finds its data relative to itself, which from there is still the same

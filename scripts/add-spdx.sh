@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Puts the licence line at the top of every tracked source file that lacks it:
 #   // SPDX-License-Identifier: GPL-2.0-or-later   C and C++ sources and headers
 #   # SPDX-License-Identifier: GPL-2.0-or-later    CMake files and scripts (after the #! line)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks every include of a project header ("folder/file.h") in the source
 # tree against the layer order written in LAYERS. Prints each include that
 # goes against it and exits 1; exits 0 when there is none.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian 12 packages that building, playing and testing need.
 # Safe to run again: it only installs what is missing. With --list it only
 # prints the packages' names, one a line.

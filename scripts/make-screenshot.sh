@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Draws the README's picture: the game plays the golden demo
 # (tests/data/golden.demo) in an 800 x 600 window as fast as it can and writes
 # the picture of one of its frames, which becomes a PNG. The demo fixes all

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the game and its frame-time benchmark (optimised, in build-bench/) and
 # runs the benchmark under a virtual X display with Mesa's software renderer:
 # real play first (the golden demo and bench/walkabout.demo played full screen

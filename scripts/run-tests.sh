@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the game and its tests, then runs every test under a virtual X
 # display (the window and OpenGL tests need one; Mesa draws in software).
 #   scripts/run-tests.sh            the current configuration, in build-tests/

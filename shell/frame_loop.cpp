@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/frame_loop.h"
 
 #include "common/game_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/new_game.h"
 
 #include "assets/sound_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/settings_file.h"
 
 #include "common/held_actions.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every file the build, the game and the tests use from the system belongs to
 # a package scripts/install-deps.sh names, or to one those depend on: the
 # script leaves recommendations out, so on a fresh machine nothing else is

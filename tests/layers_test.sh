@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The layer check passes on the source tree, and fails on a copy of it with
 # an upward include planted, naming the file, the line and the rule, and on a
 # folder that has no place in the order.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # scripts/add-spdx.sh over a small repository of its own: --check names every
 # tracked source file without the licence line and only those, the adding run
 # puts the line where each kind of file wants it and keeps the rest of the

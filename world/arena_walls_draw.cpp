@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/arena_walls.h"
 
 #include "assets/texture_set.h"

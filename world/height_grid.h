@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // A square mesh of 50 x 50 textured vertices in the horizontal plane, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/screenshot.h"
 
 #include "common/system_folders.h"

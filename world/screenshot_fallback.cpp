@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/screenshot_fallback.h"
 
 ScreenshotOutcome SaveScreenshotWithFallback(const std::string &name,

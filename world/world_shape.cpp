@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/world_shape.h"
 
 #include "world/height_grid.h"

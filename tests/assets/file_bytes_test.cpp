@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads from regular files only, bounded, and without waiting on a FIFO.
 #include "assets/file_bytes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the file readers and the bitmap scaler hold, and what they do when
 // memory runs out. Its own program: operator new is replaced here.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's 22,050 Hz sounds played on a 48 kHz device: resampling must not
 // leave images of a sound above its own band. The device's own default
 // resampler is set to the crudest one (point), so only sources that choose a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "assets/texture_set.h"
 
 #include <GL/gl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/sound_request.h"
 
 #include <gtest/gtest.h>

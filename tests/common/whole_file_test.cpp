@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/whole_file.h"
 
 #include "common/write_signals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recording and playback layer at the outside gate, over a stand-in
 // platform: what a run takes while recorded comes back, in the same order, when
 // the demo is played, whatever the live input says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The playback's waits over a clock of the test's own: a sleep moves it on,
 // and the player's wish to stop comes when the test says.
 #include "demo/playback_wait.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recording's file: never written over, told at once when it cannot be
 // written, and whole up to any cut.
 #include "common/calendar_clock.h"

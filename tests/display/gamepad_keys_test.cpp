@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "display/gamepad_keys.h"
 
 #include <gtest/gtest.h>

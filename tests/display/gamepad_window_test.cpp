@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Game pads against the real window-system stand-in: SDL's virtual joysticks
 // plugged in, pressed and pulled out, their messages handed to the game's
 // window procedure as the frame loop would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file's key names against the window-system stand-in: SDL's
 // key of each name a player may write reaches the game as the code the name
 // gives.

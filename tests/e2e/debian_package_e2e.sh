@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package: cpack makes it in the build tree, lintian finds no
 # error in it, and the game unpacked from it anywhere finds its own data and
 # plays.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Demos made to hold the game: each is refused before the window opens, or
 # ends in time with the right code. A playback waiting on a clock jump ends
 # within a second of Escape or SIGTERM. SIGTERM ends a recording whole; one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A game recorded with --record as a player plays it (keys through the X
 # server, a box answered, the window re-opened) plays back with --play and
 # --timedemo to the same summary line, whatever live keys say; Escape stops a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Demos that cannot be played are refused before the window opens: the
 # message names the file and what is wrong, the exit code is 2 and no summary
 # is printed. Run without a display, so a game that got as far as opening its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Makes hostile demos out of a real one for the end-to-end tests: the same
 // records, written again (as the current version) with one thing changed.
 //   demo_rewrite checkpoints IN            prints how many whole checkpoints IN holds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Standing still after F4: sooner or later a ball reaches the player, the
 # sound stops, the end text scrolls by on a black screen for its full length,
 # and the program ends with code 0.

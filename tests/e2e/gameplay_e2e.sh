@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A game as a player sees and hears it: the waiting screen with the resting
 # balls and the new-game hint, F4 starting the song and launching the balls,
 # the gunshot, the jump, the song step, and Escape ending with code 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The golden demo: a real game recorded at 1680 x 1050 in the current
 # configuration (shots, a hit, walking, a jump, song changes, until a ball
 # reached the player). Played back in real time and as a timedemo it must end

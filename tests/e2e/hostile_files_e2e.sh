@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game starts and plays with every art and sound file missing, and with
 # every one of them replaced by a broken file, and Escape still ends it with
 # code 0. Broken bitmaps are told in "Error" boxes, answered as a player would.

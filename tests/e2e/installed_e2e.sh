@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The installed game as a player gets it from the desktop's menu: installed
 # to a fresh prefix, started by an ordinary user from an empty folder that
 # user cannot write. The art and sounds must come from the installed data

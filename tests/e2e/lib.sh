@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Helpers for tests that play the real game under an X display, as a player
 # would: start it in a folder, find its window, press keys, take screenshots,
 # and wait for it to end.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A player's own art and sounds as the usual tools write them by default: a
 # bitmap with a colour-space header (ImageMagick's BMP4/BMP5), a run-length
 # TGA and a floating-point WAV. Each is refused as designed (the bitmap with

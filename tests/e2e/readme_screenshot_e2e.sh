@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The README's picture, docs/screenshot.png, is one the game draws: the game
 # under test draws it anew with scripts/make-screenshot.sh, and the two may
 # differ in no more than a thousandth of their pixels, and there only by a

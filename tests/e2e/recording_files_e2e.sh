@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # --record in the real game: a file (or link) already at the name is refused
 # before the window opens and stays as it was; a write that fails while
 # recording is told at once, once, and the game goes on; a recording killed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # F8 in the real game, played by an ordinary user this test makes (root
 # writes into read-only folders): whatever stands at "ScreenShot.bmp" that the
 # game cannot replace whole stays exactly as it was, no link is followed, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* Asks a window to close the way a window manager does: a WM_DELETE_WINDOW
  * client message. Usage: send_close_request WINDOW_ID */
 #include <X11/Xlib.h>

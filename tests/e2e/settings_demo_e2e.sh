@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A recording keeps the player's settings: a game recorded with the
 # screenshot moved to F7 and walking moved from W to Z plays back to the same
 # summary, and F7 still writes the screenshot in the playback, although the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A player's settings file at work: F7 bound to the screenshot writes it (F8
 # still does), the look is inverted so the pointer moving up looks down, and
 # a bad line is reported on standard error while the game starts all the

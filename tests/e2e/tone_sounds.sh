@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A sound set in which every file is a pure tone of its own pitch, so a
 # capture of the game's mix tells which sounds played when.
 STORY_HZ=300

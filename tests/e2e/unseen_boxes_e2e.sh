@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # On an X server without core fonts SDL cannot draw a message box (nor can
 # zenity stand in, here as on a fresh machine). Every box is then still told
 # on standard error, and its answer is the one that lets the game go on:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The [audio] volumes of the settings file at work, heard in OpenAL Soft's
 # captured mix over some seconds of play (the story and intro, then F4's song
 # and launches, a shot and a jump): with both at 0 the mix is silent, with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced after lib.sh by tests that play the game natively on Wayland: a
 # headless sway of the test's own, keys typed by wtype, windows read from
 # sway's tree. The lib.sh helpers that find windows and press keys are

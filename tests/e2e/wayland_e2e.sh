@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game natively on Wayland, in a headless sway whose output offers only
 # the starting mode: it starts full screen with its textures, F4 starts a
 # game, F1 gives 640 x 480 (SDL emulates the mode in a full-screen window),

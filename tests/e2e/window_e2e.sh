@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game window as a player meets it: full screen at start, Escape and the
 # window's close button end with code 0, and F1/F2/F3 re-open the window in
 # the next mode, asking first where the display does not offer it.

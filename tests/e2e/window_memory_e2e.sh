@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Re-creating the window a hundred times (F1 through the resolutions) makes
 # every texture, pixel block and display list again each time; the old ones
 # must go, so the game's resident memory stays flat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's bitmap path over any bytes, as LoadTextureSet takes it up to
 // the upload: the header check in front of the decoder, the decoder, then the
 // scaler to power-of-two sides. An image it yields is whole, no larger than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The demo reader over any bytes: every record reads, or the reader says
 // what is wrong, within the bytes and without allocating for them; a file it
 // accepts reads record by record to its end record and no further, or, cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings reader over any text: one pass of the INI library, which
 // finds no line of its own to refuse; each problem names one line, in line
 // order; every value taken keeps its limits.

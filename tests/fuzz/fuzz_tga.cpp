@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The TGA reader over any bytes: it loads or refuses, and what it loads is
 // the file's own pixels with red and blue swapped.
 #include <cstddef>

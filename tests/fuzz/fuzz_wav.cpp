@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The WAV reader over any bytes: it yields a playable PCM layout with the
 // bytes of one chunk of the file, or nothing.
 #include <algorithm>

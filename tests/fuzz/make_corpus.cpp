@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the fuzzers' seed corpus: a few well-formed files of each kind the
 // game reads, and the kinds of damage that broke trusted readers before.
 //   fuzz_make_corpus <directory>   makes <directory>/tga, bmp, wav, demo and settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The harnesses' own main() for builds without libFuzzer: runs the input
 // function once over every file named on the command line, and over every
 // regular file inside each directory named there (in name order).

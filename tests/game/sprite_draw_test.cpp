@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sprites and the camera in a real GL context: what reaches GL is read
 // back through feedback mode, pixels and the modelview matrix.
 #include <GL/gl.h>

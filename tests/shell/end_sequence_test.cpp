@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/end_sequence.h"
 
 #include "common/game_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings text goes through the INI library once, however many of its
 // lines are bad. The program counts the library's passes (ini_passes.cpp).
 #include "shell/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generator's file writers, checked on tiny pictures and sounds whose
 // every byte is known, read back through the game's own loaders.
 

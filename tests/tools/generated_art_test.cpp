@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks the pictures the build generated, read through the game's loaders:
 // the first row they hand over is texture row 0 (t = 0).
 

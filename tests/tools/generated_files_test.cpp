@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every file the build generates, loaded through the game's own loaders (the
 // TGA reader, the bitmap loader, the WAV reader), with the format and size the
 // game expects of it.

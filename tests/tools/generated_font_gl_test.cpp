@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generated font drawn through the game's own PrintText: the glyphs land
 // in their 16 x 32 boxes on screen, upright and tall. The sheet goes through
 // the game's texture loader, as the game itself loads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks the generated font sheet against the game's glyph layout: 16 x 16
 // cells, glyph g in column g % 16 and row g / 16 counted from the top of the
 // picture (t = 1, the file's last row), set 0 holding code c as glyph c - 32

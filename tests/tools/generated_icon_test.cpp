@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop icon the build draws, read back with libpng's own reader and
 // looked at as a desktop shows it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks the sounds the build generated, read through the game's WAV reader:
 // levels, quiet ends, and the intro's room for the story. Their format and
 // lengths are checked with every other generated file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the generator a second time into a scratch folder and compares what
 // it writes with what the build produced.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rules the little composer and synthesiser promise: envelopes that
 // never click, melodies that fit their chords, songs that differ.
 

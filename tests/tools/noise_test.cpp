@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The noise that every repeating texture is built from must itself repeat
 // exactly once per texture, or the surfaces show seams.
 

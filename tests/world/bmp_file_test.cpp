@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/bmp_file.h"
 
 #include "tests/world/bmp_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A minimal reader of the BMP files the game writes, kept apart from the
 // writer so the tests check the file format, not the writer against itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/colour_scheme.h"
 
 #include "common/held_actions.h"

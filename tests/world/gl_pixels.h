@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading back what a test drew into the GL test window.
 #include <GL/gl.h>

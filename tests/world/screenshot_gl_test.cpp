@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/screenshot.h"
 
 #include "tests/assets/test_files.h"

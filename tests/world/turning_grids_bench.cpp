@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Measures the two turning grids (dome and water) drawn the two ways the
 // world scene can draw them: sent vertex by vertex every frame, or each from
 // a display list of its own turned from outside. Run under Xvfb:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Makes the game's art and sounds. The build runs it with the folder the game
 // runs in; it writes art/ and sounds/ there, and the desktop icon in icons/.
 // Every run gives the same bytes.

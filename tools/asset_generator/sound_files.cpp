@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/asset_generator/sound_files.h"
 
 #include "tools/asset_generator/effects.h"

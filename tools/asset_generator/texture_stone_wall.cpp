@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/asset_generator/noise.h"
 #include "tools/asset_generator/surface_math.h"
 #include "tools/asset_generator/textures.h"

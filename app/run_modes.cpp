@@ -2,6 +2,7 @@
 #include "app/run_modes.h"
 
 #include "app/recorded_settings.h"
+#include "app/video_run.h"
 #include "assets/file_bytes.h"
 #include "common/calendar_clock.h"
 #include "common/outside_gate.h"
@@ -57,29 +58,6 @@ void PrintLine(const std::string &line)
     std::fflush(stdout);
 }
 
-// The file's bytes a playback may read (to the cut of a cut one), or none.
-std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem)
-{
-    // Read once, a byte past the limit: a file that grows between a size
-    // check and the read cannot slip through.
-    errno = 0;
-    auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
-    if (!bytes) {
-        // Opened but refused: a folder, a FIFO or a device.
-        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
-        return std::nullopt;
-    }
-    if (bytes->size() > DemoMaxFileSize) {
-        problem = "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
-        return std::nullopt;
-    }
-    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, &extent);
-    if (!problem.empty())
-        return std::nullopt;
-    bytes->resize(extent.playable);
-    return bytes;
-}
-
 int Record(const std::string &path, const LaunchOptions &options)
 {
     const PlayerSettings settings = PlayersSettings();
@@ -131,6 +109,28 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 
 }  // namespace
 
+std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem)
+{
+    // Read once, a byte past the limit: a file that grows between a size
+    // check and the read cannot slip through.
+    errno = 0;
+    auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
+    if (!bytes) {
+        // Opened but refused: a folder, a FIFO or a device.
+        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
+        return std::nullopt;
+    }
+    if (bytes->size() > DemoMaxFileSize) {
+        problem = "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
+        return std::nullopt;
+    }
+    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, &extent);
+    if (!problem.empty())
+        return std::nullopt;
+    bytes->resize(extent.playable);
+    return bytes;
+}
+
 OutsideCalls PlatformCalls()
 {
     OutsideCalls calls;
@@ -143,6 +143,8 @@ OutsideCalls PlatformCalls()
 
 RunMode ModeOf(const LaunchOptions &options)
 {
+    if (!options.video.empty())
+        return RunMode::Export;
     if (!options.recordDemo.empty())
         return RunMode::Record;
     if (!options.playDemo.empty())
@@ -159,6 +161,7 @@ int RunInMode(RunMode mode, const LaunchOptions &options)
     case RunMode::Record: return Record(options.recordDemo, options);
     case RunMode::Replay: return Replay(options.playDemo, Pace::RealTime, options);
     case RunMode::Time: return Replay(options.timeDemo, Pace::AsFastAsItCan, options);
+    case RunMode::Export: return ExportVideo(options);
     }
     return Failed;
 }

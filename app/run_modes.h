@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/outside_gate.h"
+#include "demo/demo_reader.h"
 #include "shell/command_line.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The runs the program can make, each composed here above the game and the
 // demo code; each fills the outside gate for its run and empties it after.
@@ -15,10 +19,12 @@
 //           settings it was recorded with;
 //   Time    plays it back as fast as the machine allows and reports the
 //           frame rates.
+//   Export  plays it back as fast as it can where nobody sees it, and makes
+//           it a video file (app/video_run.h).
 // Each demo run prints the summary line (demo_summary.h) on standard output
 // when it ends. A demo that cannot be played is refused before the window
 // opens, with a message that names the file.
-enum class RunMode { Play, Record, Replay, Time };
+enum class RunMode { Play, Record, Replay, Time, Export };
 
 // The mode the options ask for.
 RunMode ModeOf(const LaunchOptions &options);
@@ -26,6 +32,11 @@ RunMode ModeOf(const LaunchOptions &options);
 // The platform's own inputs, which play takes as they come and the demo
 // modes stand in front of (the benchmark too, when it plays a demo).
 OutsideCalls PlatformCalls();
+
+// The bytes of the demo at `path` that a playback may read (to the cut of a
+// cut one), with `extent` set; none, with `problem` worded to follow the
+// name, when the file cannot be read or played.
+std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem);
 
 // Returns the exit code: the game's own; 1 when a recording could not be
 // written whole or a playback went out of step; 2 when the file is refused

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/sound_device.h"
+#include "assets/sound_loopback.h"
 #include "assets/sound_resampler.h"
 
 namespace {
@@ -44,11 +45,14 @@ int ChooseResampler()
 
 SoundDevice::SoundDevice()
 {
-    ALCdevice *device = alcOpenDevice(nullptr);
+    // A video's loopback, when one lives, takes the sound instead of the speakers.
+    auto *loopback = static_cast<ALCdevice *>(OpenLoopbackDevice());
+    ALCdevice *device = loopback != nullptr ? loopback : alcOpenDevice(nullptr);
     if (device == nullptr)
         return;
-    ALCcontext *context = alcCreateContext(device, nullptr);
+    ALCcontext *context = alcCreateContext(device, loopback != nullptr ? LoopbackContextAttributes() : nullptr);
     if (context == nullptr) {
+        LoopbackDeviceCloses(device);
         alcCloseDevice(device);
         return;
     }
@@ -65,6 +69,7 @@ SoundDevice::~SoundDevice()
     if (alcGetCurrentContext() == Context(context_))
         alcMakeContextCurrent(nullptr);
     alcDestroyContext(Context(context_));
+    LoopbackDeviceCloses(device_);
     alcCloseDevice(Device(device_));
 }
 

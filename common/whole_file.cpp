@@ -48,23 +48,6 @@ int OpenNew(const std::string &path)
     return fd;
 }
 
-// A new file in the folder of `path` (a rename never crosses file systems),
-// hidden by a leading dot so a half-written one is not taken for the real.
-int CreateTemporaryBeside(const std::string &path, std::string &temporary)
-{
-    static unsigned counter = 0;  // process-wide: each temporary name once
-    const std::size_t slash = path.rfind('/');
-    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporary = path.substr(0, baseStart) + "." + path.substr(baseStart) + "." + std::to_string(getpid()) + "-" +
-                    std::to_string(counter++);
-        const int fd = OpenNew(temporary);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> &parts)
@@ -90,6 +73,21 @@ std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> 
     if (!problem.empty())
         unlink(temporary.c_str());
     return problem;
+}
+
+int CreateTemporaryBeside(const std::string &path, std::string &temporary)
+{
+    static unsigned counter = 0;  // process-wide: each temporary name once
+    const std::size_t slash = path.rfind('/');
+    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        temporary = path.substr(0, baseStart) + "." + path.substr(baseStart) + "." + std::to_string(getpid()) + "-" +
+                    std::to_string(counter++);
+        const int fd = OpenNew(temporary);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 int CreateNewFile(const std::string &path, std::string &problem)

@@ -28,6 +28,11 @@ std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> 
 // exec. Returns it, or -1 with `problem` saying why.
 int CreateNewFile(const std::string &path, std::string &problem);
 
+// A new file in the folder of `path` (a rename never crosses file systems),
+// hidden by a leading dot so a half-written one is not taken for the real,
+// named in `temporary`; its descriptor, or -1 with errno set.
+int CreateTemporaryBeside(const std::string &path, std::string &temporary);
+
 // Writes all `size` bytes to `fd`, however many calls that takes.
 std::string WriteAll(int fd, const void *data, std::size_t size);
 

@@ -40,6 +40,13 @@ void PostQuitMessage();
 // includes a display that cannot be reached (a window nobody could see is
 // never made instead).
 bool RegisterWindowClass();
+// For a video: from now on the window system draws where nobody sees it,
+// with no display needed, and every display mode asked for is offered (the
+// window takes the mode's size). Must come before the first
+// RegisterWindowClass; false when no such drawing can be had. Play never
+// calls it: a game nobody can see is never started.
+bool UseUnseenVideo();
+
 // Undoes RegisterWindowClass; false if nothing was registered.
 bool UnregisterWindowClass();
 
@@ -80,6 +87,16 @@ void ShowGameWindow();
 void SetVerticalSync(bool on);
 // Presents the back buffer.
 void SwapBuffers();
+
+// Told of every presentation, just before it, while the back buffer holds
+// the finished picture and the GL context is current (a video reads it
+// there). Set by the run that wants it, which owns the watcher; null stops it.
+class PresentationWatcher {
+public:
+    virtual ~PresentationWatcher() = default;
+    virtual void Presenting() = 0;
+};
+void WatchPresentations(PresentationWatcher *watcher);
 // The window's drawing surface in pixels: its real size, whatever the last
 // Size message said; 0 x 0 when there is no window.
 void DrawableSize(int &width, int &height);

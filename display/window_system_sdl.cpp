@@ -32,6 +32,8 @@ struct Platform {
     // pad's key-up is never lost with the old window's events.
     std::deque<WindowMessage> padPending;
     bool lookTaken = false;  // the pads' Look for the coming frame went out
+    bool unseen = false;     // drawing for a video, where nobody sees it
+    PresentationWatcher *watcher = nullptr;
 };
 
 Platform &SdlState()
@@ -302,6 +304,23 @@ bool RegisterWindowClass()
     return true;
 }
 
+bool UseUnseenVideo()
+{
+    Platform &p = SdlState();
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return false;
+    // SDL's offscreen driver makes a GL context with no display; StartVisibleVideo
+    // refuses it for play, and the video subsystem already up keeps it from running.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    const char *driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    p.unseen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+    if (started && !p.unseen)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return p.unseen;
+}
+
 bool UnregisterWindowClass()
 {
     if (!SdlState().registered)
@@ -312,6 +331,9 @@ bool UnregisterWindowClass()
 
 bool ChangeDisplayMode(int width, int height, int bitsPerPixel)
 {
+    // Unseen, nothing on a screen changes: the window is simply that size.
+    if (SdlState().unseen)
+        return true;
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
@@ -345,8 +367,10 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    // A windowed window can be resized and maximised, as overlapped windows are.
-    flags |= fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
+    // A windowed window can be resized and maximised, as overlapped windows
+    // are. Unseen, full screen would take the driver's one screen size.
+    if (!p.unseen)
+        flags |= fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
     p.window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!p.window)
         return false;
@@ -427,8 +451,17 @@ void SetVerticalSync(bool on)
 
 void SwapBuffers()
 {
-    if (SdlState().window)
-        SDL_GL_SwapWindow(SdlState().window);
+    Platform &p = SdlState();
+    if (!p.window)
+        return;
+    if (p.watcher != nullptr)
+        p.watcher->Presenting();
+    SDL_GL_SwapWindow(p.window);
+}
+
+void WatchPresentations(PresentationWatcher *watcher)
+{
+    SdlState().watcher = watcher;
 }
 
 void DrawableSize(int &width, int &height)

@@ -23,6 +23,8 @@ struct SwitchOption {
 struct OptionValues {
     std::string resolution;
     std::string screenshotsAt;
+    std::string videoRate;
+    std::string videoSize;
 };
 
 // Options followed by a value (a file, a folder, a size, a list), taken as
@@ -49,6 +51,11 @@ constexpr ValueOption ValueOptions[] = {
     {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
     {"--screenshots-at", "N[,N...]", nullptr, &OptionValues::screenshotsAt,
      "with --play or --timedemo: frame N (0 first) to ScreenShot-N.bmp"},
+    {"--video", "FILE", &LaunchOptions::video, nullptr,
+     "with --play: make the demo the video FILE (.webm .mkv .mp4; - stdout)"},
+    {"--video-rate", "N", nullptr, &OptionValues::videoRate, "with --video: N frames a second (24-240; 60)"},
+    {"--video-size", "WxH", nullptr, &OptionValues::videoSize,
+     "with --video: pictures of W x H (even; the demo's first size)"},
 };
 
 // A run records or plays one demo at most.
@@ -126,6 +133,43 @@ bool FrameList(const std::string &text, std::set<std::uint32_t> &frames)
     }
 }
 
+// A whole number from `low` to `high`, written plainly.
+bool NumberIn(const std::string &text, int low, int high, int &number)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    number = std::atoi(text.c_str());
+    return number >= low && number <= high;
+}
+
+// "WxH" with even sides within the bounds: the encoders halve colour's
+// resolution both ways.
+bool VideoSize(const std::string &text, int &width, int &height)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || !NumberIn(text.substr(0, x), MinVideoSide, MaxVideoSide, width) ||
+        !NumberIn(text.substr(x + 1), MinVideoSide, MaxVideoSide, height))
+        return false;
+    return width % 2 == 0 && height % 2 == 0;
+}
+
+std::string ReadVideoValues(const OptionValues &values, LaunchOptions &options)
+{
+    if (!options.video.empty() && options.playDemo.empty())
+        return "option '--video' needs --play";
+    const bool videoOption = !values.videoRate.empty() || !values.videoSize.empty();
+    if (videoOption && options.video.empty())
+        return std::string("option '") + (values.videoRate.empty() ? "--video-size" : "--video-rate") +
+               "' needs --video";
+    if (!values.videoRate.empty() && !NumberIn(values.videoRate, MinVideoRate, MaxVideoRate, options.videoRate))
+        return "option '--video-rate' needs a whole number from " + std::to_string(MinVideoRate) + " to " +
+               std::to_string(MaxVideoRate) + ", not '" + values.videoRate + "'";
+    if (!values.videoSize.empty() && !VideoSize(values.videoSize, options.videoWidth, options.videoHeight))
+        return "option '--video-size' needs WxH with even sides from " + std::to_string(MinVideoSide) + " to " +
+               std::to_string(MaxVideoSide) + ", not '" + values.videoSize + "'";
+    return "";
+}
+
 // Turns the values read further into options; empty, or the misuse.
 std::string ReadValues(const OptionValues &values, LaunchOptions &options)
 {
@@ -142,7 +186,7 @@ std::string ReadValues(const OptionValues &values, LaunchOptions &options)
             return "option '--screenshots-at' needs frame numbers separated by commas, not '" +
                    values.screenshotsAt + "'";
     }
-    return "";
+    return ReadVideoValues(values, options);
 }
 
 void AddUsageLine(std::string &text, const std::string &left, const char *help)

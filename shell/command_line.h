@@ -22,7 +22,20 @@ struct LaunchOptions {
     // --screenshots-at N[,N...] (with --play or --timedemo): frames, 0 the
     // first, whose pictures are written as "ScreenShot-N.bmp".
     std::set<std::uint32_t> screenshotFrames;
+    // --video FILE (with --play): the demo becomes the video FILE instead of
+    // playing on the screen; "-" is standard output. Empty: none.
+    std::string video;
+    int videoRate = 60;  // --video-rate N: frames a second, 24 to 240
+    // --video-size WxH: the video's picture size; 0 x 0: the demo's first.
+    int videoWidth = 0;
+    int videoHeight = 0;
 };
+
+// The bounds of --video-rate and --video-size.
+constexpr int MinVideoRate = 24;
+constexpr int MaxVideoRate = 240;
+constexpr int MinVideoSide = 16;
+constexpr int MaxVideoSide = 7680;
 
 enum class CommandLineRequest {
     Play,     // run the game with `options`
@@ -42,7 +55,8 @@ struct CommandLine {
 // misuse (an unknown option, an option given twice, a missing or empty
 // value, a stray argument, a second demo option, a size not in the resolution
 // table, a frame list that is not whole numbers separated by commas or comes
-// without a playback) ends the reading; otherwise --help or --version,
+// without a playback, a video without --play, a video rate or size out of
+// bounds or without a video) ends the reading; otherwise --help or --version,
 // whichever comes first,
 // wins over playing.
 CommandLine ParseCommandLine(int argc, const char *const argv[]);

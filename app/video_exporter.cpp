@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "app/video_exporter.h"
+
+#include "common/stop_signals.h"
+#include "display/presented_picture.h"
+#include "video/export_progress.h"
+
+#include <cstdio>
+
+namespace {
+
+// Pictures waiting for the encoder: enough to ride out a slow frame, few
+// enough that memory stays small at any size.
+constexpr std::size_t QueueLength = 4;
+constexpr double ProgressInterval = 0.25;  // seconds between redraws
+
+}  // namespace
+
+VideoExporter::VideoExporter(const Request &request, VideoFile &file, SoundLoopback &loopback)
+    : request_(request),
+      file_(file),
+      loopback_(loopback),
+      timeline_(request.frameRate, SoundLoopback::SampleRate),
+      started_(std::chrono::steady_clock::now())
+{
+}
+
+VideoExporter::~VideoExporter() = default;
+
+void VideoExporter::ClockRead(std::uint32_t reading)
+{
+    if (!clocked_)
+        firstReading_ = reading;
+    clocked_ = true;
+    lastReading_ = reading;
+}
+
+void VideoExporter::RenderSoundTo(std::uint32_t gameMs)
+{
+    const std::int64_t frames = timeline_.SamplesTo(gameMs);
+    if (frames <= 0)
+        return;
+    std::vector<float> samples(std::size_t(frames) * SoundLoopback::Channels);
+    loopback_.Render(samples.data(), std::size_t(frames));
+    if (!thread_) {
+        soundBeforeOpening_.insert(soundBeforeOpening_.end(), samples.begin(), samples.end());
+        return;
+    }
+    thread_->AddSamples(std::move(samples));
+}
+
+void VideoExporter::FrameStarting()
+{
+    RenderSoundTo(GameMilliseconds());
+}
+
+bool VideoExporter::MustStop()
+{
+    if (StopSignalled() || !openProblem_.empty())
+        return true;
+    return thread_ && !thread_->AddSamples({});
+}
+
+std::string VideoExporter::Problem() const
+{
+    if (!openProblem_.empty())
+        return openProblem_;
+    return encoder_.Problem();
+}
+
+bool VideoExporter::Open(int width, int height)
+{
+    VideoShape shape;
+    shape.kind = request_.kind;
+    // Encoders that halve colour's resolution want even sides.
+    shape.width = request_.width > 0 ? request_.width : width - width % 2;
+    shape.height = request_.height > 0 ? request_.height : height - height % 2;
+    shape.frameRate = request_.frameRate;
+    shape.sampleRate = SoundLoopback::SampleRate;
+    openProblem_ = encoder_.Open(shape, file_);
+    if (!openProblem_.empty())
+        return false;
+    thread_ = std::make_unique<EncoderThread>(encoder_, QueueLength);
+    thread_->AddSamples(std::move(soundBeforeOpening_));
+    return true;
+}
+
+void VideoExporter::Presenting()
+{
+    if (MustStop())
+        return;
+    auto picture = std::make_shared<OwnedPicture>();
+    PresentedPicture read = ReadPresentedPicture();
+    if (read.width < 2 || read.height < 2)
+        return;  // no window to read: nothing was shown
+    picture->width = read.width;
+    picture->height = read.height;
+    picture->rgba = std::move(read.rgba);
+    if (!thread_ && !Open(picture->width, picture->height))
+        return;
+    const std::int64_t due = timeline_.FramesBefore(GameMilliseconds());
+    // Frames before the first picture show it.
+    thread_->AddPicture(shown_ ? shown_ : picture, due);
+    shown_ = std::move(picture);
+    ShowProgress(false);
+}
+
+std::string VideoExporter::Finish()
+{
+    if (!thread_ || !shown_)
+        return Problem().empty() ? "the demo showed no picture" : Problem();
+    thread_->AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
+    RenderSoundTo(GameMilliseconds());
+    const bool whole = thread_->Finish();
+    ShowProgress(true);
+    if (!whole)
+        return Problem();
+    return {};
+}
+
+void VideoExporter::ShowProgress(bool last)
+{
+    if (!request_.showProgress)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!last && lastProgress_ && std::chrono::duration<double>(now - *lastProgress_).count() < ProgressInterval)
+        return;
+    lastProgress_ = now;
+    ExportCounts counts;
+    counts.framesDone = thread_ ? thread_->FramesEncoded() : 0;
+    counts.framesTotal = std::max(request_.framesExpected, counts.framesDone);
+    counts.frameRate = request_.frameRate;
+    counts.wallSeconds = std::chrono::duration<double>(now - started_).count();
+    // Drawn over itself; the rest of the line cleared, then a line break at the end.
+    std::fprintf(stderr, "\r%s\033[K%s", ProgressLine(counts).c_str(), last ? "\n" : "");
+    std::fflush(stderr);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+#include "app/export_gate.h"
+#include "assets/sound_loopback.h"
+#include "display/window_system.h"
+#include "video/encoder_thread.h"
+#include "video/video_encoder.h"
+#include "video/video_file.h"
+#include "video/video_timeline.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Turns one played demo into a video as it runs: every presented picture
+// becomes the output frames it is current for, and between frame starts
+// the loopback's sound is rendered for exactly the game time the clock
+// readings say has passed (video_timeline.h). The encoder opens at the
+// first picture, whose size the video keeps unless `width` x `height` is
+// given. Pictures and sound go to the encoder thread; the game thread only
+// draws, reads back and renders sound.
+class VideoExporter : public ExportListener, public ws::PresentationWatcher {
+public:
+    struct Request {
+        VideoKind kind{};
+        int frameRate = 60;
+        int width = 0;  // 0: the first picture's size
+        int height = 0;
+        std::int64_t framesExpected = 0;  // for the progress line
+        bool showProgress = false;        // standard error is a terminal
+    };
+
+    // `file` and `loopback` must outlive the exporter.
+    VideoExporter(const Request &request, VideoFile &file, SoundLoopback &loopback);
+    ~VideoExporter() override;
+
+    void ClockRead(std::uint32_t reading) override;
+    void FrameStarting() override;
+    // The encoder failed, or SIGINT or SIGTERM came.
+    bool MustStop() override;
+    void Presenting() override;
+
+    // After the run: the last picture and the sound to the game's last
+    // reading, then the file ends. The problem, or empty.
+    std::string Finish();
+
+    std::int64_t Frames() const { return timeline_.FramesCounted(); }
+    double EncoderProcessorSeconds() const { return thread_ ? thread_->ProcessorSeconds() : 0.0; }
+    // What went wrong with the encoder, once MustStop says so for it.
+    std::string Problem() const;
+
+private:
+    std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
+    bool Open(int width, int height);
+    void RenderSoundTo(std::uint32_t gameMs);
+    void ShowProgress(bool last);
+
+    Request request_;
+    VideoFile &file_;
+    SoundLoopback &loopback_;
+    VideoTimeline timeline_;
+    VideoEncoder encoder_;
+    std::unique_ptr<EncoderThread> thread_;
+    std::string openProblem_;
+    std::shared_ptr<const OwnedPicture> shown_;  // the picture current now
+    std::vector<float> soundBeforeOpening_;      // sound rendered before the first picture
+    bool clocked_ = false;
+    std::uint32_t firstReading_ = 0;
+    std::uint32_t lastReading_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    std::optional<std::chrono::steady_clock::time_point> lastProgress_;
+};

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "app/video_run.h"
+
+#include "app/export_gate.h"
+#include "app/recorded_settings.h"
+#include "app/run_modes.h"
+#include "app/video_exporter.h"
+#include "common/outside_gate.h"
+#include "common/stop_signals.h"
+#include "demo/demo_summary.h"
+#include "demo/demo_timing.h"
+#include "demo/playback.h"
+#include "shell/game_flow.h"
+#include "video/export_progress.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int Refused = 2;
+constexpr int Failed = 1;
+
+int Complain(const std::string &name, const std::string &problem, int exitCode)
+{
+    std::fprintf(stderr, "vantrel: %s: %s\n", name.c_str(), problem.c_str());
+    return exitCode;
+}
+
+// The output frames of a game that lasts `gameMs`, as VideoTimeline counts them.
+std::int64_t FramesOf(std::uint32_t gameMs, int frameRate)
+{
+    VideoTimeline timeline(frameRate, 1);
+    return timeline.FramesToEnd(gameMs);
+}
+
+// The game played through `calls`, which leave the gate after it.
+RunOutcome RunThroughGate(const OutsideCalls &calls, const LaunchOptions &options, const PlayerSettings &settings)
+{
+    Outside.calls = calls;
+    const RunOutcome outcome = RunGame(options, settings);
+    Outside.calls = OutsideCalls{};
+    return outcome;
+}
+
+}  // namespace
+
+int ExportVideo(const LaunchOptions &options)
+{
+    const std::string &name = options.video;
+    const auto kind = VideoKindFor(name);
+    if (!kind)
+        return Complain(name, "is not a kind of video the game makes: name it " + VideoKindList(), Refused);
+    std::string problem;
+    DemoExtent extent;
+    const auto bytes = ReadDemo(options.playDemo, extent, problem);
+    PlayerSettings settings;
+    if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem))
+        return Complain(options.playDemo, problem, Refused);
+    const std::string missing = MissingEncoder(*kind);
+    if (!missing.empty())
+        return Complain(name, "needs FFmpeg's " + missing + " encoder, which this FFmpeg lacks", Failed);
+
+    // Before the temporary file exists, so no signal can leave it behind.
+    CatchStopSignals();
+    VideoFile file;
+    bool refused = false;
+    problem = file.Open(name, refused);
+    if (!problem.empty())
+        return Complain(name, problem, refused ? Refused : Failed);
+    SoundLoopback loopback;
+    if (!loopback.Available())
+        return Complain(name, "cannot be made: OpenAL offers no loopback device (ALC_SOFT_loopback)", Failed);
+    if (!ws::UseUnseenVideo())
+        return Complain(name, "cannot be made: SDL's offscreen video gives no OpenGL here", Failed);
+
+    // Nobody watches: no frame waits for a display's refresh.
+    settings.vsync = false;
+    VideoExporter::Request request;
+    request.kind = *kind;
+    request.frameRate = options.videoRate;
+    request.width = options.videoWidth;
+    request.height = options.videoHeight;
+    request.framesExpected = FramesOf(TimingOf(bytes->data(), bytes->size()).gameMilliseconds, options.videoRate);
+    request.showProgress = isatty(STDERR_FILENO) != 0;
+    VideoExporter exporter(request, file, loopback);
+    PlaybackOptions playback;
+    playback.pace = Pace::AsFastAsItCan;
+    playback.screenshotFrames = options.screenshotFrames;
+    playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+
+    const auto started = std::chrono::steady_clock::now();
+    ws::WatchPresentations(&exporter);
+    const OutsideCalls standIns = StartPlayback(*bytes, playback, PlatformCalls());
+    const RunOutcome outcome = RunThroughGate(ExportCalls(standIns, exporter), options, settings);
+    ws::WatchPresentations(nullptr);
+    const DemoSummary summary = {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
+    const PlaybackResult result = FinishPlayback(summary);
+
+    const std::string stopped = "was not made: stopped by a signal";
+    if (StopSignalled())
+        return Complain(name, stopped, Failed);
+    if (outcome.exitCode != 0)
+        return Complain(name, "was not made: the game could not draw", Failed);
+    if (!exporter.Problem().empty())
+        return Complain(name, exporter.Problem(), Failed);
+    if (!result.outOfStep.empty())
+        return Complain(options.playDemo, result.outOfStep, Failed);
+    if (result.stopped)
+        return Complain(name, stopped, Failed);
+    problem = exporter.Finish();
+    if (problem.empty() && StopSignalled())
+        problem = stopped;
+    const std::int64_t bytesWritten = file.Size();
+    if (problem.empty())
+        problem = file.Keep();
+    if (!problem.empty())
+        return Complain(name, problem, Failed);
+
+    // Standard output may be the video itself.
+    std::fprintf(name == "-" ? stderr : stdout, "%s\n", SummaryLine(summary).c_str());
+    std::fflush(stdout);
+    if (result.cut)
+        Complain(options.playDemo, "is cut short after " + std::to_string(extent.cutAfterFrame) +
+                                       " frames, where its recording stopped; the video ends there", 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fprintf(stderr, "%s\n", FinishedLine(exporter.Frames(), options.videoRate, bytesWritten, seconds).c_str());
+    return 0;
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+#include "video/video_encoder.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A picture the encoder thread owns (a VideoPicture's bytes kept).
+struct OwnedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the bottom up
+};
+
+// Feeds a VideoEncoder on a thread of its own through a small bounded
+// queue, so the game draws the next frames while the last are encoded. The
+// caller waits only when the queue is full. Pictures and sound go in the
+// order they are handed over. The encoder must outlive the thread.
+class EncoderThread {
+public:
+    EncoderThread(VideoEncoder &encoder, std::size_t capacity);
+    ~EncoderThread();  // abandons what waits, without finishing the encoder
+    EncoderThread(const EncoderThread &) = delete;
+    EncoderThread &operator=(const EncoderThread &) = delete;
+
+    // `picture` as the next `count` output frames. False once the encoder
+    // failed (its Problem says why).
+    bool AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count);
+    // Interleaved stereo sample frames.
+    bool AddSamples(std::vector<float> samples);
+    // Waits until all is encoded, then finishes the encoder on this thread;
+    // true when the whole video was written.
+    bool Finish();
+
+    // Output frames encoded so far; any thread.
+    std::int64_t FramesEncoded() const;
+    // Processor seconds the thread itself spent (its encoders' helper
+    // threads not counted).
+    double ProcessorSeconds() const;
+
+private:
+    struct Job {
+        std::shared_ptr<const OwnedPicture> picture;
+        std::int64_t count = 0;
+        std::vector<float> samples;
+    };
+    bool Push(Job job);
+    void Run();
+
+    VideoEncoder &encoder_;
+    const std::size_t capacity_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    bool closing_ = false;  // no more jobs come
+    bool abandon_ = false;  // stop without encoding what waits
+    bool failed_ = false;
+    std::int64_t framesEncoded_ = 0;
+    double processorSeconds_ = 0;
+    std::thread thread_;
+};

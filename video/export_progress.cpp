@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "video/export_progress.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Printed(const char *format, double a, double b = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+std::string Speed(double videoSeconds, double wallSeconds)
+{
+    if (wallSeconds <= 0)
+        return "? x real time";
+    return Printed("%.2f x real time", videoSeconds / wallSeconds);
+}
+
+std::string MinutesAndSeconds(double seconds)
+{
+    const auto whole = static_cast<long>(seconds + 0.5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+}  // namespace
+
+std::string ProgressLine(const ExportCounts &counts)
+{
+    const double total = counts.framesTotal > 0 ? double(counts.framesTotal) : 1.0;
+    const int percent = static_cast<int>(100.0 * double(counts.framesDone) / total);
+    std::string line = "frame " + std::to_string(counts.framesDone) + "/" + std::to_string(counts.framesTotal) +
+                       "   " + std::to_string(percent) + " %   " +
+                       Speed(double(counts.framesDone) / counts.frameRate, counts.wallSeconds) + "   ";
+    if (counts.framesDone <= 0 || counts.wallSeconds <= 0)
+        return line + "? left";
+    const double perFrame = counts.wallSeconds / double(counts.framesDone);
+    const double left = double(counts.framesTotal > counts.framesDone ? counts.framesTotal - counts.framesDone : 0);
+    return line + MinutesAndSeconds(left * perFrame) + " left";
+}
+
+std::string FinishedLine(std::int64_t frames, int frameRate, std::int64_t bytes, double wallSeconds)
+{
+    const double videoSeconds = double(frames) / frameRate;
+    std::string line = "video: " + Printed("%.2f s", videoSeconds);
+    if (bytes >= 0)
+        line += ", " + Printed("%.1f MB", double(bytes) / 1e6);
+    return line + ", " + Speed(videoSeconds, wallSeconds);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The lines a video's making shows on standard error. Pure logic: the
+// caller tells the counts and times, and whether to show them at all.
+
+struct ExportCounts {
+    std::int64_t framesDone = 0;   // output frames encoded
+    std::int64_t framesTotal = 0;  // output frames the whole video holds
+    int frameRate = 60;
+    double wallSeconds = 0;        // since the making began
+};
+
+// "frame 120/3000   4 %   1.85 x real time   0:27 left": redrawn in place
+// on a terminal. Time left is "?" until a frame is done.
+std::string ProgressLine(const ExportCounts &counts);
+
+// "video: 49.87 s, 12.3 MB, 1.85 x real time" once the file is whole; the
+// size is left out when it cannot be told (standard output).
+std::string FinishedLine(std::int64_t frames, int frameRate, std::int64_t bytes, double wallSeconds);

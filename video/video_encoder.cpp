@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "video/video_encoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int FileBufferBytes = 1 << 16;
+constexpr int EncoderThreads = 2;
+constexpr int SoundChannels = 2;
+
+std::string FfmpegError(const char *what, int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return std::string(what) + ": " + text;
+}
+
+// The first of `wanted` that the encoder takes, else its own first.
+template <typename Format>
+Format FirstTaken(const Format *taken, std::initializer_list<Format> wanted, Format none)
+{
+    if (taken == nullptr)
+        return *wanted.begin();
+    for (const Format format : wanted)
+        for (const Format *it = taken; *it != none; ++it)
+            if (*it == format)
+                return format;
+    return taken[0];
+}
+
+}  // namespace
+
+struct VideoEncoder::Codecs {
+    VideoShape shape;
+    VideoFile *file = nullptr;
+    std::string fileProblem;  // the file's own words when a write failed
+    AVFormatContext *container = nullptr;
+    AVIOContext *io = nullptr;
+    AVCodecContext *video = nullptr;
+    AVCodecContext *audio = nullptr;
+    AVStream *videoStream = nullptr;
+    AVStream *audioStream = nullptr;
+    SwsContext *scaler = nullptr;
+    SwrContext *converter = nullptr;
+    AVAudioFifo *pending = nullptr;  // samples not yet a whole block of the audio encoder
+    AVFrame *picture = nullptr;
+    AVFrame *sound = nullptr;
+    AVPacket *packet = nullptr;
+    std::int64_t pictures = 0;
+    std::int64_t samples = 0;
+    bool headerWritten = false;
+
+    ~Codecs()
+    {
+        av_packet_free(&packet);
+        av_frame_free(&sound);
+        av_frame_free(&picture);
+        av_audio_fifo_free(pending);
+        swr_free(&converter);
+        sws_freeContext(scaler);
+        avcodec_free_context(&audio);
+        avcodec_free_context(&video);
+        if (container != nullptr)
+            avformat_free_context(container);
+        if (io != nullptr) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+    }
+};
+
+namespace {
+
+int WriteBytes(void *opaque, std::uint8_t *bytes, int size)
+{
+    auto *codecs = static_cast<VideoEncoder::Codecs *>(opaque);
+    const std::string problem = codecs->file->Write(bytes, static_cast<std::size_t>(size));
+    if (problem.empty())
+        return size;
+    if (codecs->fileProblem.empty())
+        codecs->fileProblem = problem;
+    return AVERROR(EIO);
+}
+
+std::int64_t SeekBytes(void *opaque, std::int64_t offset, int whence)
+{
+    auto *codecs = static_cast<VideoEncoder::Codecs *>(opaque);
+    if (whence & AVSEEK_SIZE)
+        return codecs->file->Size();
+    const std::int64_t at = codecs->file->Seek(offset, whence & ~AVSEEK_FORCE);
+    return at >= 0 ? at : AVERROR(EIO);
+}
+
+// The settings that make each kind's encoder fast enough to keep up with the
+// game, yet good to look at. VP9 in real-time mode with rows in parallel;
+// FFV1 in slices with checksums, so a damaged file is known; x264 as its
+// "veryfast" preset.
+void TuneVideo(AVCodecContext &video, const VideoShape &shape)
+{
+    const std::string name = shape.kind.videoEncoder;
+    video.gop_size = shape.frameRate * 2;
+    if (name == "libvpx-vp9") {
+        // About a tenth of a bit a pixel: sharp for the game's flat colours.
+        video.bit_rate = std::int64_t{shape.width} * shape.height * shape.frameRate / 10;
+        av_opt_set(video.priv_data, "deadline", "realtime", 0);
+        av_opt_set(video.priv_data, "cpu-used", "8", 0);
+        av_opt_set(video.priv_data, "row-mt", "1", 0);
+        av_opt_set(video.priv_data, "lag-in-frames", "0", 0);
+    } else if (name == "ffv1") {
+        video.gop_size = shape.frameRate;
+        av_opt_set(video.priv_data, "level", "3", 0);
+        av_opt_set(video.priv_data, "slices", "4", 0);
+        av_opt_set(video.priv_data, "slicecrc", "1", 0);
+    } else if (name == "libx264") {
+        av_opt_set(video.priv_data, "preset", "veryfast", 0);
+        av_opt_set(video.priv_data, "crf", "20", 0);
+    }
+}
+
+std::int64_t AudioBitRate(const VideoShape &shape)
+{
+    const std::string name = shape.kind.audioEncoder;
+    return name == "libopus" ? 128000 : name == "aac" ? 160000 : 0;
+}
+
+}  // namespace
+
+VideoEncoder::VideoEncoder() = default;
+VideoEncoder::~VideoEncoder() = default;
+
+bool VideoEncoder::Fail(const std::string &problem)
+{
+    if (problem_.empty())
+        problem_ = codecs_ && !codecs_->fileProblem.empty() ? codecs_->fileProblem : problem;
+    return false;
+}
+
+std::string MissingEncoder(const VideoKind &kind)
+{
+    for (const char *name : {kind.videoEncoder, kind.audioEncoder})
+        if (avcodec_find_encoder_by_name(name) == nullptr)
+            return name;
+    return {};
+}
+
+std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
+{
+    codecs_ = std::make_unique<Codecs>();
+    Codecs &c = *codecs_;
+    c.shape = shape;
+    c.file = &file;
+    const AVCodec *videoCodec = avcodec_find_encoder_by_name(shape.kind.videoEncoder);
+    const AVCodec *audioCodec = avcodec_find_encoder_by_name(shape.kind.audioEncoder);
+    if (videoCodec == nullptr || audioCodec == nullptr) {
+        Fail(std::string("this FFmpeg has no ") + (videoCodec == nullptr ? shape.kind.videoEncoder : shape.kind.audioEncoder) +
+             " encoder");
+        return problem_;
+    }
+    int error = avformat_alloc_output_context2(&c.container, nullptr, shape.kind.container, nullptr);
+    if (error < 0) {
+        Fail(FfmpegError("the container cannot be made", error));
+        return problem_;
+    }
+    // The same game makes the same bytes: no dates, no library versions.
+    c.container->flags |= AVFMT_FLAG_BITEXACT | AVFMT_FLAG_CUSTOM_IO;
+
+    c.video = avcodec_alloc_context3(videoCodec);
+    c.video->width = shape.width;
+    c.video->height = shape.height;
+    c.video->time_base = AVRational{1, shape.frameRate};
+    c.video->framerate = AVRational{shape.frameRate, 1};
+    // FFV1 keeps RGB, so not one colour is lost; the others take what players decode.
+    const bool lossless = std::string(shape.kind.videoEncoder) == "ffv1";
+    c.video->pix_fmt = FirstTaken(videoCodec->pix_fmts, {lossless ? AV_PIX_FMT_0RGB32 : AV_PIX_FMT_YUV420P},
+                                  AV_PIX_FMT_NONE);
+    c.video->thread_count = EncoderThreads;
+    c.video->flags |= AV_CODEC_FLAG_BITEXACT;
+    TuneVideo(*c.video, shape);
+
+    c.audio = avcodec_alloc_context3(audioCodec);
+    c.audio->sample_rate = shape.sampleRate;
+    av_channel_layout_default(&c.audio->ch_layout, SoundChannels);
+    c.audio->sample_fmt = FirstTaken(audioCodec->sample_fmts, {AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16},
+                                     AV_SAMPLE_FMT_NONE);
+    c.audio->time_base = AVRational{1, shape.sampleRate};
+    c.audio->bit_rate = AudioBitRate(shape);
+    c.audio->flags |= AV_CODEC_FLAG_BITEXACT;
+
+    const bool globalHeader = (c.container->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+    for (AVCodecContext *codec : {c.video, c.audio})
+        if (globalHeader)
+            codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if ((error = avcodec_open2(c.video, videoCodec, nullptr)) < 0 ||
+        (error = avcodec_open2(c.audio, audioCodec, nullptr)) < 0) {
+        Fail(FfmpegError("an encoder cannot start", error));
+        return problem_;
+    }
+
+    c.videoStream = avformat_new_stream(c.container, nullptr);
+    c.audioStream = avformat_new_stream(c.container, nullptr);
+    if (c.videoStream == nullptr || c.audioStream == nullptr) {
+        Fail("the container takes no streams");
+        return problem_;
+    }
+    c.videoStream->time_base = c.video->time_base;
+    c.audioStream->time_base = c.audio->time_base;
+    avcodec_parameters_from_context(c.videoStream->codecpar, c.video);
+    avcodec_parameters_from_context(c.audioStream->codecpar, c.audio);
+
+    auto *buffer = static_cast<unsigned char *>(av_malloc(FileBufferBytes));
+    c.io = avio_alloc_context(buffer, FileBufferBytes, 1, &c, nullptr, WriteBytes,
+                              file.Seekable() ? SeekBytes : nullptr);
+    c.container->pb = c.io;
+
+    c.picture = av_frame_alloc();
+    c.picture->format = c.video->pix_fmt;
+    c.picture->width = shape.width;
+    c.picture->height = shape.height;
+    c.sound = av_frame_alloc();
+    c.packet = av_packet_alloc();
+    c.pending = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, SoundChannels, shape.sampleRate);
+    AVChannelLayout stereo{};
+    av_channel_layout_default(&stereo, SoundChannels);
+    swr_alloc_set_opts2(&c.converter, &c.audio->ch_layout, c.audio->sample_fmt, shape.sampleRate, &stereo,
+                        AV_SAMPLE_FMT_FLT, shape.sampleRate, 0, nullptr);
+    if (av_frame_get_buffer(c.picture, 0) < 0 || c.converter == nullptr || swr_init(c.converter) < 0 ||
+        c.pending == nullptr) {
+        Fail("there is no memory for the video");
+        return problem_;
+    }
+    if ((error = avformat_write_header(c.container, nullptr)) < 0) {
+        Fail(FfmpegError("the video cannot be started", error));
+        return problem_;
+    }
+    c.headerWritten = true;
+    return {};
+}
+
+namespace {
+
+// Hands one frame (null: the end) to the encoder and writes every packet
+// it gives back; an FFmpeg error code, or 0.
+int EncodeAndWrite(VideoEncoder::Codecs &c, AVCodecContext *codec, AVStream *stream, const AVFrame *frame)
+{
+    int error = avcodec_send_frame(codec, frame);
+    if (error < 0)
+        return error;
+    for (;;) {
+        error = avcodec_receive_packet(codec, c.packet);
+        if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
+            return 0;
+        if (error < 0)
+            return error;
+        av_packet_rescale_ts(c.packet, codec->time_base, stream->time_base);
+        c.packet->stream_index = stream->index;
+        if ((error = av_interleaved_write_frame(c.container, c.packet)) < 0)
+            return error;
+    }
+}
+
+}  // namespace
+
+bool VideoEncoder::AddPicture(const VideoPicture &picture)
+{
+    if (!problem_.empty() || !codecs_)
+        return false;
+    Codecs &c = *codecs_;
+    // A picture of another size (the demo's window changed) is scaled into
+    // the video's; the same size is only repacked, so no colour changes.
+    c.scaler = sws_getCachedContext(c.scaler, picture.width, picture.height, AV_PIX_FMT_RGBA, c.shape.width,
+                                    c.shape.height, c.video->pix_fmt,
+                                    SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT | SWS_FULL_CHR_H_INT, nullptr,
+                                    nullptr, nullptr);
+    if (c.scaler == nullptr || av_frame_make_writable(c.picture) < 0)
+        return Fail("the picture cannot be converted");
+    // GL's rows run from the bottom up: start at the top one, step backwards.
+    const int rowBytes = picture.width * 4;
+    const std::uint8_t *top = picture.rgba + std::size_t(picture.height - 1) * std::size_t(rowBytes);
+    const int stride = -rowBytes;
+    sws_scale(c.scaler, &top, &stride, 0, picture.height, c.picture->data, c.picture->linesize);
+    c.picture->pts = c.pictures++;
+    const int error = EncodeAndWrite(c, c.video, c.videoStream, c.picture);
+    return error < 0 ? Fail(FfmpegError("the picture cannot be encoded", error)) : true;
+}
+
+bool VideoEncoder::EncodeAudioBlocks(bool flush)
+{
+    Codecs &c = *codecs_;
+    const bool anyBlock = (c.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) != 0;
+    const bool shortLast = anyBlock || (c.audio->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
+    const int block = c.audio->frame_size > 0 && !anyBlock ? c.audio->frame_size : 1024;
+    while (av_audio_fifo_size(c.pending) >= block || (flush && av_audio_fifo_size(c.pending) > 0)) {
+        const int available = std::min(av_audio_fifo_size(c.pending), block);
+        // An encoder that takes only whole blocks gets its last one filled with silence.
+        const int length = available < block && !shortLast ? block : available;
+        std::vector<float> samples(std::size_t(length) * SoundChannels, 0.0f);
+        void *data = samples.data();
+        av_audio_fifo_read(c.pending, &data, available);
+        av_frame_unref(c.sound);
+        c.sound->format = c.audio->sample_fmt;
+        c.sound->nb_samples = length;
+        c.sound->sample_rate = c.audio->sample_rate;
+        av_channel_layout_copy(&c.sound->ch_layout, &c.audio->ch_layout);
+        if (av_frame_get_buffer(c.sound, 0) < 0)
+            return Fail("there is no memory for the sound");
+        const std::uint8_t *in = reinterpret_cast<const std::uint8_t *>(samples.data());
+        if (swr_convert(c.converter, c.sound->data, length, &in, length) < 0)
+            return Fail("the sound cannot be converted");
+        c.sound->pts = c.samples;
+        c.samples += length;
+        const int error = EncodeAndWrite(c, c.audio, c.audioStream, c.sound);
+        if (error < 0)
+            return Fail(FfmpegError("the sound cannot be encoded", error));
+    }
+    return true;
+}
+
+bool VideoEncoder::AddSamples(const float *samples, std::size_t frames)
+{
+    if (!problem_.empty() || !codecs_)
+        return false;
+    void *data = const_cast<float *>(samples);
+    if (av_audio_fifo_write(codecs_->pending, &data, static_cast<int>(frames)) < 0)
+        return Fail("there is no memory for the sound");
+    return EncodeAudioBlocks(false);
+}
+
+bool VideoEncoder::Finish()
+{
+    if (!problem_.empty() || !codecs_)
+        return false;
+    Codecs &c = *codecs_;
+    if (!EncodeAudioBlocks(true))
+        return false;
+    int error = EncodeAndWrite(c, c.video, c.videoStream, nullptr);
+    if (error >= 0)
+        error = EncodeAndWrite(c, c.audio, c.audioStream, nullptr);
+    if (error >= 0)
+        error = av_write_trailer(c.container);
+    if (error < 0)
+        return Fail(FfmpegError("the video cannot be ended", error));
+    avio_flush(c.io);
+    if (c.io->error < 0)
+        return Fail(FfmpegError("the video cannot be written", c.io->error));
+    return true;
+}

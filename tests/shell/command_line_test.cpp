@@ -143,12 +143,61 @@ TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
     }
 }
 
+TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
+{
+    struct VideoCase {
+        std::vector<const char *> arguments;
+        const char *video;
+        int rate;
+        int width;
+        int height;
+        const char *problem;  // empty: read
+    };
+    const VideoCase cases[] = {
+        {{"--play", "a.demo", "--video", "a.webm"}, "a.webm", 60, 0, 0, ""},
+        {{"--video=-", "--play=a.demo", "--video-rate=24", "--video-size=1024x768"}, "-", 24, 1024, 768, ""},
+        {{"--play", "a", "--video", "a.mkv", "--video-rate", "240", "--video-size", "16x7680"}, "a.mkv", 240, 16, 7680,
+         ""},
+        {{"--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
+        {{"--timedemo", "a", "--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
+        {{"--play", "a", "--video-rate", "30"}, "", 60, 0, 0, "option '--video-rate' needs --video"},
+        {{"--play", "a", "--video-size", "64x64"}, "", 60, 0, 0, "option '--video-size' needs --video"},
+        {{"--play", "a", "--video", "v.mkv", "--video-rate", "23"}, "", 60, 0, 0,
+         "option '--video-rate' needs a whole number from 24 to 240, not '23'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-rate", "241"}, "", 60, 0, 0,
+         "option '--video-rate' needs a whole number from 24 to 240, not '241'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-rate", "+60"}, "", 60, 0, 0,
+         "option '--video-rate' needs a whole number from 24 to 240, not '+60'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "641x480"}, "", 60, 0, 0,
+         "option '--video-size' needs WxH with even sides from 16 to 7680, not '641x480'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "14x480"}, "", 60, 0, 0,
+         "option '--video-size' needs WxH with even sides from 16 to 7680, not '14x480'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "640x"}, "", 60, 0, 0,
+         "option '--video-size' needs WxH with even sides from 16 to 7680, not '640x'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "99999999999x480"}, "", 60, 0, 0,
+         "option '--video-size' needs WxH with even sides from 16 to 7680, not '99999999999x480'"},
+    };
+    for (const VideoCase &c : cases) {
+        SCOPED_TRACE(std::string(c.arguments[0]) + " " + c.arguments[1] + " " + c.arguments[2]);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.problem, c.problem);
+        if (*c.problem != '\0') {
+            EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+            continue;
+        }
+        EXPECT_EQ(line.options.video, c.video);
+        EXPECT_EQ(line.options.videoRate, c.rate);
+        EXPECT_EQ(line.options.videoWidth, c.width);
+        EXPECT_EQ(line.options.videoHeight, c.height);
+    }
+}
+
 TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
     for (const char *option :
          {"--windowed", "--data DIR", "--resolution WxH", "--record FILE", "--play FILE", "--timedemo FILE",
-          "--screenshots-at N[,N...]", "--help", "--version"})
+          "--screenshots-at N[,N...]", "--video FILE", "--video-rate N", "--video-size WxH", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }

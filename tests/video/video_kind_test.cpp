@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "video/export_progress.h"
+#include "video/video_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(VideoKindFor, ChoosesByExtensionAndRefusesTheRest)
+{
+    struct Case {
+        const char *name;
+        const char *container;  // null: refused
+        const char *video;
+        const char *audio;
+    };
+    const Case cases[] = {
+        {"game.webm", "webm", "libvpx-vp9", "libopus"},
+        {"dir.mkv/Game.WEBM", "webm", "libvpx-vp9", "libopus"},
+        {"edit.mkv", "matroska", "ffv1", "flac"},
+        {"/tmp/x.MP4", "mp4", "libx264", "aac"},
+        {"-", "matroska", "ffv1", "flac"},
+        {"game.avi", nullptr, nullptr, nullptr},
+        {"game.webm.part", nullptr, nullptr, nullptr},
+        {"webm", nullptr, nullptr, nullptr},
+        {".mkv", nullptr, nullptr, nullptr},
+        {"dir/.mp4", nullptr, nullptr, nullptr},
+        {"--", nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto kind = VideoKindFor(c.name);
+        ASSERT_EQ(kind.has_value(), c.container != nullptr);
+        if (!kind)
+            continue;
+        EXPECT_STREQ(kind->container, c.container);
+        EXPECT_STREQ(kind->videoEncoder, c.video);
+        EXPECT_STREQ(kind->audioEncoder, c.audio);
+    }
+    EXPECT_EQ(VideoKindList(), ".webm, .mkv, .mp4, or - (Matroska on standard output)");
+}
+
+TEST(ExportProgress, TellsFramesPercentSpeedAndTimeLeft)
+{
+    ExportCounts counts;
+    counts.framesTotal = 3000;
+    counts.frameRate = 60;
+    EXPECT_EQ(ProgressLine(counts), "frame 0/3000   0 %   ? x real time   ? left");
+    counts.framesDone = 600;  // 10 s of video in 5 s: twice real time, 20 s for the 2400 left
+    counts.wallSeconds = 5;
+    EXPECT_EQ(ProgressLine(counts), "frame 600/3000   20 %   2.00 x real time   0:20 left");
+    counts.framesDone = 3000;
+    counts.wallSeconds = 100;
+    EXPECT_EQ(ProgressLine(counts), "frame 3000/3000   100 %   0.50 x real time   0:00 left");
+    EXPECT_EQ(FinishedLine(2992, 60, 12345678, 20.0), "video: 49.87 s, 12.3 MB, 2.49 x real time");
+    EXPECT_EQ(FinishedLine(60, 60, -1, 0.5), "video: 1.00 s, 2.00 x real time");
+}
+
+}  // namespace

@@ -11,6 +11,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libinih-dev libinih1 libgtest-dev libfreetype-dev libpng-dev fonts-dejavu-core espeak-ng
+  # Videos are encoded in the game by FFmpeg's libraries (VP9, Opus, FFV1,
+  # FLAC, H.264, AAC); the video tests read them back with ffmpeg and ffprobe.
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   # The tests' own X client (the close request) is built against Xlib.
   libx11-dev
   # xvfb-run needs xauth; SDL draws its X message boxes with core X fonts.

@@ -178,7 +178,10 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
          "option '--video-size' needs WxH with even sides from 16 to 7680, not '99999999999x480'"},
     };
     for (const VideoCase &c : cases) {
-        SCOPED_TRACE(std::string(c.arguments[0]) + " " + c.arguments[1] + " " + c.arguments[2]);
+        std::string trace;
+        for (const char *argument : c.arguments)
+            trace += std::string(argument) + " ";
+        SCOPED_TRACE(trace);
         const CommandLine line = Parse(c.arguments);
         EXPECT_EQ(line.problem, c.problem);
         if (*c.problem != '\0') {

@@ -2,6 +2,7 @@
 #include "app/video_exporter.h"
 
 #include "common/stop_signals.h"
+#include "common/thread_times.h"
 #include "display/presented_picture.h"
 #include "video/export_progress.h"
 
@@ -77,10 +78,15 @@ bool VideoExporter::Open(int width, int height)
     shape.height = request_.height > 0 ? request_.height : height - height % 2;
     shape.frameRate = request_.frameRate;
     shape.sampleRate = SoundLoopback::SampleRate;
+    const std::set<int> before = ThreadIds();
     openProblem_ = encoder_.Open(shape, file_);
     if (!openProblem_.empty())
         return false;
     thread_ = std::make_unique<EncoderThread>(encoder_, QueueLength);
+    // The threads the encoders started as they opened, the encoder's own among them.
+    for (const int id : ThreadIds())
+        if (before.count(id) == 0)
+            encodingThreads_.insert(id);
     thread_->AddSamples(std::move(soundBeforeOpening_));
     return true;
 }
@@ -112,6 +118,11 @@ std::string VideoExporter::Finish()
     thread_->AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
     RenderSoundTo(GameMilliseconds());
     const bool whole = thread_->Finish();
+    // The encoder's thread has ended and counts itself; the encoders' own
+    // live until the encoder goes.
+    encodingSeconds_ = thread_->ProcessorSeconds();
+    for (const int id : encodingThreads_)
+        encodingSeconds_ += ThreadProcessorSeconds(id);
     ShowProgress(true);
     if (!whole)
         return Problem();

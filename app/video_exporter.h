@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ public:
     std::string Finish();
 
     std::int64_t Frames() const { return timeline_.FramesCounted(); }
-    double EncoderProcessorSeconds() const { return thread_ ? thread_->ProcessorSeconds() : 0.0; }
+    // Processor seconds of the encoding (the encoder's thread and the
+    // encoders' own threads), as Finish found them.
+    double EncodingProcessorSeconds() const { return encodingSeconds_; }
     // What went wrong with the encoder, once MustStop says so for it.
     std::string Problem() const;
 
@@ -71,4 +74,6 @@ private:
     std::uint32_t lastReading_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::steady_clock::time_point> lastProgress_;
+    std::set<int> encodingThreads_;  // the encoders' own threads, started by Open
+    double encodingSeconds_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
 #include "common/stop_signals.h"
+#include "common/thread_times.h"
 #include "demo/demo_summary.h"
 #include "demo/demo_timing.h"
 #include "demo/playback.h"
@@ -92,6 +93,7 @@ int ExportVideo(const LaunchOptions &options)
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
 
     const auto started = std::chrono::steady_clock::now();
+    const double processorAtStart = ProcessProcessorSeconds();
     ws::WatchPresentations(&exporter);
     const OutsideCalls standIns = StartPlayback(*bytes, playback, PlatformCalls());
     const RunOutcome outcome = RunThroughGate(ExportCalls(standIns, exporter), options, settings);
@@ -125,7 +127,13 @@ int ExportVideo(const LaunchOptions &options)
     if (result.cut)
         Complain(options.playDemo, "is cut short after " + std::to_string(extent.cutAfterFrame) +
                                        " frames, where its recording stopped; the video ends there", 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fprintf(stderr, "%s\n", FinishedLine(exporter.Frames(), options.videoRate, bytesWritten, seconds).c_str());
+    FinishedCounts counts;
+    counts.frames = exporter.Frames();
+    counts.frameRate = options.videoRate;
+    counts.bytes = bytesWritten;
+    counts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    counts.encodingSeconds = exporter.EncodingProcessorSeconds();
+    counts.drawingSeconds = ProcessProcessorSeconds() - processorAtStart - counts.encodingSeconds;
+    std::fprintf(stderr, "%s\n", FinishedLine(counts).c_str());
     return 0;
 }

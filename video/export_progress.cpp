@@ -43,11 +43,15 @@ std::string ProgressLine(const ExportCounts &counts)
     return line + MinutesAndSeconds(left * perFrame) + " left";
 }
 
-std::string FinishedLine(std::int64_t frames, int frameRate, std::int64_t bytes, double wallSeconds)
+std::string FinishedLine(const FinishedCounts &counts)
 {
-    const double videoSeconds = double(frames) / frameRate;
+    const double videoSeconds = double(counts.frames) / counts.frameRate;
     std::string line = "video: " + Printed("%.2f s", videoSeconds);
-    if (bytes >= 0)
-        line += ", " + Printed("%.1f MB", double(bytes) / 1e6);
-    return line + ", " + Speed(videoSeconds, wallSeconds);
+    if (counts.bytes >= 0)
+        line += ", " + Printed("%.1f MB", double(counts.bytes) / 1e6);
+    line += ", " + Speed(videoSeconds, counts.wallSeconds);
+    const double processor = counts.drawingSeconds + counts.encodingSeconds;
+    if (counts.wallSeconds > 0)
+        line += Printed("; processor %.2f x wall time", processor / counts.wallSeconds);
+    return line + Printed(": drawing %.1f s, encoding %.1f s", counts.drawingSeconds, counts.encodingSeconds);
 }

@@ -17,6 +17,15 @@ struct ExportCounts {
 // on a terminal. Time left is "?" until a frame is done.
 std::string ProgressLine(const ExportCounts &counts);
 
-// "video: 49.87 s, 12.3 MB, 1.85 x real time" once the file is whole; the
-// size is left out when it cannot be told (standard output).
-std::string FinishedLine(std::int64_t frames, int frameRate, std::int64_t bytes, double wallSeconds);
+// "video: 49.87 s, 12.3 MB, 1.85 x real time; processor 1.82 x wall time:
+// drawing 10.1 s, encoding 39.3 s" once the file is whole; the size is left
+// out when it cannot be told (standard output).
+struct FinishedCounts {
+    std::int64_t frames = 0;
+    int frameRate = 60;
+    std::int64_t bytes = -1;
+    double wallSeconds = 0;
+    double drawingSeconds = 0;   // processor time of all but the encoding
+    double encodingSeconds = 0;  // processor time of the encoders
+};
+std::string FinishedLine(const FinishedCounts &counts);

@@ -35,7 +35,7 @@ export_video() {
 # Nothing in $WORK/out but the names given: no video, no temporary file.
 only_files() {
   local left
-  left=$(cd "$WORK/out" && ls -A | sort | tr '\n' ' ')
+  left=$(cd "$WORK/out" && ls -A | sort | paste -sd' ')
   [ "$left" = "$*" ] || fail "$WORK/out holds '$left', not '$*': $(cat "$WORK/video.err")"
 }
 
@@ -65,7 +65,7 @@ export_video --data "$WORK/shots" --play "$GOLDEN" --video golden.mkv "${SIZE[@]
 [ "$CODE" = 0 ] || fail "the golden demo's export ended with code $CODE: $(cat "$WORK/video.err")"
 grep -qx 'demo: score 1, lost, 388 frames, game time 49.858 s' "$WORK/video.out" ||
   fail "the export ended otherwise than the recording: $(cat "$WORK/video.out")"
-grep -Eq '^video: 49\.88 s, [0-9.]+ MB, [0-9.]+ x real time$' "$WORK/video.err" ||
+grep -Eq '^video: 49\.88 s, [0-9.]+ MB, [0-9.]+ x real time; processor [0-9.]+ x wall time: drawing [0-9.]+ s, encoding [0-9.]+ s$' "$WORK/video.err" ||
   fail "no closing line: $(cat "$WORK/video.err")"
 grep -q 'frame [0-9]' "$WORK/video.err" && fail "a progress line went to standard error, which is no terminal"
 mv "$WORK/out/golden.mkv" "$WORK/golden.mkv"

@@ -54,8 +54,21 @@ TEST(ExportProgress, TellsFramesPercentSpeedAndTimeLeft)
     counts.framesDone = 3000;
     counts.wallSeconds = 100;
     EXPECT_EQ(ProgressLine(counts), "frame 3000/3000   100 %   0.50 x real time   0:00 left");
-    EXPECT_EQ(FinishedLine(2992, 60, 12345678, 20.0), "video: 49.87 s, 12.3 MB, 2.49 x real time");
-    EXPECT_EQ(FinishedLine(60, 60, -1, 0.5), "video: 1.00 s, 2.00 x real time");
+    FinishedCounts finished;
+    finished.frames = 2992;
+    finished.bytes = 12345678;
+    finished.wallSeconds = 20;
+    finished.drawingSeconds = 14.04;
+    finished.encodingSeconds = 22;
+    EXPECT_EQ(FinishedLine(finished),
+              "video: 49.87 s, 12.3 MB, 2.49 x real time; processor 1.80 x wall time: drawing 14.0 s, encoding 22.0 s");
+    finished.frames = 60;
+    finished.bytes = -1;  // standard output
+    finished.wallSeconds = 0.5;
+    finished.drawingSeconds = 0.5;
+    finished.encodingSeconds = 0.25;
+    EXPECT_EQ(FinishedLine(finished),
+              "video: 1.00 s, 2.00 x real time; processor 1.50 x wall time: drawing 0.5 s, encoding 0.2 s");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 // left out at the start of each round), --rounds N (plays of the scene per
 // resolution; 0: no scene), --launches N (short games of the real program),
 // --full-games N (games of the real program played until a ball reaches the
-// player).
+// player), --videos 0 (no video row: see video_bench.h).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "bench/demo_bench.h"
@@ -22,6 +22,7 @@
 #include "bench/picture_check.h"
 #include "bench/reference_frames.h"
 #include "bench/scripted_scene.h"
+#include "bench/video_bench.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/sound_request.h"
@@ -52,6 +53,7 @@ struct Options {
     int launches = 5;
     int fullGames = 1;
     double playSeconds = 3;
+    bool videos = true;
     std::vector<std::string> demos{VANTREL_BENCH_GOLDEN};
 };
 
@@ -72,6 +74,8 @@ Options ParseOptions(int argc, char **argv)
             options.launches = std::max(0, value);
         else if (std::strcmp(argv[i], "--full-games") == 0)
             options.fullGames = std::max(0, value);
+        else if (std::strcmp(argv[i], "--videos") == 0)
+            options.videos = value != 0;
     }
     return options;
 }
@@ -337,5 +341,7 @@ int main(int argc, char **argv)
     if (options.rounds > 0)
         MeasureFrames(options);
     MeasureLaunches(options);
+    if (options.videos)
+        MeasureVideos(VANTREL_BENCH_GAME, VANTREL_BENCH_GOLDEN);
     return 0;
 }

@@ -17,7 +17,7 @@
 #include "tests/assets/test_files.h"
 #include "tests/assets/wave_mix.h"
 #include "tests/support/gl_test_window.h"
-#include "tests/support/platform_world.h"
+#include "tests/support/live_world.h"
 #include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/sprite_coverage.h"
@@ -227,7 +227,7 @@ TEST_F(PictureCheck, FramesAfterEachReopeningAreTheSame)
     DisplayMode.FullScreen = false;
     DisplayMode.ResolutionIndex = 0;
     // A full screen the test display cannot take is answered: a window instead.
-    class AnsweringYes final : public PlatformWorld {
+    class AnsweringYes final : public LiveWorld {
         bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
     } world;
     const GateOpening opening(world);

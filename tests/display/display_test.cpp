@@ -2,7 +2,7 @@
 #include "display/display.h"
 #include "display/render_state.h"
 #include "tests/support/gl_test_window.h"
-#include "tests/support/platform_world.h"
+#include "tests/support/live_world.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ void RecordOk(const char *text, const char *caption, ws::MessageIcon icon)
 }
 
 // The platform, with Yes/No boxes recorded and answered.
-class BoxRecordingWorld final : public PlatformWorld {
+class BoxRecordingWorld final : public LiveWorld {
 public:
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
     {
@@ -236,7 +236,7 @@ bool AnswerRealBox(const char *key)
 
 TEST(WindowSystemMessageBox, ReturnAnswersYesAndEscapeAnswersNo)
 {
-    const PlatformGate gate;
+    const LiveGate gate;
     EXPECT_TRUE(AnswerRealBox("Return"));
     EXPECT_FALSE(AnswerRealBox("Escape"));
 }

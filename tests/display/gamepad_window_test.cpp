@@ -12,7 +12,7 @@
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/window_procedure.h"
-#include "tests/support/platform_world.h"
+#include "tests/support/live_world.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace {
 using Kind = ws::WindowMessage::Kind;
 
 // The platform with the pads' clock set by the test.
-class PadClockWorld final : public PlatformWorld {
+class PadClockWorld final : public LiveWorld {
 public:
     std::uint32_t PadClock() override { return clockMs; }
     std::uint32_t clockMs = 1000;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-#include "tests/support/platform_world.h"
+#include "tests/support/live_world.h"
 
 // A windowed game window with a current GL context for tests that draw: it
 // goes through the same opening path as the game (fixed render state and
@@ -12,6 +12,6 @@ struct GlTestWindow {
     GlTestWindow(const GlTestWindow &) = delete;
     GlTestWindow &operator=(const GlTestWindow &) = delete;
 
-    PlatformGate gate;
+    LiveGate gate;
     bool opened = false;
 };

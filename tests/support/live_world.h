@@ -7,7 +7,7 @@
 
 // The platform's own outside world, passed on call by call, for tests to
 // stand in the gate whole or with a call or two of their own.
-class PlatformWorld : public OutsideWorld {
+class LiveWorld : public OutsideWorld {
 public:
     std::uint32_t Clock() override { return platform_->Clock(); }
     std::int64_t Calendar() override { return platform_->Calendar(); }
@@ -24,7 +24,7 @@ private:
 };
 
 // The platform standing in the gate for as long as this lives, as in play.
-struct PlatformGate {
-    PlatformWorld world;
+struct LiveGate {
+    LiveWorld world;
     GateOpening opening{world};
 };

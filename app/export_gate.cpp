@@ -1,48 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/export_gate.h"
 
-namespace {
-
-// The gate takes plain functions, so they find their run here.
-struct ExportRun {
-    OutsideCalls playback;
-    ExportListener *listener = nullptr;
-};
-ExportRun Run;
-
-std::uint32_t ExportClock()
+std::uint32_t ExportWorld::Clock()
 {
-    const std::uint32_t reading = Run.playback.clock();
-    Run.listener->ClockRead(reading);
+    const std::uint32_t reading = playback_.Clock();
+    listener_.ClockRead(reading);
     return reading;
 }
 
 // Sound for the frame is made before the playback counts it, so a sound the
 // frame starts begins at the frame's own time.
-void ExportFrameStarts()
+void ExportWorld::FrameStarts()
 {
-    Run.listener->FrameStarting();
-    Run.playback.frameStarts();
+    listener_.FrameStarting();
+    playback_.FrameStarts();
 }
 
-bool ExportPeekMessage(ws::WindowMessage &message)
+bool ExportWorld::PeekMessage(ws::WindowMessage &message)
 {
-    if (!Run.listener->MustStop())
-        return Run.playback.peekMessage(message);
+    if (!listener_.MustStop())
+        return playback_.PeekMessage(message);
     message = ws::WindowMessage{};
     message.kind = ws::WindowMessage::Kind::Quit;
     return true;
-}
-
-}  // namespace
-
-OutsideCalls ExportCalls(const OutsideCalls &playback, ExportListener &listener)
-{
-    Run.playback = playback;
-    Run.listener = &listener;
-    OutsideCalls calls = playback;
-    calls.clock = ExportClock;
-    calls.frameStarts = ExportFrameStarts;
-    calls.peekMessage = ExportPeekMessage;
-    return calls;
 }

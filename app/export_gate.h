@@ -15,7 +15,24 @@ public:
     virtual bool MustStop() = 0;
 };
 
-// The playback's stand-ins with `listener` told of what passes; once it must
-// stop, the game is handed a Quit. `listener` must outlive the run. One at a
-// time.
-OutsideCalls ExportCalls(const OutsideCalls &playback, ExportListener &listener);
+// The export's stand-in: the playback's answers, with `listener` told of
+// what passes; once it must stop, the game is handed a Quit. Both must
+// outlive it.
+class ExportWorld final : public OutsideWorld {
+public:
+    ExportWorld(OutsideWorld &playback, ExportListener &listener) : playback_(playback), listener_(listener) {}
+
+    std::uint32_t Clock() override;
+    std::int64_t Calendar() override { return playback_.Calendar(); }
+    bool PeekMessage(ws::WindowMessage &message) override;
+    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
+    {
+        return playback_.YesNo(text, caption, icon);
+    }
+    void FrameStarts() override;
+    std::uint32_t PadClock() override { return playback_.PadClock(); }
+
+private:
+    OutsideWorld &playback_;
+    ExportListener &listener_;
+};

@@ -11,6 +11,7 @@
 #include "demo/demo_summary.h"
 #include "demo/demo_timing.h"
 #include "demo/playback.h"
+#include "display/platform_outside.h"
 #include "shell/game_flow.h"
 #include "video/export_progress.h"
 
@@ -37,13 +38,11 @@ std::int64_t FramesOf(std::uint32_t gameMs, int frameRate)
     return timeline.FramesToEnd(gameMs);
 }
 
-// The game played through `calls`, which leave the gate after it.
-RunOutcome RunThroughGate(const OutsideCalls &calls, const LaunchOptions &options, const PlayerSettings &settings)
+// The game played with `world` in the gate, which leaves it after.
+RunOutcome RunThroughGate(OutsideWorld &world, const GameOptions &options, const PlayerSettings &settings)
 {
-    Outside.calls = calls;
-    const RunOutcome outcome = RunGame(options, settings);
-    Outside.calls = OutsideCalls{};
-    return outcome;
+    const GateOpening opening(world);
+    return RunGame(options, settings);
 }
 
 }  // namespace
@@ -95,11 +94,13 @@ int ExportVideo(const LaunchOptions &options)
     const auto started = std::chrono::steady_clock::now();
     const double processorAtStart = ProcessProcessorSeconds();
     ws::WatchPresentations(&exporter);
-    const OutsideCalls standIns = StartPlayback(*bytes, playback, PlatformCalls());
-    const RunOutcome outcome = RunThroughGate(ExportCalls(standIns, exporter), options, settings);
+    const auto platform = MakePlatformOutside();
+    Playback standIn(*bytes, playback, *platform);
+    ExportWorld world(standIn, exporter);
+    const RunOutcome outcome = RunThroughGate(world, options, settings);
     ws::WatchPresentations(nullptr);
     const DemoSummary summary = {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
-    const PlaybackResult result = FinishPlayback(summary);
+    const PlaybackResult result = standIn.Finish(summary);
 
     const std::string stopped = "was not made: stopped by a signal";
     if (StopSignalled())

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 // The export run: plays the demo of --play as fast as it can, with no window
 // on any screen and no sound device, and makes it the video --video names

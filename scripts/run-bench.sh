@@ -6,7 +6,8 @@
 # through the game's own run, each frame against the retained frame), then the
 # scripted scene and the real program's starts; then plays the golden demo
 # (tests/data/golden.demo) with --timedemo in a window of every row of the
-# resolution table, as docs/PERFORMANCE.md reports them. Arguments go to the
+# resolution table, as docs/PERFORMANCE.md reports them; between the two,
+# the real program makes the golden demo a .webm and a .mkv with no display. Arguments go to the
 # benchmark (--demo FILE, --frames N, --warmup N, --rounds N, --launches N,
 # --full-games N).
 set -euo pipefail

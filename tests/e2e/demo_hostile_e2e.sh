@@ -9,19 +9,6 @@ DATA=${DATA:?folder with the generated art/ and sounds/}
 REWRITE=${DEMO_REWRITE:?path to demo_rewrite}
 GOLDEN=$(dirname "$0")/../data/golden.demo
 
-# Refused by --play and --timedemo with a message going on with $2, code 2,
-# nothing printed, and no display to open a window on.
-refused() {
-  local option code
-  for option in --play --timedemo; do
-    code=0
-    DISPLAY= WAYLAND_DISPLAY= "$GAME" "$option" "$1" >"$WORK/out" 2>"$WORK/err" || code=$?
-    [ "$code" = 2 ] || fail "$option $1 ended with code $code, not 2: $(cat "$WORK/err")"
-    grep -qF "vantrel: $1: $2" "$WORK/err" || fail "$option $1 said '$(cat "$WORK/err")', not '$2'"
-    [ ! -s "$WORK/out" ] || fail "$option $1 printed '$(cat "$WORK/out")'"
-  done
-}
-
 "$REWRITE" back "$GOLDEN" "$WORK/back.demo" 30
 refused "$WORK/back.demo" "is damaged: its clock steps back"
 "$REWRITE" jump "$GOLDEN" "$WORK/day.demo" 30 86400001
@@ -40,10 +27,10 @@ now_ms() {
 # waits on its hour-long jump, and checks it ends within a second, as a quit
 # with code 0.
 ends_while_waiting() {
-  GAME_OPTIONS="--play $2" start_game "$DATA" >"$WORK/waiting.out"
-  # The jump comes at frame 20, about 3 s in; a frame waits after it.
-  sleep 6
-  game_ended && fail "the playback of $2 ended before it waited: $(cat "$WORK/waiting.out")"
+  rm -f "$WORK"/ScreenShot-*.bmp
+  GAME_OPTIONS="--play $2 --screenshots-at 19,20" start_game "$DATA" >"$WORK/waiting.out"
+  # The jump comes at frame 20: frame 19 is the last drawn before the wait.
+  wait_file "$WORK/ScreenShot-19.bmp" 120
   local start
   start=$(now_ms)
   if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
@@ -57,6 +44,7 @@ ends_while_waiting() {
   [ "$took" -le 1000 ] || fail "$1 ended the waiting playback only after $took ms"
   [ "$EXIT_CODE" = 0 ] || fail "$1 ended the waiting playback with code $EXIT_CODE"
   grep -Eq '^demo: score [0-9]+, quit, ' "$WORK/waiting.out" || fail "$1 ended it otherwise: $(cat "$WORK/waiting.out")"
+  [ ! -e "$WORK/ScreenShot-20.bmp" ] || fail "the playback of $2 went past its jump without waiting"
 }
 
 if [ "${CONFIGURATION:?current or release}" = current ]; then
@@ -103,7 +91,10 @@ GAME_PID=
 GAME_OPTIONS="--timedemo $recording" start_game "$DATA" >"$WORK/cut.out"
 wait_exit 300
 [ "$EXIT_CODE" = 0 ] || fail "the killed recording played with code $EXIT_CODE"
-grep -Eq "vantrel: $recording: is cut short after [0-9]*(256|512|768|024) frames, where its recording stopped; it played to there" \
-  "$WORK/game.err" || fail "no word of the cut: $(cat "$WORK/game.err")"
+cut=$(sed -En "s|^vantrel: $recording: is cut short after ([0-9]+) frames, where its recording stopped; it played to there\$|\\1|p" \
+  "$WORK/game.err")
+[ -n "$cut" ] || fail "no word of the cut: $(cat "$WORK/game.err")"
+# It plays to its last checkpoint, one every 256 frames.
+[ "$cut" -gt 0 ] && [ $((cut % 256)) = 0 ] || fail "the cut came after $cut frames, not at a checkpoint"
 grep -Eq '^demo: score 0, quit, [0-9]+ frames, ' "$WORK/cut.out" || fail "the cut recording ended with '$(cat "$WORK/cut.out")'"
 echo "demo hostile e2e: all passed"

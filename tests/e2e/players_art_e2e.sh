@@ -23,7 +23,9 @@ sox -n -r 22050 -e floating-point -b 32 "$mine/sounds/jump.wav" synth 0.2 sine 4
 
 start_game "$mine"
 answer_box "Error" Return
-sleep 3
+# A box holds the game until it is answered, so a screenshot is only written
+# once every file has been loaded, and any other box is open by then.
+screenshot refused
 [ -z "$(window_id "Error")" ] || fail "a second Error box: only the bitmap has one"
 hold F5
 hold space 0.1
@@ -40,7 +42,7 @@ convert -size 16x16 xc:orange -type TrueColor -compress None "$mine/art/smoke.tg
 sox "$mine/sounds/jump.wav" -e signed-integer -b 16 "$mine/sounds/jump16.wav"
 mv "$mine/sounds/jump16.wav" "$mine/sounds/jump.wav"
 start_game "$mine"
-sleep 3
+screenshot converted
 [ -z "$(window_id "Error")" ] || fail "the bitmap written as BMP3 was refused"
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "converted files: Escape ended with code $EXIT_CODE"

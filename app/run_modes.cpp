@@ -102,12 +102,10 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
     DemoExtent extent;
     const auto bytes = ReadDemo(path, extent, problem);
     PlayerSettings settings;
-    if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem)) {
+    if (!bytes || !SettingsOfPlayback(RecordedSettings(bytes->data(), bytes->size()), pace, settings, problem)) {
         Complain(path, problem);
         return Refused;
     }
-    // As fast as the machine allows means not held to the display's refresh.
-    settings.vsync = pace == Pace::RealTime;
     PlaybackOptions playback;
     playback.pace = pace;
     playback.screenshotFrames = options.screenshotFrames;

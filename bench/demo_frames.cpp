@@ -103,9 +103,8 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     launch.dataFolder = play.dataFolder;
     PlayerSettings settings;  // the demo's, as a playback runs under them
     std::string problem;
-    if (!SettingsOfRecorded(RecordedSettings(bytes.data(), bytes.size()), settings, problem))
+    if (!SettingsOfPlayback(RecordedSettings(bytes.data(), bytes.size()), options.pace, settings, problem))
         return problem;
-    settings.vsync = false;  // as fast as it can
 
     Pass = DemoPass{};
     Pass.after = after;

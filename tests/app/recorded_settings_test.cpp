@@ -152,6 +152,35 @@ TEST(RecordedSettings, APlaybackRunsUnderTheRecordOnly)
     }
 }
 
+// A timedemo is not held to the display's refresh, whatever the record; a
+// playback in real time is, as the game is.
+TEST(RecordedSettings, OnlyAPlaybackAsFastAsItCanTurnsVsyncOff)
+{
+    const struct {
+        Pace pace;
+        bool vsync;
+    } paces[] = {{Pace::RealTime, true}, {Pace::AsFastAsItCan, false}};
+    for (const auto &p : paces) {
+        for (const Case &c : Cases) {
+            SCOPED_TRACE(std::string(c.name) + (p.vsync ? ", in real time" : ", as fast as it can"));
+            DemoSettings record = DefaultDemoSettings();
+            c.record(record);
+            PlayerSettings settings;
+            settings.vsync = !p.vsync;
+            std::string problem;
+            ASSERT_TRUE(SettingsOfPlayback(record, p.pace, settings, problem)) << problem;
+            EXPECT_EQ(settings.vsync, p.vsync);
+            ExpectSameRecord(RecordedSettingsOf(settings, false), record);
+        }
+        DemoSettings damaged = DefaultDemoSettings();
+        damaged.turnSpeed = 0;
+        PlayerSettings settings;
+        std::string problem;
+        EXPECT_FALSE(SettingsOfPlayback(damaged, p.pace, settings, problem));
+        EXPECT_EQ(problem, "is damaged: its settings hold a value no settings file allows");
+    }
+}
+
 // A record with a value outside what the settings file allows is refused;
 // the limits themselves are allowed.
 TEST(RecordedSettings, ValuesNoSettingsFileAllowsAreRefused)

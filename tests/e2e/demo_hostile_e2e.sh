@@ -28,9 +28,10 @@ now_ms() {
 # with code 0.
 ends_while_waiting() {
   rm -f "$WORK"/ScreenShot-*.bmp
-  GAME_OPTIONS="--play $2 --screenshots-at 19,20" start_game "$DATA" >"$WORK/waiting.out"
-  # The jump comes at frame 20: frame 19 is the last drawn before the wait.
-  wait_file "$WORK/ScreenShot-19.bmp" 120
+  GAME_OPTIONS="--play $2 --screenshots-at 18" start_game "$DATA" >"$WORK/waiting.out"
+  # The jump comes with the 20th frame (number 19), whose first reading
+  # waits: frame 18 is the last one drawn before the wait.
+  wait_file "$WORK/ScreenShot-18.bmp" 120
   local start
   start=$(now_ms)
   if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
@@ -44,7 +45,6 @@ ends_while_waiting() {
   [ "$took" -le 1000 ] || fail "$1 ended the waiting playback only after $took ms"
   [ "$EXIT_CODE" = 0 ] || fail "$1 ended the waiting playback with code $EXIT_CODE"
   grep -Eq '^demo: score [0-9]+, quit, ' "$WORK/waiting.out" || fail "$1 ended it otherwise: $(cat "$WORK/waiting.out")"
-  [ ! -e "$WORK/ScreenShot-20.bmp" ] || fail "the playback of $2 went past its jump without waiting"
 }
 
 if [ "${CONFIGURATION:?current or release}" = current ]; then

@@ -43,8 +43,7 @@ score=$(black_percent "$WORK/waiting.bmp" 110x32+0+10)
 # textures and the world list again from unchanged grids, so the world looks
 # the same (now windowed: the test display offers only the first mode).
 WINDOW_SIZE=$(geometry)
-hold F1
-answer_box "Project Morvath Error" Return
+answer_box_after F1 "Project Morvath Error" Return
 wait_resized
 for _ in $(seq 8); do
   [ "$WINDOW_SIZE" = "$START_MODE" ] && break

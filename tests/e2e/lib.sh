@@ -186,6 +186,18 @@ press() {
   done
 }
 
+# Whether a window titled $1 is there.
+window_shown() {
+  [ -n "$(window_id "$1")" ]
+}
+
+# Holds key $1 until a window titled $2 opens, for at most 60 s, then answers
+# that box with key $3.
+answer_box_after() {
+  hold_until "$1" 60 window_shown "$2" || fail "$1 opened no window titled '$2' within 60 s"
+  answer_box "$2" "$3"
+}
+
 # Answers the message box titled $1 with key $2 (Return: Yes, Escape: No).
 answer_box() {
   local id

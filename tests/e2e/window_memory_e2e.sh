@@ -13,8 +13,7 @@ resident_kb() {
 start_game "$DATA"
 WINDOW_SIZE=$(geometry)
 sizes=$WINDOW_SIZE
-hold F1
-answer_box "Project Morvath Error" Return  # the smaller modes are shown windowed
+answer_box_after F1 "Project Morvath Error" Return  # the smaller modes are shown windowed
 wait_resized
 sizes+=$'\n'$WINDOW_SIZE
 # Each round's F1 must re-create the window: its size changes every time.

@@ -32,6 +32,15 @@ ends_while_waiting() {
   # The jump comes with the 20th frame (number 19), whose first reading
   # waits: frame 18 is the last one drawn before the wait.
   wait_file "$WORK/ScreenShot-18.bmp" 120
+  # Then until its main thread sleeps through the wait, seen ten times running.
+  local asleep=0
+  for _ in $(seq 600); do
+    if [ "$(cat "/proc/$GAME_PID/wchan" 2>/dev/null)" = hrtimer_nanosleep ]; then asleep=$((asleep + 1)); else asleep=0; fi
+    [ "$asleep" -ge 10 ] && break
+    game_ended && fail "the playback of $2 ended before it waited: $(cat "$WORK/waiting.out")"
+    sleep 0.05
+  done
+  [ "$asleep" -ge 10 ] || fail "the playback of $2 was never seen asleep in its wait"
   local start
   start=$(now_ms)
   if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi

@@ -146,8 +146,8 @@ resized_from() {
 # Waits up to 60 s for the game's window to be re-created at another size
 # than WINDOW_SIZE; fails otherwise. Sets WINDOW_SIZE and GAME_WINDOW anew.
 wait_resized() {
-  local _
-  for _ in $(seq 600); do
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -le "$deadline" ]; do
     resized_from "$WINDOW_SIZE" && break
     if [ -n "$GAME_PID" ] && game_ended; then
       fail "the game ended while its window was awaited at another size than $WINDOW_SIZE"
@@ -238,10 +238,10 @@ hold() {
 # Holds key $1 down until the command after $2 succeeds, for at most $2
 # seconds; fails when it never does.
 hold_until() {
-  local key=$1 seconds=$2 met=1
+  local key=$1 deadline=$((SECONDS + $2)) met=1
   shift 2
   xdotool keydown "$key"
-  for _ in $(seq $((seconds * 10))); do
+  while [ "$SECONDS" -le "$deadline" ]; do
     if "$@"; then
       met=0
       break

@@ -159,13 +159,28 @@ wait_resized() {
   GAME_WINDOW=$(window_id "Vantrel 1.0")
 }
 
-# F1, held until the game's window is re-created at another size than
-# WINDOW_SIZE (which the first F1 of a test that may need a box to be
-# answered cannot do); fails when it is not within 60 s. Sets WINDOW_SIZE and
-# GAME_WINDOW anew.
+# F1, pressed as a player would (short of the keyboard's auto-repeat, so it
+# changes the mode once), then up to 20 s for the game's window to be
+# re-created at another size than WINDOW_SIZE; pressed again when a slow
+# frame missed it, three times at most. Sets WINDOW_SIZE and GAME_WINDOW anew.
 next_resolution() {
-  hold_until F1 60 resized_from "$WINDOW_SIZE" || fail "F1 did not re-create the $WINDOW_SIZE window within 60 s"
-  wait_resized
+  local deadline
+  for _ in 1 2 3; do
+    hold F1
+    deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -le "$deadline" ]; do
+      if resized_from "$WINDOW_SIZE"; then
+        WINDOW_SIZE=$(game_window_size)
+        GAME_WINDOW=$(window_id "Vantrel 1.0")
+        return 0
+      fi
+      if [ -n "$GAME_PID" ] && game_ended; then
+        fail "the game ended while F1 changed its $WINDOW_SIZE window"
+      fi
+      sleep 0.1
+    done
+  done
+  fail "three presses of F1 did not re-create the $WINDOW_SIZE window"
 }
 
 # Waits for the window a mode change opens again. The new window may reuse

@@ -459,7 +459,8 @@ tone_heard() {
 first_heard() {
   local from=0 length
   length=$(capture_length)
-  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+  # Whole quarters only: sox measures no level in a sliver at the end.
+  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a + 0.25 <= b) }'; do
     if tone_heard "$1" "$from" 0.25; then
       echo "$from"
       return 0
@@ -476,7 +477,7 @@ sound_timeline() {
   for hz in "$@"; do
     printf '%5s Hz ' "$hz" >&2
     from=0
-    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a + 0.5 <= b) }'; do
       if tone_heard "$hz" "$from" 0.5; then printf '#' >&2; else printf '.' >&2; fi
       from=$(awk -v a="$from" 'BEGIN { print a + 0.5 }')
     done

@@ -323,7 +323,7 @@ TEST_F(GamepadWindowTest, TheSettingsFilesDeadZoneAndTurnSpeedRuleTheSticks)
         pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, t.y);
         Drain();
         turned = looked = 0;
-        clockMs += 1000;
+        world.clockMs += 1000;
         Drain();
         EXPECT_NEAR(turned, t.turn, 0.01) << t.x << "," << t.y;
         EXPECT_NEAR(looked, t.look, 0.01) << t.x << "," << t.y;

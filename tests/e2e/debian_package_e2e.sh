@@ -35,8 +35,11 @@ for file in usr/games/vantrel usr/share/vantrel/art/grass1.bmp usr/share/vantrel
 done
 
 # Built as Debian builds its games: PIE, stack protector, fortified calls,
-# read-only relocations bound at start.
-hardening-check "$WORK/unpacked/usr/games/vantrel" || fail "hardening-check refused the packaged program"
+# read-only relocations bound at start. Control-flow marks reach a program
+# only when the C library's start files carry them too, and Debian 12's do
+# not (no program of it passes that line), so that line is left out.
+hardening-check --nocfprotection "$WORK/unpacked/usr/games/vantrel" ||
+  fail "hardening-check refused the packaged program"
 
 # Started from an empty folder, the unpacked program finds the data beside it.
 GAME=$WORK/unpacked/usr/games/vantrel

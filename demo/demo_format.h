@@ -16,7 +16,7 @@
 //
 // Layout, every number little-endian:
 //   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 or 2), configuration
-//            (u32: 0 the current one, 1 the 1.0 release)
+//            (u32: 0 the current one, 1 the optimised one)
 //   records  a tag byte and a payload of fixed size, except 'P':
 //     'P' settings u32 length, then that many bytes (version 2 only, the
 //                  first record, right after the header): the controls the

@@ -18,7 +18,7 @@ std::uint32_t ReadU32(const std::uint8_t *at)
 
 const char *ConfigurationName(std::uint32_t configuration)
 {
-    return configuration == static_cast<std::uint32_t>(DemoConfiguration::Release10) ? "the 1.0 release configuration"
+    return configuration == static_cast<std::uint32_t>(DemoConfiguration::Release10) ? "the optimised configuration"
                                                                                       : "the current configuration";
 }
 

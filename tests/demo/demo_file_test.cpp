@@ -385,10 +385,10 @@ TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
     EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Current), "");
     EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Release10), "");
     EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Release10),
-              "was recorded by the current configuration and plays only there; this is the 1.0 release "
+              "was recorded by the current configuration and plays only there; this is the optimised "
               "configuration");
     EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Current),
-              "was recorded by the 1.0 release configuration and plays only there; this is the current "
+              "was recorded by the optimised configuration and plays only there; this is the current "
               "configuration");
 }
 

@@ -24,7 +24,7 @@ if [ "${CONFIGURATION:?current or release}" = release ]; then
   refused "$GOLDEN" "was recorded by the current configuration and plays only there"
 else
   own=$GOLDEN
-  refused "$WORK/release.demo" "was recorded by the 1.0 release configuration and plays only there"
+  refused "$WORK/release.demo" "was recorded by the optimised configuration and plays only there"
 fi
 
 refused "$WORK/none.demo" "cannot be read"

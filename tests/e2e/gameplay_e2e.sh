@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tone_sounds.sh"
 DATA=${DATA:?folder with the generated art/}
-LAUNCH_SOUND=${LAUNCH_SOUND:-yes}  # the 1.0 release launches in silence
+LAUNCH_SOUND=${LAUNCH_SOUND:-yes}  # the optimised configuration launches in silence
 START_MODE=${START_MODE:-1680x1050}
 
 mkdir -p "$WORK/game"

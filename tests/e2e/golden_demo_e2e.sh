@@ -6,7 +6,7 @@
 # settings file that remaps its keys, which a version-1 demo ignores) it must
 # end as it was recorded, and the pictures of two of its frames must be the
 # same in both playbacks. A change to the game's logic shows here first.
-# The 1.0 release configuration refuses it before opening a window.
+# The optimised configuration refuses it before opening a window.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 GOLDEN=$(dirname "$0")/../data/golden.demo
@@ -16,10 +16,10 @@ FRAMES=(150 300)
 if [ "${CONFIGURATION:?current or release}" = release ]; then
   code=0
   "$GAME" --play "$GOLDEN" >"$WORK/out" 2>"$WORK/err" || code=$?
-  [ "$code" = 2 ] || fail "the release configuration played the golden demo (code $code)"
+  [ "$code" = 2 ] || fail "the optimised configuration played the golden demo (code $code)"
   grep -q "golden.demo: was recorded by the current configuration and plays only there" "$WORK/err" ||
     fail "refused without naming the configuration: $(cat "$WORK/err")"
-  echo "golden demo e2e: refused by the release configuration, as it must be"
+  echo "golden demo e2e: refused by the optimised configuration, as it must be"
   exit 0
 fi
 

@@ -5,7 +5,7 @@
 # TGA and a floating-point WAV. Each is refused as designed (the bitmap with
 # its "Error" box, the others quietly), standard error names each file with
 # the reason and what to do, and the game goes on and ends with Escape. The
-# same files written as the README says (BMP3:, an uncompressed true-colour
+# same files written as docs/OWN_ART.md says (BMP3:, an uncompressed true-colour
 # TGA, sox to 16-bit PCM) load without a box or a line.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?the folder holding the game art and sounds}
@@ -47,6 +47,6 @@ screenshot converted
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "converted files: Escape ended with code $EXIT_CODE"
 for name in art/grass1.bmp art/smoke.tga sounds/jump.wav; do
-  ! grep -q "^$name:" "$WORK/game.err" || fail "$name written as the README says was refused"
+  ! grep -q "^$name:" "$WORK/game.err" || fail "$name written as docs/OWN_ART.md says was refused"
 done
 echo "players' art e2e: all passed"

@@ -29,7 +29,6 @@ from collections import defaultdict
 # fragments they include.
 CODE_SUFFIXES = {'.c', '.cc', '.cp', '.cpp', '.cxx', '.c++', '.C', '.h', '.hh', '.hp', '.hpp', '.hxx', '.h++', '.H',
                  '.inl', '.ipp', '.tcc', '.tpp', '.txx', '.inc'}
-SOURCE_SUFFIXES = {'.c', '.cc', '.cp', '.cpp', '.cxx', '.c++', '.C'}
 
 # "#include", "%:include" (the digraph), "#include_next" and "#import", with
 # blanks anywhere the preprocessor allows them.
@@ -296,7 +295,8 @@ def print_maps(tree, order, targets):
 def main():
     parser = argparse.ArgumentParser(description='Checks the tree against the layer order in LAYERS.')
     parser.add_argument('--targets', help="the build's layer_targets.txt, written by cmake")
-    parser.add_argument('--map', action='store_true', help='print what each folder includes and what its targets link, instead of checking')
+    parser.add_argument('--map', action='store_true',
+                        help='print what each folder includes and what its targets link, instead of checking')
     parser.add_argument('root', nargs='?', default=os.path.join(os.path.dirname(__file__), '..'))
     arguments = parser.parse_args()
 

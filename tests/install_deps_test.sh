@@ -26,6 +26,8 @@ used=(
   # SDL's Wayland video, and the Wayland test's compositor and tools
   "/usr/lib/$multiarch/libEGL.so.1" "/usr/lib/$multiarch/libEGL_mesa.so.0"
   /usr/bin/sway /usr/bin/swaymsg /usr/bin/wtype /usr/bin/jq /usr/sbin/useradd /usr/bin/setpriv
+  # the layer check
+  /usr/bin/python3
   # the fuzzers
   /usr/bin/clang /usr/bin/clang++ /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a
 )

@@ -4,7 +4,8 @@
 # fault planted, naming each fault and nothing else: an upward include in
 # every spelling the compiler takes, in any C or C++ file, in a folder whose
 # name only looks like a build tree; LAYERS edited into a cycle; a header of a
-# library its includer does not link.
+# library its includer does not link; a library linking upward or publishing
+# an include folder of its own.
 # Usage: layers_test.sh LAYER_TARGETS (the build tree's layer_targets.txt)
 set -euo pipefail
 targets=$1
@@ -29,10 +30,11 @@ fresh_copy() {
 }
 
 # refused WHAT LINE...: the check fails on the copy, printing exactly LINEs.
+# The build's targets are read from $planted_targets when it is set.
 refused() {
   local what=$1
   shift
-  if "$check" --targets "$targets" "$copy" >"$work/out"; then
+  if "$check" --targets "${planted_targets:-$targets}" "$copy" >"$work/out"; then
     echo "FAIL: $what passed the check"
     cat "$work/out"
     exit 1
@@ -100,4 +102,14 @@ fresh_copy
 sed -i '1i #include "display/gamepad_keys.h"' "$copy/demo/demo_reader.cpp"
 refused 'a header of an unlinked library' \
   'demo/demo_reader.cpp:1: includes "display/gamepad_keys.h" of vantrel_display, not linked by vantrel_demo_format'
+
+# What cmake would write if common's library linked the world's, and the
+# world's library published its own folder as an include folder.
+fresh_copy
+planted_targets=$work/targets
+sed 's/^vantrel_common folder common$/&\nvantrel_common links vantrel_world/; s/^vantrel_world include \.$/&\nvantrel_world include world/' \
+  "$targets" >"$planted_targets"
+refused 'an upward link and an include folder inside the tree' \
+  "vantrel_common links vantrel_world of world/, but $lowest" \
+  'vantrel_world compiles with the include folder world/, which gives its headers a second spelling; the top of the tree is the one include folder'
 echo "PASS"

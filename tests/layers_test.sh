@@ -29,16 +29,14 @@ fresh_copy() {
   cp -al "$clean" "$copy"
 }
 
-# refused WHAT LINE...: the check fails on the copy, printing exactly LINEs.
+# refused WHAT LINE...: the check exits 1 on the copy, printing exactly LINEs.
 # The build's targets are read from $planted_targets when it is set.
 refused() {
   local what=$1
   shift
-  if "$check" --targets "${planted_targets:-$targets}" "$copy" >"$work/out"; then
-    echo "FAIL: $what passed the check"
-    cat "$work/out"
-    exit 1
-  fi
+  local status=0
+  "$check" --targets "${planted_targets:-$targets}" "$copy" >"$work/out" || status=$?
+  [ "$status" -eq 1 ] || { echo "FAIL: $what: the check exited $status, not 1"; cat "$work/out"; exit 1; }
   local line
   for line in "$@" "$# fault(s) against the layer order in LAYERS"; do
     grep -qxF -- "$line" "$work/out" || { echo "FAIL: $what: no line '$line'"; cat "$work/out"; exit 1; }

@@ -77,8 +77,9 @@ function(vantrel_write_layer_targets file)
       endif()
       get_target_property(linked ${target} ${property})
       foreach(library IN LISTS linked)
-        # Only the project's targets; a private link of a static library
-        # shows here as $<LINK_ONLY:...> and is passed on to no one's headers.
+        # Only the project's targets. Among what a static library passes on,
+        # its private links show as $<LINK_ONLY:...>: they are linked, but
+        # give their headers to no one, so they are left out.
         if(TARGET ${library} AND library IN_LIST targets)
           string(APPEND lines "${target} ${kind} ${library}\n")
         endif()

@@ -9,8 +9,6 @@
 
 namespace {
 
-// Made when the program loads; reset when the end sequence begins.
-Stopwatch CreditsStopwatch;
 int CreditsY = CreditsStartY;
 
 constexpr SchemeColour White = {1, 1, 1, 1};
@@ -59,12 +57,14 @@ void StepCredits(Stopwatch &pace, int &creditsY)
 
 void RunEndSequence(SoundBank &sounds, bool won)
 {
-    CreditsStopwatch.Reset();
+    // Started here, as a reset would start it: the clock is read only
+    // through the gate, which stands open for the run alone.
+    Stopwatch pace;
     CreditsY = CreditsStartY;  // the same as at load for the one game a run holds
     sounds.StopAll();
     const auto lines = CreditsLines(won);
     do {
-        StepCredits(CreditsStopwatch, CreditsY);
+        StepCredits(pace, CreditsY);
         DrawCredits(lines);
         ws::SwapBuffers();
     } while (CreditsY > CreditsEndY);

@@ -2,9 +2,9 @@
 #pragma once
 #include "common/action_code.h"
 #include "common/build_config.h"
+#include "common/pad_controls.h"
 #include "common/run_outcome.h"
 #include "common/window_message.h"
-#include "display/pad_controls.h"
 
 #include <array>
 #include <cstddef>

@@ -38,6 +38,8 @@ test_packages=(
   # when the tests run as root, useradd (passwd) makes the user that runs the
   # compositor and setpriv (util-linux) runs it as that user.
   sway wtype jq passwd util-linux
+  # The layer check is a Python script.
+  python3
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev

@@ -36,6 +36,8 @@ test_used=(
   /usr/bin/desktop-file-validate /usr/bin/appstreamcli /usr/bin/mandoc /usr/bin/lintian /usr/bin/hardening-check
   # the Wayland test's compositor and tools
   /usr/bin/sway /usr/bin/swaymsg /usr/bin/wtype /usr/bin/jq /usr/sbin/useradd /usr/bin/setpriv
+  # the layer check
+  /usr/bin/python3
   # the fuzzers
   /usr/bin/clang /usr/bin/clang++ /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a
 )

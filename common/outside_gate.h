@@ -48,6 +48,6 @@ extern OutsideGate Outside;
 // The game tells the gate that a frame starts, after the messages before it.
 void FrameStarts();
 
-// A window message as the gate lets it in: sizes and pointer motion clamped
-// to what a demo holds (ws::MaxMessagePixels).
+// A window message as the gate lets it in: sizes, pointer motion and pad
+// look clamped to what a demo holds (the limits in window_message.h).
 ws::WindowMessage ClampToGate(ws::WindowMessage message);

@@ -29,6 +29,9 @@ struct Playback {
     // The game found the queue empty before the frame the demo holds next and
     // has not started it yet.
     bool frameDue = false;
+    // The game found the queue empty before a clock reading or the end, and
+    // has not read the clock since.
+    bool emptyBeforeReading = false;
     OutsideCalls live;  // live input is still taken from there
 };
 Playback ActivePlayback;
@@ -96,8 +99,7 @@ void PlayFrameStart()
     playback.frameStart = now;
     if (playback.options.screenshotFrames.count(playback.tally.frames) != 0) {
         // The frame body writes it just before presenting this frame.
-        const std::string name = "ScreenShot-" + std::to_string(playback.tally.frames) + ".bmp";
-        ActScreenshot(name.c_str());
+        RequestScreenshot("ScreenShot-" + std::to_string(playback.tally.frames) + ".bmp", AtTheName::Keep);
     }
     playback.tally.Frame();
 }
@@ -133,6 +135,12 @@ bool PlayMessage(ws::WindowMessage &message)
             playback.frameDue = true;
             return false;
         }
+        // The end text looks at the queue between its clock readings, and
+        // the recording found it empty there; twice in a row is no end text.
+        if ((Next(DemoRecord::Kind::Clock) || Next(DemoRecord::Kind::End)) && !playback.emptyBeforeReading) {
+            playback.emptyBeforeReading = true;
+            return false;
+        }
         if (!AtCut())
             OutOfStep(DemoRecord::Kind::Message);
     }
@@ -163,6 +171,7 @@ std::uint32_t PlayClock()
     Playback &playback = ActivePlayback;
     std::uint32_t reading = playback.tally.lastClock + 1;
     const bool recorded = Next(DemoRecord::Kind::Clock);
+    playback.emptyBeforeReading = false;
     if (recorded) {
         reading = playback.next.clock;
         if (--playback.next.count == 0)
@@ -217,6 +226,7 @@ OutsideCalls StartPlayback(const std::vector<std::uint8_t> &bytes, const Playbac
     Advance();
     if (Next(DemoRecord::Kind::Settings))
         Advance();  // the entry point applied them before the run
+    ScreenshotActionWrites(false);  // a demo writes nothing of its own in the viewer's folder
     OutsideCalls standIns = live;
     standIns.clock = PlayClock;
     standIns.calendar = PlayCalendar;
@@ -229,6 +239,7 @@ OutsideCalls StartPlayback(const std::vector<std::uint8_t> &bytes, const Playbac
 PlaybackResult FinishPlayback(const DemoSummary &played)
 {
     Playback &playback = ActivePlayback;
+    ScreenshotActionWrites(true);
     if (playback.result.stopped || !playback.result.outOfStep.empty())
         return playback.result;
     playback.result.cut = AtCut();

@@ -4,7 +4,11 @@
 #include "common/whole_file.h"
 #include "demo/demo_writer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -28,6 +32,11 @@ void WriteFailed(const std::string &problem, const std::string &consequence)
     std::fprintf(stderr, "vantrel: %s: %s%s\n", ActiveRecording.path.c_str(), problem.c_str(), consequence.c_str());
 }
 
+std::string RecordingStops()
+{
+    return "; the recording stops at frame " + std::to_string(ActiveRecording.frames) + " and the game goes on";
+}
+
 // Straight to the system, no buffer in between: a recording cut by a crash
 // or a kill holds every frame that was whole before the cut.
 void WriteOut()
@@ -38,8 +47,7 @@ void WriteOut()
         return;
     const std::string problem = WriteAll(recording.file, bytes.data(), bytes.size());
     if (!problem.empty())
-        WriteFailed(problem, "; the recording stops at frame " + std::to_string(recording.frames) +
-                                 " and the game goes on");
+        WriteFailed(problem, RecordingStops());
 }
 
 std::uint32_t RecordClock()
@@ -64,12 +72,19 @@ bool RecordMessage(ws::WindowMessage &message)
     return taken;
 }
 
-// The frame before this one is complete, so out it goes.
+// The frame before this one is complete, so out it goes. At a checkpoint
+// the file is stored too: after a power cut the system may have kept later
+// blocks and lost earlier ones, and the zeros it leaves then lie past the
+// last checkpoint, where they count as the cut (demo_format.h).
 void RecordFrameStart()
 {
-    ActiveRecording.writer->Frame();
-    ++ActiveRecording.frames;
+    Recording &recording = ActiveRecording;
+    recording.writer->Frame();
+    const bool checkpoint = recording.frames > 0 && recording.frames % DemoCheckpointFrames == 0;
+    ++recording.frames;
     WriteOut();
+    if (checkpoint && !recording.writeFailed && fdatasync(recording.file) != 0)
+        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops());
 }
 
 bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)

@@ -99,7 +99,15 @@ bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
 // The platform's own message queue and Yes/No box, which the entry point
 // puts in the outside gate. Messages leave the queue clamped (ClampToGate).
+// While the window is minimised the pads make no Look messages: no frame
+// would take them.
 bool PlatformPeekWindowMessage(WindowMessage &message);
+// Sleeps until the platform has a message waiting (it is left in the queue)
+// or `milliseconds` have passed; returns at once when one waits already or
+// there is no window system. The frame loop waits so while no frame runs,
+// instead of asking the queue again at once. It takes nothing from outside,
+// so it is no call of the outside gate.
+void WaitForWindowMessage(int milliseconds);
 bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
 }  // namespace ws

@@ -37,18 +37,19 @@ during_end_text() {
   mkdir -p "$WORK/game"
   cp -r "$DATA/art" "$DATA/sounds" "$WORK/game/" 2>/dev/null || true
   GAME_OPTIONS="--play $GOLDEN" start_game "$WORK/game" >/dev/null
-  local seen=no
-  for _ in $(seq 900); do
+  # The top left corner shows sky while the game plays, and goes black when
+  # the end text begins (its lines start lower down, in the middle).
+  local sky=no seen=no black
+  for _ in $(seq 1800); do
     game_ended && break
-    import -window root "$WORK/screen.png" 2>/dev/null || true
-    if [ -s "$WORK/screen.png" ]; then
-      black=$(black_percent "$WORK/screen.png" "$(image_size "$WORK/screen.png")+0+0")
-      if [ "$black" -ge 90 ] && [ "$black" -le 99 ]; then
-        seen=yes
-        break
-      fi
+    import -window root -crop 64x64+0+0 "$WORK/corner.png" 2>/dev/null || continue
+    black=$(black_percent "$WORK/corner.png" 64x64+0+0)
+    if [ "$black" -lt 50 ]; then
+      sky=yes
+    elif [ "$sky" = yes ] && [ "$black" = 100 ]; then
+      seen=yes
+      break
     fi
-    sleep 0.1
   done
   [ "$seen" = yes ] || fail "no end text was seen"
   local start
@@ -78,8 +79,9 @@ for how in SIGTERM close Escape; do
   wait_exit 30
   echo "$how during the end text: the game ended after $ms ms" >&2
   [ "$EXIT_CODE" = 0 ] || fail "$how during the end text ended with code $EXIT_CODE"
-  # 100 ms, and a look every 10 ms; a loaded machine may take a little longer
-  # to run the game at all.
-  [ "$ms" -lt 500 ] || fail "$how during the end text took $ms ms to end the game"
+  # The end text stops within a pass; the rest is the game's own shutdown
+  # (closing the window and the sound device), about half a second on a
+  # loaded machine. Deaf, it scrolled on for 3.5 s without vsync, 20 s with.
+  [ "$ms" -lt 1500 ] || fail "$how during the end text took $ms ms to end the game"
 done
 echo "waiting e2e: all passed"

@@ -32,10 +32,6 @@ std::string NotReplaceable(const std::string &path)
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0)
         return errno == ENOENT ? std::string() : Failed("cannot be looked at", errno);
-    // Root may write anything, so the mode bits are looked at too: the player
-    // made it read-only to keep it.
-    if (S_ISREG(status.st_mode) && ((status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0))
-        return "is read-only and is left as it is";
     if (S_ISREG(status.st_mode))
         return {};
     if (S_ISLNK(status.st_mode))
@@ -43,6 +39,16 @@ std::string NotReplaceable(const std::string &path)
     if (S_ISDIR(status.st_mode))
         return "is a folder";
     return "is not a regular file";
+}
+
+// Whether the regular file at `path` is one the player made read-only, to
+// keep it; the write in place this replaced refused it. Root may write
+// anything, so the mode bits are looked at too.
+bool ReadOnly(const std::string &path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ((status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0);
 }
 
 // O_EXCL with O_CREAT fails on anything already there, a link included, so
@@ -170,11 +176,11 @@ std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> 
     const int fd = CreateTemporaryBeside(path, temporary);
     if (fd < 0)
         return Failed("cannot be written", errno);
-    for (const ByteSpan &part : parts) {
-        problem = WriteAll(fd, part.data, part.size);
-        if (!problem.empty())
-            break;
-    }
+    // After the temporary file, so a folder that cannot be written says so first.
+    if (ReadOnly(path))
+        problem = "is read-only and is left as it is";
+    for (std::size_t part = 0; problem.empty() && part < parts.size(); ++part)
+        problem = WriteAll(fd, parts[part].data, parts[part].size);
     if (problem.empty() && fdatasync(fd) != 0)
         problem = Failed("cannot be stored", errno);
     if (problem.empty() && temporary.empty())

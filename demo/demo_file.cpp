@@ -43,8 +43,7 @@ std::string ReadOpenDemo(int fd, std::vector<std::uint8_t> &bytes)
     if (!S_ISREG(status.st_mode))
         return S_ISDIR(status.st_mode) ? "cannot be read: it is a folder" : "cannot be read: it is not a regular file";
     if (static_cast<std::uint64_t>(status.st_size) > DemoMaxFileSize)
-        return "is too large for a demo (" + std::to_string(status.st_size) + " bytes, more than " +
-               std::to_string(DemoMaxFileSize) + ")";
+        return "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
     try {
         return ReadUpTo(fd, static_cast<std::size_t>(status.st_size), bytes);
     } catch (const std::bad_alloc &) {

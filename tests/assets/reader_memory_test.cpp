@@ -204,7 +204,7 @@ TEST(ReadPlayableDemo, RefusesAFileThereIsNoMemoryFor)
     const Case cases[] = {
         {SparseDemo(folder, "big.demo", 200 << 20), "cannot be read: there is not enough memory for its 209715200 bytes"},
         {SparseDemo(folder, "large.demo", off_t{DemoMaxFileSize} + 1),
-         "is too large for a demo (268435457 bytes, more than 268435456)"},
+         "is too large for a demo (more than 268435456 bytes)"},
     };
     for (const Case &c : cases) {
         DemoExtent extent;

@@ -3,7 +3,7 @@
 // mode it asks for (app/run_modes.h).
 #include "app/run_modes.h"
 #include "common/write_signals.h"
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <cstdio>
 

@@ -2,7 +2,6 @@
 #include "app/run_modes.h"
 
 #include "app/recorded_settings.h"
-#include "common/calendar_clock.h"
 #include "common/outside_gate.h"
 #include "common/system_folders.h"
 #include "demo/demo_file.h"
@@ -10,8 +9,7 @@
 #include "demo/frame_rates.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
-#include "display/window_system.h"
-#include "game/millisecond_clock.h"
+#include "display/platform_outside.h"
 #include "shell/game_flow.h"
 #include "shell/settings_file.h"
 
@@ -24,13 +22,11 @@ namespace {
 constexpr int Refused = 2;
 constexpr int Failed = 1;
 
-// The game run with `calls` in the gate, which is emptied again after.
-RunOutcome RunThroughGate(const OutsideCalls &calls, const LaunchOptions &options, const PlayerSettings &settings)
+// The game run with `world` in the gate, which is emptied again after.
+RunOutcome RunThroughGate(OutsideWorld &world, const GameOptions &options, const PlayerSettings &settings)
 {
-    Outside.calls = calls;
-    const RunOutcome outcome = RunGame(options, settings);
-    Outside.calls = OutsideCalls{};
-    return outcome;
+    const GateOpening opening(world);
+    return RunGame(options, settings);
 }
 
 PlayerSettings PlayersSettings()
@@ -54,18 +50,25 @@ void PrintLine(const std::string &line)
     std::fflush(stdout);
 }
 
+int Play(const LaunchOptions &options)
+{
+    const auto platform = MakePlatformOutside();
+    return RunThroughGate(*platform, options, PlayersSettings()).exitCode;
+}
+
 int Record(const std::string &path, const LaunchOptions &options)
 {
     const PlayerSettings settings = PlayersSettings();
-    OutsideCalls standIns;
+    const auto platform = MakePlatformOutside();
     std::string problem;
-    if (!StartRecording(path, RecordedSettingsOf(settings, options.windowed), PlatformCalls(), standIns, problem)) {
+    const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options.windowed), *platform, problem);
+    if (!recorder) {
         Complain(path, problem);
         return Refused;
     }
-    const RunOutcome outcome = RunThroughGate(standIns, options, settings);
+    const RunOutcome outcome = RunThroughGate(*recorder, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
-    const bool written = FinishRecording(summary);
+    const bool written = recorder->Finish(summary);
     // A game that never started (no window opened) leaves no demo behind,
     // so the same command can be given again.
     if (outcome.exitCode != 0 && outcome.frames == 0)
@@ -90,10 +93,11 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
     playback.pace = pace;
     playback.screenshotFrames = options.screenshotFrames;
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
-    const OutsideCalls standIns = StartPlayback(*bytes, playback, PlatformCalls());
-    const RunOutcome outcome = RunThroughGate(standIns, options, settings);
+    const auto platform = MakePlatformOutside();
+    Playback standIn(*bytes, playback, *platform);
+    const RunOutcome outcome = RunThroughGate(standIn, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
-    const PlaybackResult result = FinishPlayback(summary);
+    const PlaybackResult result = standIn.Finish(summary);
     PrintLine(SummaryLine(summary));
     if (pace == Pace::AsFastAsItCan)
         PrintLine(TimedemoLine(RatesOf(result.frameSeconds)));
@@ -109,16 +113,6 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 
 }  // namespace
 
-OutsideCalls PlatformCalls()
-{
-    OutsideCalls calls;
-    calls.clock = PlatformMilliseconds;
-    calls.calendar = PlatformCalendarSeconds;
-    calls.peekMessage = ws::PlatformPeekWindowMessage;
-    calls.yesNo = ws::PlatformMessageBoxYesNo;
-    return calls;
-}
-
 RunMode ModeOf(const LaunchOptions &options)
 {
     if (!options.recordDemo.empty())
@@ -133,7 +127,7 @@ RunMode ModeOf(const LaunchOptions &options)
 int RunInMode(RunMode mode, const LaunchOptions &options)
 {
     switch (mode) {
-    case RunMode::Play: return RunThroughGate(PlatformCalls(), options, PlayersSettings()).exitCode;
+    case RunMode::Play: return Play(options);
     case RunMode::Record: return Record(options.recordDemo, options);
     case RunMode::Replay: return Replay(options.playDemo, Pace::RealTime, options);
     case RunMode::Time: return Replay(options.timeDemo, Pace::AsFastAsItCan, options);

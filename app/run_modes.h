@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-#include "common/outside_gate.h"
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <string>
 
 // The runs the program can make, each composed here above the game and the
-// demo code; each fills the outside gate for its run and empties it after.
+// demo code: each makes its stand-in for the outside gate (common/
+// outside_gate.h), an object it owns, and stands it in the gate for the run.
 //   Play    the game, under the player's settings file;
 //   Record  plays normally, under the player's settings file, and writes
 //           everything the game's logic takes from outside (and the settings
@@ -22,10 +22,6 @@ enum class RunMode { Play, Record, Replay, Time };
 
 // The mode the options ask for.
 RunMode ModeOf(const LaunchOptions &options);
-
-// The platform's own inputs, which play takes as they come and the demo
-// modes stand in front of (the benchmark too, when it plays a demo).
-OutsideCalls PlatformCalls();
 
 // Returns the exit code: the game's own; 1 when a recording could not be
 // written whole or a playback went out of step; 2 when the file is refused

@@ -2,7 +2,6 @@
 #include "bench/demo_frames.h"
 
 #include "app/recorded_settings.h"
-#include "app/run_modes.h"
 #include "assets/sound_catalogue.h"
 #include "bench/reference_frames.h"
 #include "common/data_files.h"
@@ -14,26 +13,43 @@
 #include "demo/playback.h"
 #include "display/display.h"
 #include "display/display_modes.h"
-#include "display/window_system.h"
+#include "display/platform_outside.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
 #include "world/height_grid.h"
 
 namespace {
-// What the game's frame body and window openings did before the pass put
-// itself around them; RunGame sets both before its first window message.
-struct DemoPass {
-    AfterDemoFrame after;
-    bool (*playbackPeek)(ws::WindowMessage &) = nullptr;
-    bool around = false;
+
+// The playback as --timedemo plays it, with the pass put around the game's
+// frame body and window openings. Every call but the window messages goes to
+// the playback unchanged.
+class DemoPass final : public OutsideWorld {
+public:
+    DemoPass(Playback &playback, AfterDemoFrame after) : playback_(playback), after_(std::move(after)) {}
+
+    std::uint32_t Clock() override { return playback_.Clock(); }
+    std::int64_t Calendar() override { return playback_.Calendar(); }
+    bool PeekMessage(ws::WindowMessage &message) override;
+    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
+    {
+        return playback_.YesNo(text, caption, icon);
+    }
+    void FrameStarts() override { playback_.FrameStarts(); }
+    std::uint32_t PadClock() override { return playback_.PadClock(); }
+
+private:
+    void AroundFrame(const std::function<void()> &gameFrame);
+
+    Playback &playback_;
+    AfterDemoFrame after_;
+    bool around_ = false;
 };
-DemoPass Pass;
 
 // The game's frame body, then the pause. What the frame drew is read around
 // it: the grids' turns and whether the shot flew are taken before the body
 // moves them on, everything else after.
-void AroundFrame(const std::function<void()> &gameFrame)
+void DemoPass::AroundFrame(const std::function<void()> &gameFrame)
 {
     const bool shotDrawn = Game.shot->InFlight();
     const double domeTurn = CloudDome.Angle() + CloudDome.Spin();
@@ -49,23 +65,24 @@ void AroundFrame(const std::function<void()> &gameFrame)
     record.waterAngle = Water.Angle();
     record.shotDrawn = shotDrawn;
     record.shot = {Game.shot->X(), Game.shot->Y(), Game.shot->Z()};
-    Pass.after(Outside.tally.frames - 1, record);
+    after_(GateTally().frames - 1, record);
 }
 
 // The first window message comes after start-up has set the frame body and
-// opened the window: the pass puts itself around both there.
-bool PeekAround(ws::WindowMessage &message)
+// opened the window (RunGame sets both before it asks): the pass puts itself
+// around both there.
+bool DemoPass::PeekMessage(ws::WindowMessage &message)
 {
-    if (!Pass.around && DrawFrame) {
-        Pass.around = true;
+    if (!around_ && DrawFrame) {
+        around_ = true;
         MakeRetainedLists();
         OnWindowCreated = [made = OnWindowCreated] {
             made();
             MakeRetainedLists();
         };
-        DrawFrame = [gameFrame = DrawFrame] { AroundFrame(gameFrame); };
+        DrawFrame = [this, gameFrame = DrawFrame] { AroundFrame(gameFrame); };
     }
-    return Pass.playbackPeek(message);
+    return playback_.PeekMessage(message);
 }
 
 // What a new process holds before start-up: the generator at the state the
@@ -97,7 +114,7 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
         DisplayMode.ResolutionIndex = *play.row;
         options.sizeFromDisplayMode = true;
     }
-    LaunchOptions launch;
+    GameOptions launch;
     launch.windowed = play.windowed;
     launch.dataFolder = play.dataFolder;
     PlayerSettings settings;  // the demo's, as a playback runs under them
@@ -106,18 +123,16 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
         return problem;
     settings.vsync = false;  // as fast as it can
 
-    Pass = DemoPass{};
-    Pass.after = after;
-    OutsideCalls standIns = StartPlayback(bytes, options, PlatformCalls());
-    Pass.playbackPeek = standIns.peekMessage;
-    standIns.peekMessage = PeekAround;
-    Outside = OutsideGate{};
-    Outside.calls = standIns;
-    const RunOutcome outcome = RunGame(launch, settings);
-    Outside.calls = OutsideCalls{};
+    const auto platform = MakePlatformOutside();
+    Playback playback(bytes, options, *platform);
+    DemoPass pass(playback, after);
+    const RunOutcome outcome = [&] {
+        const GateOpening opening(pass);
+        return RunGame(launch, settings);
+    }();
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     const PlaybackResult result =
-        FinishPlayback({outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds});
+        playback.Finish({outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds});
     DrawFrame = nullptr;
     if (outcome.exitCode != 0)
         return "the game ended with code " + std::to_string(outcome.exitCode);

@@ -26,6 +26,7 @@
 #include "common/held_actions.h"
 #include "common/sound_request.h"
 #include "display/display.h"
+#include "display/platform_outside.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
 #include "shell/game_objects.h"
@@ -260,6 +261,9 @@ void MeasureFrames(const Options &options)
         std::exit(1);
     }
     const std::string folder = folderName;
+    // The scene's frames take the platform's messages and clock, as play does.
+    const auto platform = MakePlatformOutside();
+    const GateOpening opening(*platform);
     const StartUpTimes startUp = StartLikeTheGame();
     std::printf("renderer: %s; %d + %d frames per pass, %d rounds; load average %s\n",
                 reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,

@@ -3,15 +3,78 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
-// Constant-initialised, so readings taken while the program loads find it.
-OutsideGate Outside;
+namespace {
+
+// The gate itself: the process's one, so the game reads it without being
+// handed it. Constant-initialised and empty until the entry point opens it.
+struct Gate {
+    OutsideWorld *world = nullptr;
+    RunTally tally;
+};
+Gate TheGate;
+
+OutsideWorld &World(const char *call)
+{
+    if (!TheGate.world) {
+        std::fprintf(stderr, "vantrel: %s read while nothing stands in the outside gate\n", call);
+        std::abort();
+    }
+    return *TheGate.world;
+}
+
+}  // namespace
+
+GateOpening::GateOpening(OutsideWorld &world) : previous_(TheGate.world)
+{
+    TheGate.world = &world;
+    TheGate.tally = RunTally{};
+}
+
+GateOpening::~GateOpening()
+{
+    TheGate.world = previous_;
+}
+
+std::uint32_t SystemMilliseconds()
+{
+    const std::uint32_t reading = World("the clock").Clock();
+    TheGate.tally.Clock(reading);
+    return reading;
+}
+
+std::int64_t CalendarSeconds()
+{
+    return World("the calendar").Calendar();
+}
 
 void FrameStarts()
 {
-    Outside.tally.Frame();
-    if (Outside.calls.frameStarts)
-        Outside.calls.frameStarts();
+    OutsideWorld &world = World("a frame start");
+    TheGate.tally.Frame();
+    world.FrameStarts();
+}
+
+std::uint32_t PadMilliseconds()
+{
+    return World("the pads' clock").PadClock();
+}
+
+bool ws::PeekWindowMessage(WindowMessage &message)
+{
+    return World("a window message").PeekMessage(message);
+}
+
+bool ws::MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
+{
+    return World("a Yes/No box").YesNo(text, caption, icon);
+}
+
+const RunTally &GateTally()
+{
+    return TheGate.tally;
 }
 
 ws::WindowMessage ClampToGate(ws::WindowMessage message)

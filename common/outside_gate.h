@@ -8,14 +8,10 @@
 // Everything the game takes from outside the program passes this one gate:
 // window messages (keys, mouse, pads, size, close), clock readings, the
 // calendar that seeds the random generator, and the answers of Yes/No boxes.
-// Its one owner is the program's entry point: before the game starts it puts
-// in the run mode's stand-ins (the platform's own calls for play, a recorder
-// that writes each value down, a playback that hands back recorded ones), so
-// no game, world or shell file knows which mode runs.
-//
-// An empty call means the platform's own: each reader (SystemMilliseconds in
-// game/, CalendarSeconds here, ws::PeekWindowMessage and ws::MessageBoxYesNo
-// in display/) falls back to it, so tests need not fill the gate.
+// The program's entry point puts one run mode's stand-in in it for the run
+// (the platform's own for play, a recorder that writes each value down, a
+// playback that hands back recorded ones), so no game, world or shell file
+// knows which mode runs.
 //
 // The pads' clock is apart on purpose. It times how far a held right stick
 // turns between frames and is read by the window system while it makes
@@ -23,30 +19,64 @@
 // that clock is never written down; and a playback must not hand it a
 // recorded reading, or live input (a stick held during the playback) would
 // use up readings the game's own stopwatches need and put the run out of step.
-// So no run mode stands in `padClock`; only tests set it.
+// So every run mode answers PadClock with the live one it stands in front of;
+// only tests set their own.
 
-struct OutsideCalls {
-    std::uint32_t (*clock)() = nullptr;    // milliseconds, wrapping at 2^32
-    std::int64_t (*calendar)() = nullptr;  // calendar seconds since 1970
+// What stands in the gate. Every call is pure virtual: a call added here
+// fails to build until every run mode says what it does with it, so nothing
+// live slips past a mode that forgot one. All calls come from the game thread.
+class OutsideWorld {
+public:
+    virtual ~OutsideWorld() = default;
+    virtual std::uint32_t Clock() = 0;     // milliseconds, wrapping at 2^32
+    virtual std::int64_t Calendar() = 0;   // calendar seconds since 1970
     // The oldest waiting window message, if any; never blocks.
-    bool (*peekMessage)(ws::WindowMessage &message) = nullptr;
-    bool (*yesNo)(const char *text, const char *caption, ws::MessageIcon icon) = nullptr;
-    // Told when a frame starts: the queue was found empty with the window shown.
-    void (*frameStarts)() = nullptr;
-    std::uint32_t (*padClock)() = nullptr;  // see above: never a run mode's
+    virtual bool PeekMessage(ws::WindowMessage &message) = 0;
+    virtual bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) = 0;
+    // A frame starts: the queue was found empty with the window shown.
+    virtual void FrameStarts() = 0;
+    virtual std::uint32_t PadClock() = 0;  // see above: always the live one
 };
 
-// The process's one gate. `calls` are set by the entry point before the game
-// starts and cleared after it; `tally` counts what the run took and is reset
-// by the game when a run starts.
-struct OutsideGate {
-    OutsideCalls calls;
-    RunTally tally;
-};
-extern OutsideGate Outside;
+// Puts `world` in the gate, with a fresh tally, for as long as it lives; what
+// stood there before (nothing, outside tests) comes back after. `world` must
+// outlive it. The tally stays readable after it goes.
+class GateOpening {
+public:
+    explicit GateOpening(OutsideWorld &world);
+    ~GateOpening();
+    GateOpening(const GateOpening &) = delete;
+    GateOpening &operator=(const GateOpening &) = delete;
 
-// The game tells the gate that a frame starts, after the messages before it.
+private:
+    OutsideWorld *previous_;
+};
+
+// The one place the gate is read. Reading it while nothing stands in it is a
+// fault of the program, which stops with a message naming the call.
+
+// The game's millisecond clock, counted in the tally. Safe to call before
+// any window exists.
+std::uint32_t SystemMilliseconds();
+// Calendar seconds, read once at start-up to seed the random generator.
+std::int64_t CalendarSeconds();
+// The game tells the gate that a frame starts, after the messages before it;
+// counted in the tally before the stand-in hears of it.
 void FrameStarts();
+// The pads' own clock (see above).
+std::uint32_t PadMilliseconds();
+
+namespace ws {
+// Takes the oldest waiting window message, if any; never blocks.
+bool PeekWindowMessage(WindowMessage &message);
+// The answer to a modal box with Yes and No (the platform's box: see
+// display/platform_outside.h).
+bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+}  // namespace ws
+
+// The frames the run has started and the span of its clock readings, since
+// the gate last opened.
+const RunTally &GateTally();
 
 // A window message as the gate lets it in: sizes, pointer motion and pad
 // look clamped to what a demo holds (the limits in window_message.h).

@@ -2,19 +2,23 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "demo/demo_format.h"
+#include "demo/demo_reader.h"
+#include "demo/playback_wait.h"
 
+#include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-// Plays a demo into the run that follows: its calls stand in the outside
-// gate (clock, calendar, window messages, Yes/No answers, frame starts) and
-// hand the game the recorded values in the recorded order instead of the live
-// ones. Live keys and mouse are taken from the window system and dropped,
-// except Escape or a close request (SIGTERM makes one), which stop the
-// playback as a quit; they are watched during its waits too
-// (playback_wait.h). The pads' clock is left alone (outside_gate.h). One
-// playback per process.
+// Plays a demo into the run it stands in the outside gate for: it hands the
+// game the recorded values (clock, calendar, window messages, Yes/No
+// answers, frame starts) in the recorded order instead of the live ones.
+// Live keys and mouse are taken from the live world and dropped, except
+// Escape or a close request (SIGTERM makes one), which stop the playback as
+// a quit; they are watched during its waits too (playback_wait.h). The pads'
+// clock stays the live one (outside_gate.h). Frames are numbered by the
+// gate's tally, which the playback's clock also runs on from.
 //
 // Should the game ask for something other than what the demo holds next
 // (another configuration of the display, a changed game, a window minimised
@@ -39,13 +43,6 @@ struct PlaybackOptions {
     bool sizeFromDisplayMode = false;
 };
 
-// `bytes` is a demo CheckDemo accepted for this build (of a cut one, its
-// playable part); it must outlive the playback. A run that reaches the end of
-// a cut demo is told to quit. Returns the calls for the entry point to put in the gate; `live`
-// holds the platform's message call, which live input is still taken from.
-OutsideCalls StartPlayback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options,
-                           const OutsideCalls &live);
-
 struct PlaybackResult {
     bool stopped = false;              // by Escape, a close request or SIGTERM
     bool cut = false;                  // the demo was cut short and the run played to its cut
@@ -53,7 +50,51 @@ struct PlaybackResult {
     std::vector<double> frameSeconds;  // as fast as it can: wall-clock duration of every frame but the last
 };
 
-// Tells how the playback went; the caller takes the stand-ins out of the
-// gate first. A run that was not stopped must end where the recording ended,
-// with the recording's summary.
-PlaybackResult FinishPlayback(const DemoSummary &played);
+class Playback final : public OutsideWorld {
+public:
+    // `bytes` is a demo CheckDemo accepted for this build (of a cut one, its
+    // playable part). A run that reaches the end of a cut demo is told to
+    // quit. `bytes` and `live`, which live input is still taken from, must
+    // outlive the playback.
+    Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options, OutsideWorld &live);
+    ~Playback() override;
+    Playback(const Playback &) = delete;
+    Playback &operator=(const Playback &) = delete;
+
+    // Tells how the playback went, once it has left the gate. A run that was
+    // not stopped must end where the recording ended, with the recording's
+    // summary.
+    PlaybackResult Finish(const DemoSummary &played);
+
+    std::uint32_t Clock() override;
+    std::int64_t Calendar() override;
+    bool PeekMessage(ws::WindowMessage &message) override;
+    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
+    void FrameStarts() override;
+    std::uint32_t PadClock() override;
+
+private:
+    using Steady = std::chrono::steady_clock;
+
+    void Advance();
+    bool AtCut() const;
+    bool Next(DemoRecord::Kind kind) const;
+    void OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame);
+    void WatchLiveInput();
+    void PaceReading(std::uint32_t reading);
+
+    OutsideWorld &live_;
+    PlaybackOptions options_;
+    DemoCursor cursor_;
+    DemoRecord next_;
+    bool haveNext_ = false;
+    PlaybackResult result_;
+    ReadingPacer pacer_;
+    std::optional<Steady::time_point> frameStart_;
+    // The game found the queue empty before the frame the demo holds next and
+    // has not started it yet.
+    bool frameDue_ = false;
+    // The game found the queue empty before a clock reading or the end, and
+    // has not read the clock since.
+    bool emptyBeforeReading_ = false;
+};

@@ -2,73 +2,81 @@
 #include "demo/recorder.h"
 
 #include "common/whole_file.h"
-#include "demo/demo_writer.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
-namespace {
+std::unique_ptr<Recorder> Recorder::Start(const std::string &path, const DemoSettings &settings, OutsideWorld &live,
+                                          std::string &problem)
+{
+    const int file = CreateNewFile(path, problem);
+    if (file < 0)
+        return nullptr;
+    std::unique_ptr<Recorder> recorder(new Recorder(file, path, live));
+    recorder->writer_.Settings(settings);
+    recorder->WriteOut(0);
+    return recorder;
+}
 
-// The one recording of the process, from StartRecording to FinishRecording.
-struct Recording {
-    int file = -1;
-    std::string path;
-    bool writeFailed = false;  // told at once; nothing more is written
-    std::optional<DemoWriter> writer;
-    std::uint32_t frames = 0;  // frames started: the number of the next one
-    OutsideCalls live;         // every value still comes from there
-};
-Recording ActiveRecording;
+Recorder::Recorder(int file, const std::string &path, OutsideWorld &live) : file_(file), path_(path), live_(live) {}
+
+Recorder::~Recorder()
+{
+    if (file_ >= 0)
+        close(file_);  // not finished: the file keeps what was written
+}
 
 // The first failure is told at once: the player learns it while playing,
 // and the game goes on without the recording.
-void WriteFailed(const std::string &problem, const std::string &consequence)
+void Recorder::WriteFailed(const std::string &problem, const std::string &consequence)
 {
-    ActiveRecording.writeFailed = true;
-    std::fprintf(stderr, "vantrel: %s: %s%s\n", ActiveRecording.path.c_str(), problem.c_str(), consequence.c_str());
+    writeFailed_ = true;
+    std::fprintf(stderr, "vantrel: %s: %s%s\n", path_.c_str(), problem.c_str(), consequence.c_str());
 }
 
-std::string RecordingStops()
+namespace {
+
+std::string RecordingStops(std::uint32_t frame)
 {
-    return "; the recording stops at frame " + std::to_string(ActiveRecording.frames) + " and the game goes on";
+    return "; the recording stops at frame " + std::to_string(frame) + " and the game goes on";
 }
+
+}  // namespace
 
 // Straight to the system, no buffer in between: a recording cut by a crash
 // or a kill holds every frame that was whole before the cut.
-void WriteOut()
+void Recorder::WriteOut(std::uint32_t frame)
 {
-    Recording &recording = ActiveRecording;
-    const std::vector<std::uint8_t> bytes = recording.writer->Take();
-    if (recording.writeFailed)
+    const std::vector<std::uint8_t> bytes = writer_.Take();
+    if (writeFailed_)
         return;
-    const std::string problem = WriteAll(recording.file, bytes.data(), bytes.size());
+    const std::string problem = WriteAll(file_, bytes.data(), bytes.size());
     if (!problem.empty())
-        WriteFailed(problem, RecordingStops());
+        WriteFailed(problem, RecordingStops(frame));
 }
 
-std::uint32_t RecordClock()
+std::uint32_t Recorder::Clock()
 {
-    const std::uint32_t reading = ActiveRecording.live.clock();
-    ActiveRecording.writer->Clock(reading);
+    const std::uint32_t reading = live_.Clock();
+    writer_.Clock(reading);
     return reading;
 }
 
-std::int64_t RecordCalendar()
+std::int64_t Recorder::Calendar()
 {
-    const std::int64_t seconds = ActiveRecording.live.calendar();
-    ActiveRecording.writer->Seed(seconds);
+    const std::int64_t seconds = live_.Calendar();
+    writer_.Seed(seconds);
     return seconds;
 }
 
-bool RecordMessage(ws::WindowMessage &message)
+bool Recorder::PeekMessage(ws::WindowMessage &message)
 {
-    const bool taken = ActiveRecording.live.peekMessage(message);
+    const bool taken = live_.PeekMessage(message);
     if (taken)
-        ActiveRecording.writer->Message(ActiveRecording.frames, message);
+        writer_.Message(GateTally().frames, message);
     return taken;
 }
 
@@ -76,56 +84,37 @@ bool RecordMessage(ws::WindowMessage &message)
 // the file is stored too: after a power cut the system may have kept later
 // blocks and lost earlier ones, and the zeros it leaves then lie past the
 // last checkpoint, where they count as the cut (demo_format.h).
-void RecordFrameStart()
+void Recorder::FrameStarts()
 {
-    Recording &recording = ActiveRecording;
-    recording.writer->Frame();
-    const bool checkpoint = recording.frames > 0 && recording.frames % DemoCheckpointFrames == 0;
-    ++recording.frames;
-    WriteOut();
-    if (checkpoint && !recording.writeFailed && fdatasync(recording.file) != 0)
-        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops());
+    live_.FrameStarts();
+    writer_.Frame();
+    const std::uint32_t frame = GateTally().frames;  // this one counted
+    const std::uint32_t before = frame - 1;
+    const bool checkpoint = before > 0 && before % DemoCheckpointFrames == 0;
+    WriteOut(frame);
+    if (checkpoint && !writeFailed_ && fdatasync(file_) != 0)
+        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops(frame));
 }
 
-bool RecordAnswer(const char *text, const char *caption, ws::MessageIcon icon)
+bool Recorder::YesNo(const char *text, const char *caption, ws::MessageIcon icon)
 {
-    const bool yes = ActiveRecording.live.yesNo(text, caption, icon);
-    ActiveRecording.writer->Answer(yes);
+    const bool yes = live_.YesNo(text, caption, icon);
+    writer_.Answer(yes);
     return yes;
 }
 
-}  // namespace
-
-bool StartRecording(const std::string &path, const DemoSettings &settings, const OutsideCalls &live,
-                    OutsideCalls &standIns, std::string &problem)
+std::uint32_t Recorder::PadClock()
 {
-    Recording &recording = ActiveRecording;
-    recording = Recording{};
-    recording.file = CreateNewFile(path, problem);
-    if (recording.file < 0)
-        return false;
-    recording.path = path;
-    recording.live = live;
-    recording.writer.emplace(BuiltConfiguration);
-    recording.writer->Settings(settings);
-    WriteOut();
-    standIns = live;
-    standIns.clock = RecordClock;
-    standIns.calendar = RecordCalendar;
-    standIns.peekMessage = RecordMessage;
-    standIns.yesNo = RecordAnswer;
-    standIns.frameStarts = RecordFrameStart;
-    return true;
+    return live_.PadClock();
 }
 
-bool FinishRecording(const DemoSummary &summary)
+bool Recorder::Finish(const DemoSummary &summary)
 {
-    Recording &recording = ActiveRecording;
-    recording.writer->End(summary);
-    WriteOut();
-    const std::string problem = SyncAndClose(recording.file);
-    recording.file = -1;
-    if (!problem.empty() && !recording.writeFailed)
+    writer_.End(summary);
+    WriteOut(GateTally().frames);
+    const std::string problem = SyncAndClose(file_);
+    file_ = -1;
+    if (!problem.empty() && !writeFailed_)
         WriteFailed(problem, "");
-    return !recording.writeFailed;
+    return !writeFailed_;
 }

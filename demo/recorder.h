@@ -2,26 +2,51 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "demo/demo_format.h"
+#include "demo/demo_writer.h"
 
+#include <memory>
 #include <string>
 
-// Records the run that follows into a demo file. Its calls stand in the
-// outside gate (clock, calendar, window messages, Yes/No answers, frame
-// starts): each passes on what the live call gives, unchanged, and writes it
-// down in the order the game took it. The file is written as the run goes,
-// each frame handed to the system as it ends, so a recording cut short holds
-// every whole frame before the cut. One recording per process.
+// Records the run it stands in the outside gate for into a demo file: each
+// call passes on what the live world gives, unchanged, and writes it down in
+// the order the game took it; the pads' clock passes unrecorded
+// (outside_gate.h). The file is written as the run goes, each frame handed to
+// the system as it ends, so a recording cut short holds every whole frame
+// before the cut. Frames are numbered by the gate's tally.
+class Recorder final : public OutsideWorld {
+public:
+    // Creates `path`, only where nothing stands yet (no file is ever written
+    // over, no link followed), and writes the header and `settings` (what the
+    // run applies). `live` is the world every value comes from; it must
+    // outlive the recorder. None, with nothing changed, when it cannot;
+    // `problem` then says why.
+    static std::unique_ptr<Recorder> Start(const std::string &path, const DemoSettings &settings,
+                                           OutsideWorld &live, std::string &problem);
+    ~Recorder() override;
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
 
-// Creates `path`, only where nothing stands yet (no file is ever written
-// over, no link followed), writes the header and `settings` (what the run
-// applies), and fills `standIns` with the calls for the entry point to put in
-// the gate. `live` holds the platform's clock, calendar, message and answer
-// calls. False, with nothing changed, when it cannot; `problem` then says why.
-bool StartRecording(const std::string &path, const DemoSettings &settings, const OutsideCalls &live,
-                    OutsideCalls &standIns, std::string &problem);
+    // Writes the end record with `summary`, stores and closes the file, once
+    // the recorder has left the gate. False when the file could not be
+    // written whole; the first failure was told on standard error when it
+    // happened, and nothing was written after it.
+    bool Finish(const DemoSummary &summary);
 
-// Writes the end record with `summary`, stores and closes the file. The
-// caller takes the stand-ins out of the gate first. False when the file could
-// not be written whole; the first failure was told on standard error when it
-// happened, and nothing was written after it.
-bool FinishRecording(const DemoSummary &summary);
+    std::uint32_t Clock() override;
+    std::int64_t Calendar() override;
+    bool PeekMessage(ws::WindowMessage &message) override;
+    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
+    void FrameStarts() override;
+    std::uint32_t PadClock() override;
+
+private:
+    Recorder(int file, const std::string &path, OutsideWorld &live);
+    void WriteFailed(const std::string &problem, const std::string &consequence);
+    void WriteOut(std::uint32_t frame);
+
+    int file_;
+    std::string path_;
+    OutsideWorld &live_;
+    DemoWriter writer_{BuiltConfiguration};
+    bool writeFailed_ = false;  // told at once; nothing more is written
+};

@@ -2,6 +2,7 @@
 #include "display/display.h"
 
 #include "common/held_actions.h"
+#include "common/outside_gate.h"
 #include "display/render_state.h"
 
 DisplayModeState DisplayMode;

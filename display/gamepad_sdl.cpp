@@ -18,12 +18,6 @@ struct Pads {
     std::uint32_t lastLook = 0;
 };
 
-// The pads' own clock, apart from the game's on purpose (outside_gate.h).
-std::uint32_t PadClock()
-{
-    return Outside.calls.padClock ? Outside.calls.padClock() : SDL_GetTicks();
-}
-
 Pads &PadState()
 {
     static Pads pads;
@@ -106,7 +100,7 @@ void Start()
     if (p.started || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return;
     p.started = true;
-    p.lastLook = PadClock();
+    p.lastLook = PadMilliseconds();  // apart from the game's clock on purpose (outside_gate.h)
 }
 
 bool Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
@@ -140,7 +134,7 @@ bool Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
 bool Look(WindowMessage &message)
 {
     Pads &p = PadState();
-    const std::uint32_t now = PadClock();
+    const std::uint32_t now = PadMilliseconds();
     const double seconds = static_cast<std::uint32_t>(now - p.lastLook) / 1000.0;
     p.lastLook = now;
     return p.board.Look(seconds, message);

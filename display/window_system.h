@@ -13,9 +13,8 @@
 
 namespace ws {
 
-// Takes the oldest waiting message, if any, through the outside gate
-// (common/outside_gate.h); never blocks.
-bool PeekWindowMessage(WindowMessage &message);
+// Messages and Yes/No answers reach the game through the outside gate
+// (common/outside_gate.h): ws::PeekWindowMessage, ws::MessageBoxYesNo.
 
 // Game pads act through the messages above: each control holds its action
 // (PadActionDown/Up; see pad_controls.h for the controls and their default
@@ -30,8 +29,8 @@ void SetPadFeel(const PadFeel &feel);
 // Which action each pad control holds (pad_controls.h; DefaultPadActions
 // until set).
 void SetPadActions(const PadActions &actions);
-// The right stick's turning is timed by the outside gate's `padClock` (the
-// system's when empty), never by the game's clock: see outside_gate.h.
+// The right stick's turning is timed by the outside gate's pads' clock
+// (PadMilliseconds), never by the game's clock: see outside_gate.h.
 
 // Queues a Quit message behind the waiting ones.
 void PostQuitMessage();
@@ -90,24 +89,15 @@ int ShowCursor(bool show);
 
 // Every box's caption and text are also written to standard error, shown or
 // not; when the platform cannot show a box, that is written there too and
-// the box returns at once.
+// the box returns at once. This holds for the platform's Yes/No box too
+// (platform_outside.h).
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
-// A modal box with Yes and No, asked through the outside gate; Return answers Yes,
-// Escape answers No. A box that cannot be shown answers Yes.
-bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 
-// The platform's own message queue and Yes/No box, which the entry point
-// puts in the outside gate. Messages leave the queue clamped (ClampToGate).
-// While the window is minimised the pads make no Look messages: no frame
-// would take them.
-bool PlatformPeekWindowMessage(WindowMessage &message);
 // Sleeps until the platform has a message waiting (it is left in the queue)
 // or `milliseconds` have passed; returns at once when one waits already or
 // there is no window system. The frame loop waits so while no frame runs,
 // instead of asking the queue again at once. It takes nothing from outside,
 // so it is no call of the outside gate.
 void WaitForWindowMessage(int milliseconds);
-bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
-
 }  // namespace ws

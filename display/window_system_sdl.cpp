@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window-system services on SDL2: the one file that knows SDL's window,
-// GL context, display-mode, cursor, message-box and event calls.
+// GL context, display-mode, cursor, message-box, event and clock calls, and
+// so the one that makes the platform's outside world.
 #include "display/window_system.h"
 
-#include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "display/gamepad_sdl.h"
 #include "display/key_names.h"
+#include "display/platform_outside.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <string>
 
@@ -246,9 +248,7 @@ int ShowBox(const char *text, const char *caption, MessageIcon icon,
     return answer;
 }
 
-}  // namespace
-
-bool PlatformPeekWindowMessage(WindowMessage &message)
+bool TakeMessage(WindowMessage &message)
 {
     Platform &p = SdlState();
     const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -284,6 +284,8 @@ bool PlatformPeekWindowMessage(WindowMessage &message)
     p.lookTaken = false;
     return false;
 }
+
+}  // namespace
 
 void WaitForWindowMessage(int milliseconds)
 {
@@ -464,18 +466,36 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
     ShowBox(text, caption, icon, &ok, 1, ok);
 }
 
-bool PlatformMessageBoxYesNo(const char *text, const char *caption, MessageIcon icon)
-{
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-    };
-    // Yes is the answer that lets the game go on (its one question offers
-    // windowed mode); a box nobody saw must not end the game as a No would.
-    return ShowBox(text, caption, icon, buttons, 2, buttons[0]) == 1;
-}
+namespace {
 
+// SDL_GetTicks is a 32-bit millisecond count that wraps like the old system
+// timer, and it starts its own counter on first use.
+class PlatformOutside final : public OutsideWorld {
+public:
+    std::uint32_t Clock() override { return SDL_GetTicks(); }
+    std::int64_t Calendar() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+    bool PeekMessage(WindowMessage &message) override { return TakeMessage(message); }
+    bool YesNo(const char *text, const char *caption, MessageIcon icon) override
+    {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        };
+        // Yes is the answer that lets the game go on (its one question offers
+        // windowed mode); a box nobody saw must not end the game as a No would.
+        return ShowBox(text, caption, icon, buttons, 2, buttons[0]) == 1;
+    }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return SDL_GetTicks(); }
+};
+
+}  // namespace
 }  // namespace ws
+
+std::unique_ptr<OutsideWorld> MakePlatformOutside()
+{
+    return std::make_unique<ws::PlatformOutside>();
+}
 
 int VirtualKeyForName(std::string_view name)
 {

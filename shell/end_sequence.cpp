@@ -9,8 +9,6 @@
 
 namespace {
 
-// Made when the program loads; reset when the end sequence begins.
-Stopwatch CreditsStopwatch;
 int CreditsY = CreditsStartY;
 
 constexpr SchemeColour White = {1, 1, 1, 1};
@@ -82,10 +80,12 @@ bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &pre
 
 void RunEndSequence(SoundBank &sounds, bool won)
 {
-    CreditsStopwatch.Reset();
+    // Started here, as a reset would start it: the clock is read only
+    // through the gate, which stands open for the run alone.
+    Stopwatch pace;
     sounds.StopAll();
     const auto lines = CreditsLines(won);
-    ScrollCredits(CreditsStopwatch, [&lines](int creditsY) {
+    ScrollCredits(pace, [&lines](int creditsY) {
         DrawCredits(lines, creditsY);
         ws::SwapBuffers();
     });

@@ -3,7 +3,6 @@
 
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
-#include "common/calendar_clock.h"
 #include "common/data_files.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
@@ -53,16 +52,15 @@ RunOutcome Outcome(int exitCode)
     outcome.exitCode = exitCode;
     outcome.score = Game.player ? Game.player->Score() : 0;
     outcome.ending = Flags.GameWon ? Ending::Won : Flags.GameOver ? Ending::Lost : Ending::Quit;
-    outcome.frames = Outside.tally.frames;
-    outcome.gameMilliseconds = Outside.tally.GameMilliseconds();
+    outcome.frames = GateTally().frames;
+    outcome.gameMilliseconds = GateTally().GameMilliseconds();
     return outcome;
 }
 
 }  // namespace
 
-RunOutcome RunGame(const LaunchOptions &options, const PlayerSettings &settings)
+RunOutcome RunGame(const GameOptions &options, const PlayerSettings &settings)
 {
-    Outside.tally = RunTally{};
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
         StartWindowed();

@@ -10,7 +10,6 @@
 #include "bench/reference_frames.h"
 #include "common/build_config.h"
 #include "common/game_flags.h"
-#include "common/outside_gate.h"
 #include "demo/demo_file.h"
 #include "display/display.h"
 #include "display/display_modes.h"
@@ -19,6 +18,7 @@
 #include "tests/assets/test_files.h"
 #include "tests/assets/wave_mix.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/live_world.h"
 #include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/sprite_coverage.h"
@@ -229,7 +229,10 @@ TEST_F(PictureCheck, FramesAfterEachReopeningAreTheSame)
     DisplayMode.FullScreen = false;
     DisplayMode.ResolutionIndex = 0;
     // A full screen the test display cannot take is answered: a window instead.
-    Outside.calls.yesNo = [](const char *, const char *, ws::MessageIcon) { return true; };
+    class AnsweringYes final : public LiveWorld {
+        bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
+    } world;
+    const GateOpening opening(world);
     OnWindowCreated = [] {
         LoadTextureSet();
         BuildGlyphLists(FontTexture.glName);
@@ -250,7 +253,6 @@ TEST_F(PictureCheck, FramesAfterEachReopeningAreTheSame)
     }
     ActDestroyWindow();
     OnWindowCreated = nullptr;
-    Outside.calls.yesNo = nullptr;
 }
 
 // A player's own gun image of another size, with soft edges, holes and a

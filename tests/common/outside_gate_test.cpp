@@ -52,20 +52,64 @@ TEST(ClampToGate, KeepsSizesAndMotionWithinWhatADemoHolds)
     }
 }
 
-int framesTold = 0;
-void CountFrame() { ++framesTold; }
+// A world that counts what it is asked and answers with fixed values.
+class CountingWorld final : public OutsideWorld {
+public:
+    explicit CountingWorld(std::uint32_t now) : now_(now) {}
+    std::uint32_t Clock() override { return now_++; }
+    std::int64_t Calendar() override { return 1765650000; }
+    bool PeekMessage(ws::WindowMessage &) override { return false; }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void FrameStarts() override { framesTold = GateTally().frames; }
+    std::uint32_t PadClock() override { return 0; }
 
-TEST(FrameStarts, CountsTheFrameAndTellsWhoStandsInTheGate)
+    std::uint32_t framesTold = 0;  // the tally's frames when last told
+
+private:
+    std::uint32_t now_;
+};
+
+TEST(OutsideGate, CountsFramesAndClockReadingsBeforeTheWorldHearsOfThem)
 {
-    Outside = OutsideGate{};
+    CountingWorld world(4294967290u);
+    const GateOpening opening(world);
     FrameStarts();
-    EXPECT_EQ(Outside.tally.frames, 1u);
-    Outside.calls.frameStarts = CountFrame;
+    EXPECT_EQ(world.framesTold, 1u);
     FrameStarts();
+    for (int reading = 0; reading < 10; ++reading)
+        SystemMilliseconds();
+    EXPECT_EQ(world.framesTold, 2u);
+    EXPECT_EQ(GateTally().frames, 2u);
+    EXPECT_EQ(GateTally().GameMilliseconds(), 9u);  // across the clock's wrap
+    EXPECT_EQ(CalendarSeconds(), 1765650000);
+}
+
+// A test may stand its own world in front of another; each opening counts
+// afresh, and its tally stays readable once it has closed.
+TEST(OutsideGate, AClosingGateBringsBackWhatStoodBefore)
+{
+    CountingWorld outer(100);
+    CountingWorld inner(500);
+    const GateOpening outerOpening(outer);
     FrameStarts();
-    EXPECT_EQ(Outside.tally.frames, 3u);
-    EXPECT_EQ(framesTold, 2);
-    Outside = OutsideGate{};
+    {
+        const GateOpening innerOpening(inner);
+        EXPECT_EQ(GateTally().frames, 0u);
+        EXPECT_EQ(SystemMilliseconds(), 500u);
+        FrameStarts();
+    }
+    EXPECT_EQ(GateTally().frames, 1u);
+    EXPECT_EQ(SystemMilliseconds(), 100u);
+}
+
+// Nothing falls back on the platform: a reading with nothing in the gate is
+// a fault of the program.
+TEST(OutsideGateDeathTest, AReadingWithNothingInTheGateStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(SystemMilliseconds(), "the clock read while nothing stands in the outside gate");
+    ws::WindowMessage message;
+    EXPECT_DEATH(ws::PeekWindowMessage(message), "a window message read while nothing stands in the outside gate");
 }
 
 }  // namespace

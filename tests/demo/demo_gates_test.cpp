@@ -3,15 +3,12 @@
 // platform: what a run takes while recorded comes back, in the same order, when
 // the demo is played, whatever the live input says.
 #include "assets/file_bytes.h"
-#include "common/calendar_clock.h"
 #include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
 #include "display/display_modes.h"
-#include "display/window_system.h"
-#include "game/millisecond_clock.h"
 #include "tests/demo/demo_files.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,35 +27,27 @@ namespace {
 using Kind = ws::WindowMessage::Kind;
 
 // The platform the layer stands in front of.
-struct FakePlatform {
+class FakePlatform final : public OutsideWorld {
+public:
+    std::uint32_t Clock() override { return now; }
+    std::int64_t Calendar() override { return calendar; }
+    bool PeekMessage(ws::WindowMessage &message) override
+    {
+        if (queue.empty())
+            return false;
+        message = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return answer; }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return now; }
+
     std::deque<ws::WindowMessage> queue;
     std::uint32_t now = 0;
     std::int64_t calendar = 0;
     bool answer = false;
 };
-FakePlatform Platform;
-
-bool FakePeek(ws::WindowMessage &message)
-{
-    if (Platform.queue.empty())
-        return false;
-    message = Platform.queue.front();
-    Platform.queue.pop_front();
-    return true;
-}
-std::uint32_t FakeClock() { return Platform.now; }
-std::int64_t FakeCalendar() { return Platform.calendar; }
-bool FakeYesNo(const char *, const char *, ws::MessageIcon) { return Platform.answer; }
-
-OutsideCalls FakeCalls()
-{
-    OutsideCalls calls;
-    calls.clock = FakeClock;
-    calls.calendar = FakeCalendar;
-    calls.peekMessage = FakePeek;
-    calls.yesNo = FakeYesNo;
-    return calls;
-}
 
 ws::WindowMessage Key(Kind kind, int key)
 {
@@ -97,55 +89,55 @@ class DemoGates : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Platform = FakePlatform{};
-        Outside = OutsideGate{};
         path = ::testing::TempDir() + "gates.demo";
         std::remove(path.c_str());  // a recording never replaces a file
     }
-    void TearDown() override { Outside = OutsideGate{}; }
 
     // Stands the playback of `bytes` in the gate, as the entry point does.
     void Play(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options)
     {
-        Outside = OutsideGate{};
-        Outside.calls = StartPlayback(bytes, options, FakeCalls());
+        opening.reset();
+        playback.emplace(bytes, options, platform);
+        opening.emplace(*playback);
     }
     PlaybackResult Finish(DemoSummary summary)
     {
-        Outside.calls = OutsideCalls{};
-        return FinishPlayback(summary);
+        opening.reset();
+        return playback->Finish(summary);
     }
     bool StartRecorder(const DemoSettings &settings = DefaultDemoSettings())
     {
         std::string problem;
-        const bool started = StartRecording(path, settings, FakeCalls(), Outside.calls, problem);
-        EXPECT_TRUE(started) << problem;
-        return started;
+        recorder = Recorder::Start(path, settings, platform, problem);
+        EXPECT_TRUE(recorder) << problem;
+        if (recorder)
+            opening.emplace(*recorder);
+        return recorder != nullptr;
     }
     bool FinishRecorder(DemoSummary summary)
     {
-        Outside.calls = OutsideCalls{};
-        return FinishRecording(summary);
+        opening.reset();
+        return recorder->Finish(summary);
     }
 
     // Records TakeARun over a platform that gives its own values, and checks
     // the file it leaves.
     std::vector<std::uint8_t> Record(std::vector<std::string> &taken)
     {
-        Platform.now = 5000;
-        Platform.calendar = 1765650000;
-        Platform.answer = true;
+        platform.now = 5000;
+        platform.calendar = 1765650000;
+        platform.answer = true;
         StartRecorder();
-        taken = TakeARun([](int frame) {
-            Platform.now += 16 + static_cast<std::uint32_t>(frame);
+        taken = TakeARun([this](int frame) {
+            platform.now += 16 + static_cast<std::uint32_t>(frame);
             if (frame == 0)
-                Platform.queue.push_back(Key(Kind::KeyDown, VkF4));
+                platform.queue.push_back(Key(Kind::KeyDown, VkF4));
             if (frame == 2) {
-                Platform.queue.push_back(Key(Kind::KeyUp, VkF4));
-                Platform.queue.push_back(Key(Kind::KeyDown, VkSpace));
+                platform.queue.push_back(Key(Kind::KeyUp, VkF4));
+                platform.queue.push_back(Key(Kind::KeyDown, VkSpace));
             }
         });
-        const RunTally tally = Outside.tally;
+        const RunTally tally = GateTally();
         EXPECT_TRUE(FinishRecorder({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
         auto bytes = ReadFileBytes(path.c_str());
         EXPECT_TRUE(bytes.has_value());
@@ -154,18 +146,24 @@ protected:
         return *bytes;
     }
 
+    // Live input a playback must not let through.
+    std::function<void(int frame)> LiveNoise()
+    {
+        return [this](int frame) {
+            platform.now = 999999;
+            platform.calendar = 1;
+            platform.answer = false;
+            platform.queue.push_back(Key(Kind::KeyDown, VkW));
+            platform.queue.push_back(Key(Kind::KeyUp, 'A' + frame));
+        };
+    }
+
+    FakePlatform platform;
+    std::unique_ptr<Recorder> recorder;
+    std::optional<Playback> playback;
+    std::optional<GateOpening> opening;  // last: it leaves the gate first
     std::string path;
 };
-
-// Live input a playback must not let through.
-void LiveNoise(int frame)
-{
-    Platform.now = 999999;
-    Platform.calendar = 1;
-    Platform.answer = false;
-    Platform.queue.push_back(Key(Kind::KeyDown, VkW));
-    Platform.queue.push_back(Key(Kind::KeyUp, 'A' + frame));
-}
 
 TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
 {
@@ -175,9 +173,9 @@ TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
     EXPECT_EQ(recorded[1], "seed 1765650000");
 
     Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
-    const std::vector<std::string> played = TakeARun(LiveNoise);
-    EXPECT_EQ(Outside.tally.frames, 4u);
-    const PlaybackResult result = Finish({7, Ending::Lost, 4, Outside.tally.GameMilliseconds()});
+    const std::vector<std::string> played = TakeARun(LiveNoise());
+    EXPECT_EQ(GateTally().frames, 4u);
+    const PlaybackResult result = Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()});
     EXPECT_EQ(played, recorded);
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_FALSE(result.stopped);
@@ -221,14 +219,14 @@ TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
     const std::vector<std::uint8_t> bytes = Record(recorded);
     for (const ws::WindowMessage stop : {Key(Kind::KeyDown, VkEscape), ws::WindowMessage{Kind::Close}}) {
         Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
-        const std::vector<std::string> played = TakeARun([stop](int frame) {
+        const std::vector<std::string> played = TakeARun([this, stop](int frame) {
             if (frame == 2)
-                Platform.queue.push_back(stop);
+                platform.queue.push_back(stop);
         });
-        const PlaybackResult result = Finish({0, Ending::Quit, Outside.tally.frames, 0});
+        const PlaybackResult result = Finish({0, Ending::Quit, GateTally().frames, 0});
         EXPECT_TRUE(result.stopped);
         EXPECT_EQ(result.outOfStep, "");
-        EXPECT_EQ(Outside.tally.frames, 2u);
+        EXPECT_EQ(GateTally().frames, 2u);
         EXPECT_EQ(played.back(), "message " + std::to_string(static_cast<int>(Kind::Quit)) + " 0");
     }
 }
@@ -258,8 +256,8 @@ TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
     Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
-    TakeARun(LiveNoise);
-    const PlaybackResult result = Finish({8, Ending::Won, 4, Outside.tally.GameMilliseconds()});
+    TakeARun(LiveNoise());
+    const PlaybackResult result = Finish({8, Ending::Won, 4, GateTally().GameMilliseconds()});
     EXPECT_EQ(result.outOfStep.rfind("the playback ended otherwise than the recording, which ended with \"demo: "
                                      "score 7, lost, 4 frames",
                                      0),
@@ -294,8 +292,8 @@ TEST_F(DemoGates, FrameTimesAreKeptOnlyAsFastAsItCan)
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
     Play(bytes, PlaybackOptions{Pace::RealTime, {}});
-    EXPECT_EQ(TakeARun(LiveNoise), recorded);
-    const PlaybackResult result = Finish({7, Ending::Lost, 4, Outside.tally.GameMilliseconds()});
+    EXPECT_EQ(TakeARun(LiveNoise()), recorded);
+    const PlaybackResult result = Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()});
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_TRUE(result.frameSeconds.empty());
 }
@@ -309,7 +307,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
         w.Clock(3600001);
     });
     Play(bytes, PlaybackOptions{Pace::RealTime, {}});
-    Platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
+    platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(SystemMilliseconds(), 0u);
     EXPECT_EQ(SystemMilliseconds(), 3600000u);
@@ -349,8 +347,8 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
         SystemMilliseconds();
     }
     EXPECT_EQ(keys, 257u);  // frame 256's key came before its checkpoint, its frame after
-    EXPECT_EQ(Outside.tally.frames, 256u);
-    const PlaybackResult result = Finish({0, Ending::Quit, 256, Outside.tally.GameMilliseconds()});
+    EXPECT_EQ(GateTally().frames, 256u);
+    const PlaybackResult result = Finish({0, Ending::Quit, 256, GateTally().GameMilliseconds()});
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_TRUE(result.cut);
     EXPECT_FALSE(result.stopped);

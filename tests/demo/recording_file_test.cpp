@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The recording's file: never written over, told at once when it cannot be
 // written, and whole up to any cut.
-#include "common/calendar_clock.h"
 #include "common/outside_gate.h"
 #include "common/write_signals.h"
 #include "demo/demo_reader.h"
 #include "demo/recorder.h"
-#include "display/window_system.h"
-#include "game/millisecond_clock.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/child_process.h"
 #include "tests/world/bmp_reader.h"
@@ -19,6 +16,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,38 +26,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::uint32_t Now = 0;
-std::uint32_t RunningClock() { return Now += 7; }
-std::int64_t FixedCalendar() { return 1765650000; }
-// Every fourth poll finds a key waiting; the others find the queue empty and
-// so run a frame.
-bool SomeKeys(ws::WindowMessage &message)
-{
-    static unsigned polls = 0;
-    if (++polls % 4 != 0)
-        return false;
-    message = ws::WindowMessage{ws::WindowMessage::Kind::KeyDown};
-    message.key = 'W';
-    return true;
-}
-bool AnswerYes(const char *, const char *, ws::MessageIcon) { return true; }
+// The platform the recorder passes on: a clock that runs 7 ms a reading,
+// and a key waiting at every fourth poll (the others find the queue empty
+// and so run a frame).
+class Live final : public OutsideWorld {
+public:
+    std::uint32_t Clock() override { return now_ += 7; }
+    std::int64_t Calendar() override { return 1765650000; }
+    bool PeekMessage(ws::WindowMessage &message) override
+    {
+        if (++polls_ % 4 != 0)
+            return false;
+        message = ws::WindowMessage{ws::WindowMessage::Kind::KeyDown};
+        message.key = 'W';
+        return true;
+    }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return now_; }
 
-// The platform the recorder passes on.
-OutsideCalls Live()
-{
-    OutsideCalls calls;
-    calls.clock = RunningClock;
-    calls.calendar = FixedCalendar;
-    calls.peekMessage = SomeKeys;
-    calls.yesNo = AnswerYes;
-    return calls;
-}
-
-// Puts the recorder in the gate, as the entry point does.
-bool StartRecording(const std::string &path, std::string &problem)
-{
-    return StartRecording(path, DefaultDemoSettings(), Live(), Outside.calls, problem);
-}
+private:
+    std::uint32_t now_ = 0;
+    unsigned polls_ = 0;
+};
 
 // The game's side of one frame: messages until the queue is empty, the frame
 // start, and two clock readings in it.
@@ -74,15 +64,27 @@ void RunFrame()
 
 class RecordingFile : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { runPath = runFolder.Path() + "/run.demo"; }
+
+    // Puts the recorder in the gate, as the entry point does.
+    bool StartRecording(const std::string &path, std::string &problem)
     {
-        Outside = OutsideGate{};
-        runPath = runFolder.Path() + "/run.demo";
+        recorder = Recorder::Start(path, DefaultDemoSettings(), live, problem);
+        if (recorder)
+            opening.emplace(*recorder);
+        return recorder != nullptr;
     }
-    void TearDown() override { Outside = OutsideGate{}; }
+    bool FinishRecording(const DemoSummary &summary)
+    {
+        opening.reset();
+        return recorder->Finish(summary);
+    }
 
     TempDir runFolder;
     std::string runPath;
+    Live live;
+    std::unique_ptr<Recorder> recorder;
+    std::optional<GateOpening> opening;
 };
 
 // Whatever stands at the name stays as it is, and the run is not recorded.
@@ -113,7 +115,7 @@ TEST_F(RecordingFile, WhateverStandsAtTheNameIsLeftAndTheRecordingRefused)
         std::string problem;
         EXPECT_FALSE(StartRecording(path, problem));
         EXPECT_EQ(problem, "already exists and is left as it is");
-        EXPECT_EQ(Outside.calls.clock, nullptr);  // the gate was not taken
+        EXPECT_EQ(recorder, nullptr);  // nothing to stand in the gate
         EXPECT_EQ(ReadWholeFile(kept), keep);
         EXPECT_FALSE(fs::exists(path + ".target"));
     }
@@ -134,9 +136,9 @@ TEST_F(RecordingFile, AWriteFailureIsToldAtOnceAndOnceAndTheGameGoesOn)
             return 99;
         for (int frame = 0; frame < Frames; ++frame) {
             RunFrame();
-            std::fprintf(stderr, "after frame %u\n", Outside.tally.frames);
+            std::fprintf(stderr, "after frame %u\n", GateTally().frames);
         }
-        const bool whole = FinishRecording({0, Ending::Quit, Outside.tally.frames, 0});
+        const bool whole = FinishRecording({0, Ending::Quit, GateTally().frames, 0});
         std::fprintf(stderr, "finished %s\n", whole ? "whole" : "not whole");
         return 0;
     });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "common/outside_gate.h"
 #include "display/display.h"
 #include "display/render_state.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/live_world.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -30,11 +30,15 @@ void RecordOk(const char *text, const char *caption, ws::MessageIcon icon)
     shown.push_back({text, caption, icon});
 }
 
-bool RecordYesNo(const char *text, const char *caption, ws::MessageIcon icon)
-{
-    shown.push_back({text, caption, icon});
-    return answer;
-}
+// The platform, with Yes/No boxes recorded and answered.
+class BoxRecordingWorld final : public LiveWorld {
+public:
+    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
+    {
+        shown.push_back({text, caption, icon});
+        return answer;
+    }
+};
 
 // The cursor counter is process-wide: tests compare against their own start.
 int CursorCount()
@@ -54,7 +58,6 @@ protected:
         shown.clear();
         answer = true;
         DisplayMessages.ok = RecordOk;
-        Outside.calls.yesNo = RecordYesNo;
         DisplayMode = DisplayModeState{};
         PixelRequest = PixelFormatRequest{};
         OnWindowCreated = nullptr;
@@ -63,9 +66,11 @@ protected:
     {
         CloseGameWindow();
         DisplayMessages = DisplayMessageBoxes{};
-        Outside.calls = OutsideCalls{};
         OnWindowCreated = nullptr;
     }
+
+    BoxRecordingWorld world;
+    GateOpening opening{world};
 };
 
 TEST_F(DisplayTest, AnOpenedWindowHasTheFixedRenderStateAndTheGameProjection)
@@ -155,7 +160,8 @@ TEST(WindowSystemStart, WithoutAReachableDisplayNoWindowOpens)
             setenv("DISPLAY", ":65000", 1);  // no server there
             shown.clear();
             DisplayMessages.ok = RecordOk;
-            Outside.calls.yesNo = RecordYesNo;
+            BoxRecordingWorld world;
+            const GateOpening opening(world);
             const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
             const bool told = !shown.empty() && shown[0].text == "Failed To Register The Window Class";
             std::exit(!opened && told ? 0 : 1);
@@ -230,6 +236,7 @@ bool AnswerRealBox(const char *key)
 
 TEST(WindowSystemMessageBox, ReturnAnswersYesAndEscapeAnswersNo)
 {
+    const LiveGate gate;
     EXPECT_TRUE(AnswerRealBox("Return"));
     EXPECT_FALSE(AnswerRealBox("Escape"));
 }

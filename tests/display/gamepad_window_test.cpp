@@ -2,7 +2,6 @@
 // Game pads against the real window-system stand-in: SDL's virtual joysticks
 // plugged in, pressed and pulled out, their messages handed to the game's
 // window procedure as the frame loop would.
-#include "common/calendar_clock.h"
 #include "common/held_actions.h"
 #include "common/outside_gate.h"
 #include "common/virtual_keys.h"
@@ -10,23 +9,28 @@
 #include "demo/demo_writer.h"
 #include "demo/playback.h"
 #include "display/window_system.h"
-#include "game/millisecond_clock.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/window_procedure.h"
+#include "tests/support/live_world.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using Kind = ws::WindowMessage::Kind;
 
-std::uint32_t clockMs = 1000;
-std::uint32_t TestClock() { return clockMs; }
+// The platform with the pads' clock set by the test.
+class PadClockWorld final : public LiveWorld {
+public:
+    std::uint32_t PadClock() override { return clockMs; }
+    std::uint32_t clockMs = 1000;
+};
 
 // One virtual pad with every standard button and axis.
 struct VirtualPad {
@@ -109,10 +113,11 @@ double looked = 0;
 
 class GamepadWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(ws::RegisterWindowClass()); }
-    static void TearDownTestSuite() { ws::UnregisterWindowClass(); }
     void SetUp() override
     {
+        // Registered for each test, with the test's world in the gate: pads
+        // are looked for from the first registration on, timed by its clock.
+        ASSERT_TRUE(ws::RegisterWindowClass());
         Input = InputState{};
         Input.ResetKeyMap();
         Input.ClearHeldActions();
@@ -123,7 +128,6 @@ protected:
         };
         ws::SetPadFeel(ws::PadFeel{});
         ws::SetPadActions(ws::DefaultPadActions);
-        Outside.calls.padClock = TestClock;
         Drain();
         // The first Look after the clock changed hands spans the change.
         turned = looked = 0;
@@ -131,8 +135,11 @@ protected:
     void TearDown() override
     {
         MouseLook = nullptr;
-        Outside = OutsideGate{};
+        ws::UnregisterWindowClass();
     }
+
+    PadClockWorld world;
+    GateOpening opening{world};
 };
 
 ActionEvents Only(Kind kind, ActionCode action)
@@ -249,7 +256,7 @@ TEST_F(GamepadWindowTest, TheRightStickTurnsByDeflectionAndTime)
         pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, c.y);
         Drain();
         turned = looked = 0;
-        clockMs += c.ms;
+        world.clockMs += c.ms;
         const std::vector<ws::WindowMessage> messages = Drain();
         EXPECT_NEAR(turned, c.turn, 0.01) << c.x << "," << c.y;
         EXPECT_NEAR(looked, c.look, 0.01) << c.x << "," << c.y;
@@ -271,7 +278,7 @@ TEST_F(GamepadWindowTest, UnpluggingReleasesEverythingHeld)
     Drain();
     EXPECT_FALSE(AnyHeld());
     turned = 0;
-    clockMs += 500;
+    world.clockMs += 500;
     Drain();
     EXPECT_EQ(turned, 0.0);
 }
@@ -292,7 +299,7 @@ TEST_F(GamepadWindowTest, EveryPadActsAndAnActionEndsWithItsLastHolder)
     second.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
     Drain();
     turned = 0;
-    clockMs += 1000;
+    world.clockMs += 1000;
     Drain();
     EXPECT_NEAR(turned, 180.0, 0.01);
 }
@@ -364,22 +371,20 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
-    OutsideCalls live;
-    live.peekMessage = ws::PlatformPeekWindowMessage;
-    live.padClock = TestClock;
-    Outside.calls = StartPlayback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}}, live);
+    Playback playback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}}, world);
+    std::optional<GateOpening> playing(std::in_place, playback);
     std::vector<std::uint32_t> readings = {SystemMilliseconds(), SystemMilliseconds(), SystemMilliseconds()};
     CalendarSeconds();
     for (int frame = 0; frame < 3; ++frame) {
-        clockMs += 16;  // the stick turns on through every frame
+        world.clockMs += 16;  // the stick turns on through every frame
         ws::WindowMessage message;
         while (ws::PeekWindowMessage(message))
             ASSERT_NE(message.kind, Kind::Quit);
         FrameStarts();
         readings.push_back(SystemMilliseconds());
     }
-    Outside.calls = OutsideCalls{};
-    const PlaybackResult result = FinishPlayback({0, Ending::Quit, 3, 51});
+    playing.reset();
+    const PlaybackResult result = playback.Finish({0, Ending::Quit, 3, 51});
     EXPECT_EQ(result.outOfStep, "");
     EXPECT_EQ(readings, (std::vector<std::uint32_t>{5000, 5000, 5001, 5017, 5034, 5051}));
     EXPECT_EQ(turned, 0.0);  // the live stick reached nothing

@@ -5,6 +5,7 @@
 #include "display/key_names.h"
 #include "common/virtual_keys.h"
 #include "display/window_system.h"
+#include "tests/support/live_world.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ std::vector<ws::WindowMessage> Drain()
 
 TEST(KeyNamesWindow, EachNamedKeyArrivesWithTheCodeItsNameGives)
 {
+    const LiveGate gate;
     ASSERT_TRUE(ws::RegisterWindowClass());
     Drain();
     for (const std::string &name : AllNames()) {

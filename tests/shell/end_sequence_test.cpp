@@ -90,23 +90,37 @@ TEST(CreditsPacing, StepsOnePixelPerMoreThanTwoAndAHalfMilliseconds)
     EXPECT_EQ(steps, 1180);
 }
 
-// What the window system says after the pass the test names; nothing else.
 struct TimedMessage {
     int pass;
     ws::WindowMessage message;
 };
-std::vector<TimedMessage> Told;
-int Pass = 0;
-bool ToldMessage(ws::WindowMessage &message)
-{
-    for (auto at = Told.begin(); at != Told.end(); ++at)
-        if (at->pass <= Pass) {
-            message = at->message;
-            Told.erase(at);
-            return true;
-        }
-    return false;
-}
+
+// The window system saying each message after the pass it names; nothing
+// else comes from outside.
+class ToldWorld final : public OutsideWorld {
+public:
+    explicit ToldWorld(std::vector<TimedMessage> told) : told_(std::move(told)) {}
+    int pass = 0;
+
+    std::uint32_t Clock() override { return 0; }
+    std::int64_t Calendar() override { return 0; }
+    bool PeekMessage(ws::WindowMessage &message) override
+    {
+        for (auto at = told_.begin(); at != told_.end(); ++at)
+            if (at->pass <= pass) {
+                message = at->message;
+                told_.erase(at);
+                return true;
+            }
+        return false;
+    }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return 0; }
+
+private:
+    std::vector<TimedMessage> told_;
+};
 
 ws::WindowMessage Message(ws::WindowMessage::Kind kind, int key = 0)
 {
@@ -139,20 +153,17 @@ TEST(CreditsScroll, EndsOnlyOnACloseOrAQuit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Told = c.told;
-        Pass = 0;
-        Outside = OutsideGate{};
-        Outside.calls.peekMessage = ToldMessage;
+        ToldWorld world(c.told);
+        const GateOpening opening(world);
         FakeNow = 0;
         Stopwatch pace(FakeClock);
         int lastRow = 0;
         const bool ended = ScrollCredits(pace, [&](int creditsY) {
             FakeNow += 3;
-            ++Pass;
+            ++world.pass;
             lastRow = creditsY;
         });
-        Outside = OutsideGate{};
-        EXPECT_EQ(Pass, c.passes);
+        EXPECT_EQ(world.pass, c.passes);
         EXPECT_EQ(ended, c.passes < 1181);
         EXPECT_EQ(lastRow, c.passes < 1181 ? CreditsStartY - c.passes + 1 : CreditsEndY);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/game_flags.h"
 #include "common/held_actions.h"
+#include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "shell/action_router.h"
 #include "shell/frame_loop.h"
@@ -8,6 +9,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// No window: no message ever waits, and a frame starts whenever the loop asks.
+class NoWindowWorld final : public OutsideWorld {
+public:
+    std::uint32_t Clock() override { return 0; }
+    std::int64_t Calendar() override { return 0; }
+    bool PeekMessage(ws::WindowMessage &) override { return false; }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return 0; }
+};
 
 class RouterTest : public ::testing::Test {
 protected:
@@ -18,6 +30,9 @@ protected:
         Input.ClearHeldActions();
         Flags = GameFlags{};
     }
+
+    NoWindowWorld world;
+    GateOpening opening{world};
 };
 
 TEST_F(RouterTest, QuitIsOneShotAndStopsTheLoop)

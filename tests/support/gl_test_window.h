@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "tests/support/live_world.h"
 
 // A windowed game window with a current GL context for tests that draw: it
 // goes through the same opening path as the game (fixed render state and
-// perspective projection included) and closes in the destructor.
+// perspective projection included) and closes in the destructor. The
+// platform stands in the outside gate while it lives, as in play.
 struct GlTestWindow {
     explicit GlTestWindow(int width = 256, int height = 256);
     ~GlTestWindow();
     GlTestWindow(const GlTestWindow &) = delete;
     GlTestWindow &operator=(const GlTestWindow &) = delete;
 
+    LiveGate gate;
     bool opened = false;
 };

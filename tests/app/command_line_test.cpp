@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include "common/build_config.h"
 

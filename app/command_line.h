@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "shell/game_options.h"
+
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 
 // The command line, read once by main before anything else starts. Pure
 // logic: no window, sound or file is touched here.
 
-// What the player asked the game to do differently. Every field defaults to
-// the game as it is without options.
-struct LaunchOptions {
-    bool windowed = false;   // --windowed: open in a window, as F3 leaves it
-    std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
+// The game's own options and the run's: which demo to record or play. Every
+// field defaults to the game as it is without options.
+struct LaunchOptions : GameOptions {
     // At most one of the three demo options; each names a demo file, empty: none.
     std::string recordDemo;  // --record FILE: play normally and write the game to FILE as it goes
     std::string playDemo;    // --play FILE: play FILE back in real time
     std::string timeDemo;    // --timedemo FILE: play FILE back as fast as possible and report the frame rates
-    // --resolution WxH: the row of the resolution table the game starts in; none: the usual one.
-    std::optional<int> resolutionRow;
     // --screenshots-at N[,N...] (with --play or --timedemo): frames, 0 the
     // first, whose pictures are written as "ScreenShot-N.bmp".
     std::set<std::uint32_t> screenshotFrames;

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+#include <optional>
+#include <string>
+
+// What the player asked the game itself to do differently. Every field
+// defaults to the game as it is without options.
+struct GameOptions {
+    bool windowed = false;   // --windowed: open in a window, as F3 leaves it
+    std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
+    // --resolution WxH: the row of the resolution table the game starts in; none: the usual one.
+    std::optional<int> resolutionRow;
+};

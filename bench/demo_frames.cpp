@@ -2,7 +2,6 @@
 #include "bench/demo_frames.h"
 
 #include "app/recorded_settings.h"
-#include "assets/file_bytes.h"
 #include "assets/sound_catalogue.h"
 #include "bench/reference_frames.h"
 #include "common/data_files.h"
@@ -149,17 +148,4 @@ std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes)
     while (cursor.Next(record))
         frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
     return frames;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadDemoFile(const std::string &path, std::string &problem)
-{
-    auto bytes = ReadFileBytes(path.c_str());
-    if (!bytes) {
-        problem = path + " cannot be read";
-        return std::nullopt;
-    }
-    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration);
-    if (!problem.empty())
-        return std::nullopt;
-    return bytes;
 }

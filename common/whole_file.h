@@ -17,11 +17,20 @@ struct ByteSpan {
 
 // Writes `parts`, one after another, to a new temporary file in the folder of
 // `path`, checks every write, the sync and the close, then renames the file
-// over `path`. Refused when anything but a regular file stands at `path` (a
-// link, a folder, a FIFO): that stays as it is. On any failure the old file
-// stays and no temporary file is left. The new file has mode 0644 under the
-// umask.
-std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> &parts);
+// over `path` and stores the folder. The temporary file has no name until it
+// is whole (where the file system allows), and temporary files that killed
+// writers left beside `path` are removed first, so a kill at any moment
+// leaves none for good. Refused when anything but a regular file stands at
+// `path` (a link, a folder, a FIFO), or a file without write permission:
+// that stays as it is. On any failure the old file stays and no temporary
+// file is left. The new file has mode 0644 under the umask.
+// What a write does with a regular file already at its name.
+enum class AtTheName {
+    Replace,  // the new file takes its place
+    Keep      // it is left as it is and the write refused: only new files are made
+};
+std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> &parts,
+                           AtTheName atTheName = AtTheName::Replace);
 
 // Creates `path` for writing only when nothing at all stands there (not even
 // a dangling link), mode 0644 under the umask; the descriptor is closed on

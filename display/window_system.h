@@ -93,4 +93,11 @@ int ShowCursor(bool show);
 // (platform_outside.h).
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
+
+// Sleeps until the platform has a message waiting (it is left in the queue)
+// or `milliseconds` have passed; returns at once when one waits already or
+// there is no window system. The frame loop waits so while no frame runs,
+// instead of asking the queue again at once. It takes nothing from outside,
+// so it is no call of the outside gate.
+void WaitForWindowMessage(int milliseconds);
 }  // namespace ws

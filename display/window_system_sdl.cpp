@@ -34,6 +34,7 @@ struct Platform {
     // pad's key-up is never lost with the old window's events.
     std::deque<WindowMessage> padPending;
     bool lookTaken = false;  // the pads' Look for the coming frame went out
+    bool minimised = false;  // as the last activation message handed out said
 };
 
 Platform &SdlState()
@@ -262,6 +263,8 @@ bool TakeMessage(WindowMessage &message)
             // Clamped here, at the edge, so play and a recording take the same values.
             message = ClampToGate(queue->front());
             queue->pop_front();
+            if (message.kind == WindowMessage::Kind::Activate)
+                p.minimised = message.minimised;
             return true;
         }
     }
@@ -272,8 +275,9 @@ bool TakeMessage(WindowMessage &message)
         return true;
     }
     // The queue is empty, so a frame comes next: the sticks' turning since
-    // the last frame goes first, once.
-    if (!p.lookTaken && video && pads::Look(message)) {
+    // the last frame goes first, once. Minimised, no frame comes, and the
+    // turning is dropped.
+    if (!p.lookTaken && video && pads::Look(message) && !p.minimised) {
         p.lookTaken = true;
         return true;
     }
@@ -282,6 +286,13 @@ bool TakeMessage(WindowMessage &message)
 }
 
 }  // namespace
+
+void WaitForWindowMessage(int milliseconds)
+{
+    const Platform &p = SdlState();
+    if (p.pending.empty() && p.padPending.empty() && !p.quitPosted && SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+}
 
 void PostQuitMessage()
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "common/outside_gate.h"
 #include "demo/crc32.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_writer.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,9 +22,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ws::WindowMessage::Kind;
 
-std::string Check(const Bytes &bytes)
+std::string Check(const Bytes &bytes, DemoConfiguration configuration = BuiltConfiguration)
 {
-    return CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration);
+    DemoExtent extent;
+    return CheckDemo(bytes.data(), bytes.size(), configuration, extent);
 }
 
 // The records after the settings record.
@@ -54,7 +57,7 @@ void ExpectEveryCut(const Bytes &whole, std::size_t from, std::size_t to,
     for (std::size_t size = from; size < to; ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
         DemoExtent extent;
-        const std::string problem = CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &extent);
+        const std::string problem = CheckDemo(cut.data(), cut.size(), BuiltConfiguration, extent);
         std::uint32_t reached = 0;
         while (reached < checkpointEnds.size() && checkpointEnds[reached] <= size)
             ++reached;
@@ -80,7 +83,7 @@ void ExpectEveryChangedByte(const Bytes &bytes, std::size_t refusedBefore,
         Bytes changed = bytes;
         changed[at] ^= 0x10;
         DemoExtent extent;
-        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
+        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, extent);
         if (at < refusedBefore) {
             EXPECT_NE(problem, "") << "byte " << at;
         } else if (problem.empty()) {
@@ -303,7 +306,7 @@ TEST(DemoFile, ARealVersion1RecordingIsReadAsItWasWritten)
     const Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_GT(bytes.size(), DemoHeaderSize) << VANTREL_TEST_GOLDEN_DEMO;
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), DemoConfiguration::Current, &extent), "");
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), DemoConfiguration::Current, extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, bytes.size());
     EXPECT_TRUE(RecordedSettings(bytes.data(), bytes.size()) == DefaultDemoSettings());
@@ -382,12 +385,12 @@ TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
 {
     const Bytes current = SmallDemo(DemoConfiguration::Current);
     const Bytes release = SmallDemo(DemoConfiguration::Release10);
-    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Current), "");
-    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Release10), "");
-    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Release10),
+    EXPECT_EQ(Check(current, DemoConfiguration::Current), "");
+    EXPECT_EQ(Check(release, DemoConfiguration::Release10), "");
+    EXPECT_EQ(Check(current, DemoConfiguration::Release10),
               "was recorded by the current configuration and plays only there; this is the optimised "
               "configuration");
-    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Current),
+    EXPECT_EQ(Check(release, DemoConfiguration::Current),
               "was recorded by the optimised configuration and plays only there; this is the current "
               "configuration");
 }
@@ -432,7 +435,7 @@ TEST(DemoFile, AcceptsTheLimitsOfARealRun)
     w.Settings(DefaultDemoSettings());
     w.Clock(7);
     w.Clock(7 + DemoMaxClockStep);  // a day minimised
-    w.Message(0, DemoMessage(Kind::Size, DemoMaxWindowSide, DemoMaxWindowSide));
+    w.Message(0, DemoMessage(Kind::Size, ws::MaxWindowSide, ws::MaxWindowSide));
     w.Message(0, DemoMessage(Kind::Activate, 1));
     w.Message(0, DemoMessage(Kind::Activate, 0));
     w.Frame();
@@ -445,7 +448,7 @@ TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
     const Bytes one = Version1Of(SmallDemo());
     EXPECT_EQ(Check(one), "");
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, &extent), "");
+    ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, one.size());
     // Cut, it is refused wherever it is cut; a checkpoint is no record it knows.
@@ -500,12 +503,12 @@ TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
 {
     const Bytes cut = CutRecording(DemoCheckpointFrames + 40);
     DemoExtent whole;
-    ASSERT_EQ(CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &whole), "");
+    ASSERT_EQ(CheckDemo(cut.data(), cut.size(), BuiltConfiguration, whole), "");
     ExpectEveryChangedByte(cut, whole.playable, [&](std::size_t) { return whole.playable; });
     // Torn records between two checkpoints: the second shows it is damage.
     const Bytes two = CutRecording(2 * DemoCheckpointFrames + 1);
     DemoExtent first;
-    ASSERT_EQ(CheckDemo(two.data(), FirstWrittenRecord + 5684, BuiltConfiguration, &first), "");
+    ASSERT_EQ(CheckDemo(two.data(), FirstWrittenRecord + 5684, BuiltConfiguration, first), "");
     for (const std::size_t at : {first.playable, first.playable + 1, first.playable + 8}) {  // tags
         Bytes torn = two;
         torn[at] = 0;
@@ -515,11 +518,11 @@ TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
     // never played.
     Bytes hostile = CutRecording(DemoCheckpointFrames + 1);
     DemoExtent before;
-    ASSERT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &before), "");
+    ASSERT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, before), "");
     for (const std::uint8_t byte : Bytes{'C', 1, 0, 0, 0, 1, 0})  // a clock reading of 1 ms
         hostile.push_back(byte);
     DemoExtent after;
-    EXPECT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &after), "");
+    EXPECT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, after), "");
     EXPECT_EQ(after.playable, before.playable);
 }
 
@@ -538,7 +541,7 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     w.End({0, Ending::Quit, 3 * DemoCheckpointFrames, 0});
     const Bytes whole = w.Take();
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, &extent), "");
+    ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, whole.size());
     // A changed byte before the last checkpoint is refused. From there on it
@@ -552,3 +555,89 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
 }
 
 }  // namespace
+
+// A power cut can store later blocks of a recording before earlier ones, so
+// the file holds zeros where the earlier ones were, and may hold a later
+// checkpoint after them. Zeros past the last good checkpoint are the cut,
+// wherever in a record they begin; a lone zero byte is still damage (above).
+TEST(DemoFile, AHoleOfZerosAfterTheLastGoodCheckpointIsACut)
+{
+    const Bytes whole = CutRecording(2 * DemoCheckpointFrames + 40);
+    DemoExtent first;
+    ASSERT_EQ(CheckDemo(whole.data(), FirstWrittenRecord + 5684, BuiltConfiguration, first), "");
+    ASSERT_EQ(first.cutAfterFrame, DemoCheckpointFrames);
+    struct Case {
+        std::size_t from;  // after the first checkpoint
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {0, 4096},                       // from the checkpoint's end, past the next checkpoint
+        {3, 4096},                       // inside a record
+        {5, 64},                         // a short hole, the later checkpoint still after it
+        {300, 16},                       // the shortest hole
+        {0, whole.size() - first.playable},  // zeros to the end
+    };
+    for (const Case &c : cases) {
+        Bytes holed = whole;
+        const std::size_t end = std::min(holed.size(), first.playable + c.from + c.length);
+        std::fill(holed.begin() + static_cast<std::ptrdiff_t>(first.playable + c.from),
+                  holed.begin() + static_cast<std::ptrdiff_t>(end), 0);
+        DemoExtent extent;
+        EXPECT_EQ(CheckDemo(holed.data(), holed.size(), BuiltConfiguration, extent), "") << c.from << "+" << c.length;
+        EXPECT_TRUE(extent.cut);
+        EXPECT_EQ(extent.playable, first.playable) << c.from << "+" << c.length;
+        EXPECT_EQ(extent.cutAfterFrame, DemoCheckpointFrames);
+    }
+    // A short run of zeros at the very end is a cut too: the file's length
+    // was stored, its last page was not.
+    Bytes tail = whole;
+    std::fill(tail.end() - 5, tail.end(), 0);
+    DemoExtent extent;
+    EXPECT_EQ(CheckDemo(tail.data(), tail.size(), BuiltConfiguration, extent), "");
+    EXPECT_TRUE(extent.cut);
+    // Before the last good checkpoint, zeros are damage its checksum finds.
+    Bytes early = whole;
+    std::fill(early.begin() + static_cast<std::ptrdiff_t>(first.playable - 100),
+              early.begin() + static_cast<std::ptrdiff_t>(first.playable - 50), 0);
+    EXPECT_EQ(Check(early).rfind("is damaged", 0), 0u) << Check(early);
+}
+
+// Whatever the window system says, what the gate lets in a recording holds
+// and its reader plays: one limit for each number, on both sides.
+TEST(DemoFile, EveryMessageTheGateLetsInIsOneItsReaderTakes)
+{
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Tiny = std::numeric_limits<int>::min();
+    constexpr double Far = 1e300;
+    const auto look = [](double turn, double tilt) {
+        ws::WindowMessage message;
+        message.kind = Kind::Look;
+        message.turn = turn;
+        message.look = tilt;
+        return message;
+    };
+    const ws::WindowMessage live[] = {
+        DemoMessage(Kind::Size, 20000, 700),  // a window resized beyond GL's largest viewport
+        DemoMessage(Kind::Size, Huge, Huge),
+        DemoMessage(Kind::Size, Tiny, Tiny),
+        DemoMessage(Kind::MouseMove, Huge, Tiny),
+        DemoMessage(Kind::MouseMove, 70000, -70000),
+        look(Far, -Far),
+        look(-2000.0000004, 2000.0000004),
+        look(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()),
+    };
+    for (const ws::WindowMessage &message : live) {
+        const ws::WindowMessage gated = ClampToGate(message);
+        DemoWriter w(BuiltConfiguration);
+        w.Settings(DefaultDemoSettings());
+        w.Message(0, gated);
+        w.End({0, Ending::Quit, 0, 0});
+        const Bytes bytes = w.Take();
+        EXPECT_EQ(Check(bytes), "") << static_cast<int>(message.kind) << " " << message.width << " " << message.dx
+                                    << " " << message.turn;
+        const std::vector<DemoRecord> records = Records(bytes);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].message.width, gated.width);
+        EXPECT_EQ(records[0].message.dx, gated.dx);
+    }
+}

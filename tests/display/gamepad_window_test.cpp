@@ -432,7 +432,8 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
     }
     writer.End({0, Ending::Quit, 3, 5051 - 5000});
     const std::vector<std::uint8_t> bytes = writer.Take();
-    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration), "");
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent), "");
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);

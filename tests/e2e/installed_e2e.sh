@@ -69,7 +69,7 @@ code=0
 [ "$code" = 2 ] && grep -q -- --windowed "$WORK/usage.txt" || fail "an unknown option gave code $code, not 2 with the usage"
 
 # An ordinary user: root writes into read-only folders.
-id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PLAYER"
+as_other_user "$PLAYER"
 mkdir -p "$WORK/folder" "$WORK/home"
 chmod 555 "$WORK/folder"
 chown "$PLAYER:" "$WORK/home"
@@ -81,7 +81,7 @@ fi
 cat >"$WORK/as-player" <<SCRIPT
 #!/bin/sh
 cd "$WORK/folder" || exit 99
-exec setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --clear-groups \\
+exec ${AS_USER[*]} \\
   env -u XDG_DATA_HOME HOME="$WORK/home" XAUTHORITY="$WORK/home/.Xauthority" "$prefix/bin/vantrel" 2>"$WORK/stderr.txt"
 SCRIPT
 chmod 755 "$WORK/as-player"

@@ -84,6 +84,37 @@ own_display() {
   fail "no X server of our own would start"
 }
 
+# Running as root, makes the unprivileged user $1 when missing (two tests
+# starting together may both try; one of them makes it), lets every user
+# through $WORK, and sets AS_USER to the command that runs a program as that
+# user. As anyone else AS_USER stays empty: the test runs as itself.
+AS_USER=()
+as_other_user() {
+  [ "$(id -u)" = 0 ] || return 0
+  id -u "$1" >/dev/null 2>&1 ||
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$1" ||
+    id -u "$1" >/dev/null
+  chmod 711 "$WORK"
+  AS_USER=(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups)
+}
+
+# Copies the program $GAME, with the art and sounds beside it, into
+# $WORK/program and points GAME there, so the user of as_other_user can run
+# it wherever the build lies: a clone in a private folder (mode 0700, as
+# mktemp -d, /root and Debian's home folders make) is out of its reach.
+game_for_other_user() {
+  local from
+  from=$(dirname "$GAME")
+  mkdir -p "$WORK/program"
+  cp "$GAME" "$WORK/program/"
+  for data in art sounds; do
+    if [ -d "$from/$data" ]; then cp -r "$from/$data" "$WORK/program/"; fi
+  done
+  chmod -R a+rX "$WORK/program"
+  GAME=$WORK/program/$(basename "$GAME")
+  "${AS_USER[@]}" test -x "$GAME" || fail "the other user cannot run $GAME"
+}
+
 # Window id of the first top-level window whose title is exactly $1, or nothing.
 window_id() {
   xwininfo -root -tree | awk -v title="\"$1\":" '$2 == title || index($0, title) { print $1; exit }'

@@ -279,5 +279,5 @@ std::string UsageText()
 
 std::string VersionText()
 {
-    return std::string("Vantrel 1.0\nbuild configuration: ") + (IsRelease10 ? "1.0 release" : "current") + "\n";
+    return std::string("Vantrel 1.0\nbuild configuration: ") + (IsRelease10 ? "optimised" : "current") + "\n";
 }

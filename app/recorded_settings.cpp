@@ -42,3 +42,11 @@ bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, 
     settings.windowed = recorded.windowed;
     return true;
 }
+
+bool SettingsOfPlayback(const DemoSettings &recorded, Pace pace, PlayerSettings &settings, std::string &problem)
+{
+    if (!SettingsOfRecorded(recorded, settings, problem))
+        return false;
+    settings.vsync = pace == Pace::RealTime;
+    return true;
+}

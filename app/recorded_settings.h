@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "demo/demo_format.h"
+#include "demo/playback.h"
 #include "shell/settings.h"
 
 #include <string>
@@ -15,3 +16,8 @@ DemoSettings RecordedSettingsOf(const PlayerSettings &settings, bool windowed);
 // player's own file says. False, with `problem` set, when a value lies outside
 // what the settings file allows, which no recording can hold.
 bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, std::string &problem);
+
+// As SettingsOfRecorded, for a playback at `pace`: one as fast as the machine
+// allows is not held to the display's refresh (vsync off); one in real time
+// keeps the game's own vsync.
+bool SettingsOfPlayback(const DemoSettings &recorded, Pace pace, PlayerSettings &settings, std::string &problem);

@@ -3,10 +3,9 @@
 
 #include "app/recorded_settings.h"
 #include "app/video_run.h"
-#include "assets/file_bytes.h"
 #include "common/outside_gate.h"
 #include "common/system_folders.h"
-#include "demo/demo_reader.h"
+#include "demo/demo_file.h"
 #include "demo/demo_summary.h"
 #include "demo/frame_rates.h"
 #include "demo/playback.h"
@@ -15,9 +14,7 @@
 #include "shell/game_flow.h"
 #include "shell/settings_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -73,6 +70,10 @@ int Record(const std::string &path, const LaunchOptions &options)
     const RunOutcome outcome = RunThroughGate(*recorder, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
     const bool written = recorder->Finish(summary);
+    // A game that never started (no window opened) leaves no demo behind,
+    // so the same command can be given again.
+    if (outcome.exitCode != 0 && outcome.frames == 0)
+        std::remove(path.c_str());
     PrintLine(SummaryLine(summary));
     return written ? outcome.exitCode : Failed;  // the recorder told what went wrong when it did
 }
@@ -81,14 +82,12 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 {
     std::string problem;
     DemoExtent extent;
-    const auto bytes = ReadDemo(path, extent, problem);
+    const auto bytes = ReadPlayableDemo(path, extent, problem);
     PlayerSettings settings;
-    if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem)) {
+    if (!bytes || !SettingsOfPlayback(RecordedSettings(bytes->data(), bytes->size()), pace, settings, problem)) {
         Complain(path, problem);
         return Refused;
     }
-    // As fast as the machine allows means not held to the display's refresh.
-    settings.vsync = pace == Pace::RealTime;
     PlaybackOptions playback;
     playback.pace = pace;
     playback.screenshotFrames = options.screenshotFrames;
@@ -112,28 +111,6 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 }
 
 }  // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem)
-{
-    // Read once, a byte past the limit: a file that grows between a size
-    // check and the read cannot slip through.
-    errno = 0;
-    auto bytes = ReadRegularFileBytes(path.c_str(), DemoMaxFileSize + 1);
-    if (!bytes) {
-        // Opened but refused: a folder, a FIFO or a device.
-        problem = std::string("cannot be read: ") + (errno != 0 ? std::strerror(errno) : "not a regular file");
-        return std::nullopt;
-    }
-    if (bytes->size() > DemoMaxFileSize) {
-        problem = "is too large for a demo (more than " + std::to_string(DemoMaxFileSize) + " bytes)";
-        return std::nullopt;
-    }
-    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, &extent);
-    if (!problem.empty())
-        return std::nullopt;
-    bytes->resize(extent.playable);
-    return bytes;
-}
 
 RunMode ModeOf(const LaunchOptions &options)
 {

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "app/command_line.h"
-#include "demo/demo_reader.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 // The runs the program can make, each composed here above the game and the
 // demo code: each makes its stand-in for the outside gate (common/
@@ -28,11 +24,6 @@ enum class RunMode { Play, Record, Replay, Time, Export };
 
 // The mode the options ask for.
 RunMode ModeOf(const LaunchOptions &options);
-
-// The bytes of the demo at `path` that a playback may read (to the cut of a
-// cut one), with `extent` set; none, with `problem` worded to follow the
-// name, when the file cannot be read or played.
-std::optional<std::vector<std::uint8_t>> ReadDemo(const std::string &path, DemoExtent &extent, std::string &problem);
 
 // Returns the exit code: the game's own; 1 when a recording could not be
 // written whole or a playback went out of step; 2 when the file is refused

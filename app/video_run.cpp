@@ -8,6 +8,7 @@
 #include "common/outside_gate.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
+#include "demo/demo_file.h"
 #include "demo/demo_summary.h"
 #include "demo/demo_timing.h"
 #include "demo/playback.h"
@@ -55,7 +56,7 @@ int ExportVideo(const LaunchOptions &options)
         return Complain(name, "is not a kind of video the game makes: name it " + VideoKindList(), Refused);
     std::string problem;
     DemoExtent extent;
-    const auto bytes = ReadDemo(options.playDemo, extent, problem);
+    const auto bytes = ReadPlayableDemo(options.playDemo, extent, problem);
     PlayerSettings settings;
     if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem))
         return Complain(options.playDemo, problem, Refused);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "assets/bmp_image.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -39,10 +41,8 @@ BmpLoad LoadBmpImage(const char *path)
         return {};
     // A missing file is an expected case (the art may be incomplete): no message.
     const std::string found = LocateDataFile(path);
-    std::FILE *probe = std::fopen(found.c_str(), "r");
-    if (probe == nullptr)
+    if (access(found.c_str(), F_OK) != 0)
         return {};
-    std::fclose(probe);
 
     // The message names the file as the game does, wherever it was found.
     std::optional<std::vector<std::uint8_t>> bytes;

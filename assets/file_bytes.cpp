@@ -46,14 +46,6 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char *path, std::ui
 {
     if (path == nullptr)
         return std::nullopt;
-    const File file(std::fopen(path, "rb"), std::fclose);
-    if (!file)
-        return std::nullopt;
-    return ReadOpenFile(file.get(), maxBytes);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadRegularFileBytes(const char *path, std::uint64_t maxBytes)
-{
     // Opening a FIFO for reading would wait for a writer: open without
     // waiting, and look at what was opened before reading from it.
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);

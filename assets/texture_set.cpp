@@ -18,26 +18,33 @@ Texture WaterTexture;
 std::uint32_t BmpTextureNames[BmpTextureCount] = {};
 
 namespace {
-// A new texture holding `picture` and its mipmaps, at power-of-two sizes.
+// A new texture holding `picture` and its mipmaps, at power-of-two sizes;
+// its name is given only once its image is in GL. Without memory for the
+// scaled copy, or when GLU fails, `name` stays 0 and the texture binds as a
+// missing image does.
 void MakeMipmappedTexture(BmpImage picture, std::uint32_t &name)
 {
-    GLuint made = 0;
-    glGenTextures(1, &made);
-    name = made;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // Without memory for the scaled copy the texture stays without an image,
-    // as when GLU's own scaler runs out.
     const std::optional<BmpImage> image = AtPowersOfTwo(std::move(picture));
     if (!image)
         return;
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    glBindTexture(GL_TEXTURE_2D, made);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     // Packed 3-byte pixels: rows are a multiple of 4 bytes only for widths that are.
     const bool packedRows = (image->width * 3) % 4 != 0;
     if (packedRows)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_RGB, GL_UNSIGNED_BYTE, image->pixels.data());
+    const GLint built =
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_RGB, GL_UNSIGNED_BYTE, image->pixels.data());
     if (packedRows)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (built != 0) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &made);
+        return;
+    }
+    name = made;
 }
 }  // namespace
 

@@ -19,6 +19,9 @@ const char *HeaderReason(const std::uint8_t *bytes, std::size_t size)
 {
     if (size < 3)
         return "not a TGA image; save it as an uncompressed 24- or 32-bit TGA";
+    // The start of the one block the reader takes, and then the end.
+    if (size < sizeof TGAheader && std::equal(bytes, bytes + size, TGAheader))
+        return "the file ends inside its header; save it again as an uncompressed TGA";
     switch (bytes[2]) {
     case 9: case 10: case 11:
         return "run-length compressed TGA images are not read; save it without RLE compression";

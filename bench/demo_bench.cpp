@@ -5,6 +5,7 @@
 #include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/reference_frames.h"
+#include "demo/demo_file.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 
@@ -102,7 +103,8 @@ void PrintParts(const PartTimes &parts)
 void MeasureDemo(const std::string &path)
 {
     std::string problem;
-    const auto bytes = ReadDemoFile(path, problem);
+    DemoExtent extent;
+    const auto bytes = ReadPlayableDemo(path, extent, problem);
     if (!bytes) {
         std::printf("%s: %s\n", path.c_str(), problem.c_str());
         return;

@@ -2,7 +2,6 @@
 #include "bench/demo_frames.h"
 
 #include "app/recorded_settings.h"
-#include "assets/file_bytes.h"
 #include "assets/sound_catalogue.h"
 #include "bench/reference_frames.h"
 #include "common/data_files.h"
@@ -120,9 +119,8 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     launch.dataFolder = play.dataFolder;
     PlayerSettings settings;  // the demo's, as a playback runs under them
     std::string problem;
-    if (!SettingsOfRecorded(RecordedSettings(bytes.data(), bytes.size()), settings, problem))
+    if (!SettingsOfPlayback(RecordedSettings(bytes.data(), bytes.size()), options.pace, settings, problem))
         return problem;
-    settings.vsync = false;  // as fast as it can
 
     const auto platform = MakePlatformOutside();
     Playback playback(bytes, options, *platform);
@@ -150,17 +148,4 @@ std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes)
     while (cursor.Next(record))
         frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
     return frames;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadDemoFile(const std::string &path, std::string &problem)
-{
-    auto bytes = ReadFileBytes(path.c_str());
-    if (!bytes) {
-        problem = path + " cannot be read";
-        return std::nullopt;
-    }
-    problem = CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration);
-    if (!problem.empty())
-        return std::nullopt;
-    return bytes;
 }

@@ -42,6 +42,3 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
 
 // How many frames the demo holds.
 std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes);
-
-// The bytes of the demo at `path`, or none with `problem` set.
-std::optional<std::vector<std::uint8_t>> ReadDemoFile(const std::string &path, std::string &problem);

@@ -2,6 +2,7 @@
 #include "common/outside_gate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,10 +79,15 @@ const RunTally &GateTally()
 
 ws::WindowMessage ClampToGate(ws::WindowMessage message)
 {
-    const auto clamp = [](int value, int low) { return std::clamp(value, low, ws::MaxMessagePixels); };
-    message.width = clamp(message.width, 0);
-    message.height = clamp(message.height, 0);
-    message.dx = clamp(message.dx, -ws::MaxMessagePixels);
-    message.dy = clamp(message.dy, -ws::MaxMessagePixels);
+    // Not a number is no turn at all.
+    const auto degrees = [](double value) {
+        return std::isnan(value) ? 0.0 : std::clamp(value, -ws::MaxLookDegrees, ws::MaxLookDegrees);
+    };
+    message.width = std::clamp(message.width, 0, ws::MaxWindowSide);
+    message.height = std::clamp(message.height, 0, ws::MaxWindowSide);
+    message.dx = std::clamp(message.dx, -ws::MaxMessagePixels, ws::MaxMessagePixels);
+    message.dy = std::clamp(message.dy, -ws::MaxMessagePixels, ws::MaxMessagePixels);
+    message.turn = degrees(message.turn);
+    message.look = degrees(message.look);
     return message;
 }

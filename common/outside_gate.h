@@ -78,6 +78,6 @@ bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 // the gate last opened.
 const RunTally &GateTally();
 
-// A window message as the gate lets it in: sizes and pointer motion clamped
-// to what a demo holds (ws::MaxMessagePixels).
+// A window message as the gate lets it in: sizes, pointer motion and pad
+// look clamped to what a demo holds (the limits in window_message.h).
 ws::WindowMessage ClampToGate(ws::WindowMessage message);

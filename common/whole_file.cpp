@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -15,6 +18,7 @@ constexpr mode_t NewFileMode = 0644;
 // Temporary names taken by others (or left by a crash) are passed over; this
 // many in a row means something is wrong with the folder.
 constexpr int TemporaryNameAttempts = 100;
+constexpr const char *AlreadyThere = "already exists and is left as it is";
 
 std::string Failed(const char *what, int error)
 {
@@ -37,6 +41,16 @@ std::string NotReplaceable(const std::string &path)
     return "is not a regular file";
 }
 
+// Whether the regular file at `path` is one the player made read-only, to
+// keep it; the write in place this replaced refused it. Root may write
+// anything, so the mode bits are looked at too.
+bool ReadOnly(const std::string &path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ((status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0);
+}
+
 // O_EXCL with O_CREAT fails on anything already there, a link included, so
 // nothing the player has is ever opened.
 int OpenNew(const std::string &path)
@@ -48,53 +62,150 @@ int OpenNew(const std::string &path)
     return fd;
 }
 
+std::string FolderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+std::string BaseOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The hidden names of temporary files beside `path` start so, then the
+// writer's process number, a dash and a count.
+std::string TemporaryPrefix(const std::string &path)
+{
+    return "." + BaseOf(path) + ".";
+}
+
+// Temporary files a writer killed between naming and renaming one left
+// beside `path`: those of processes that no longer run are removed, so
+// none stays for good. A name of a running process (another game writing
+// the same picture) is left alone.
+void RemoveStaleTemporaries(const std::string &path)
+{
+    const std::string prefix = TemporaryPrefix(path);
+    DIR *folder = opendir(FolderOf(path).c_str());
+    if (folder == nullptr)
+        return;
+    while (const dirent *entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        char *end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-' || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            unlinkat(dirfd(folder), name.c_str(), 0);
+    }
+    closedir(folder);
+}
+
+// A free hidden name beside `path` for the temporary file, tried with
+// `take` (which sets errno and gives false when it cannot have it).
+template <typename Take>
+bool TakeTemporaryName(const std::string &path, std::string &temporary, const Take &take)
+{
+    static unsigned counter = 0;  // process-wide: each temporary name once
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        temporary = FolderOf(path) + TemporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        if (take(temporary))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    temporary.clear();
+    return false;
+}
+
+// A new file for the bytes of `path`, in its folder (a rename never crosses
+// file systems). Where the file system allows it has no name until it is
+// whole, so a kill leaves nothing; elsewhere it is made under a hidden
+// temporary name, set in `temporary`, so a half-written one is not taken for
+// the real.
+int CreateTemporaryBeside(const std::string &path, std::string &temporary)
+{
+    int fd = -1;
+    do {
+        fd = open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, NewFileMode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
+        return fd;
+    TakeTemporaryName(path, temporary, [&fd](const std::string &name) { return (fd = OpenNew(name)) >= 0; });
+    return fd;
+}
+
+// Gives the whole, unnamed file `fd` a hidden temporary name, which the
+// rename then moves over `path`: a name cannot be linked over another.
+std::string NameTemporary(int fd, const std::string &path, std::string &temporary)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (TakeTemporaryName(path, temporary, [&self](const std::string &name) {
+            return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        }))
+        return {};
+    return Failed("cannot be written", errno);
+}
+
+// The rename is stored only when the folder is: after a power cut the
+// new name could be missing otherwise.
+std::string SyncFolder(const std::string &path)
+{
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Failed("cannot be stored", errno);
+    const bool synced = fsync(folder) == 0 || errno == EINVAL;  // a file system that cannot sync folders
+    const int error = errno;
+    close(folder);
+    return synced ? std::string() : Failed("cannot be stored", error);
+}
+
 }  // namespace
 
-std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> &parts)
+std::string WriteWholeFile(const std::string &path, const std::vector<ByteSpan> &parts, AtTheName atTheName)
 {
     std::string problem = NotReplaceable(path);
+    if (problem.empty() && atTheName == AtTheName::Keep && access(path.c_str(), F_OK) == 0)
+        problem = AlreadyThere;
     if (!problem.empty())
         return problem;
+    RemoveStaleTemporaries(path);
     std::string temporary;
     const int fd = CreateTemporaryBeside(path, temporary);
     if (fd < 0)
         return Failed("cannot be written", errno);
-    for (const ByteSpan &part : parts) {
-        problem = WriteAll(fd, part.data, part.size);
-        if (!problem.empty())
-            break;
-    }
-    const std::string closed = SyncAndClose(fd);
-    if (problem.empty())
-        problem = closed;
+    // After the temporary file, so a folder that cannot be written says so first.
+    if (ReadOnly(path))
+        problem = "is read-only and is left as it is";
+    for (std::size_t part = 0; problem.empty() && part < parts.size(); ++part)
+        problem = WriteAll(fd, parts[part].data, parts[part].size);
+    if (problem.empty() && fdatasync(fd) != 0)
+        problem = Failed("cannot be stored", errno);
+    if (problem.empty() && temporary.empty())
+        problem = NameTemporary(fd, path, temporary);
+    if (close(fd) != 0 && problem.empty())
+        problem = Failed("cannot be written", errno);
     // rename replaces a link that appeared since the look above, never what it points to.
-    if (problem.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        problem = Failed("cannot be replaced", errno);
-    if (!problem.empty())
+    const unsigned rename = atTheName == AtTheName::Keep ? RENAME_NOREPLACE : 0;
+    if (problem.empty() && renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), rename) != 0)
+        problem = errno == EEXIST ? AlreadyThere : Failed("cannot be replaced", errno);
+    if (!problem.empty() && !temporary.empty())
         unlink(temporary.c_str());
-    return problem;
+    return problem.empty() ? SyncFolder(path) : problem;
 }
 
-int CreateTemporaryBeside(const std::string &path, std::string &temporary)
+int CreateFileBeside(const std::string &path, std::string &temporary)
 {
-    static unsigned counter = 0;  // process-wide: each temporary name once
-    const std::size_t slash = path.rfind('/');
-    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporary = path.substr(0, baseStart) + "." + path.substr(baseStart) + "." + std::to_string(getpid()) + "-" +
-                    std::to_string(counter++);
-        const int fd = OpenNew(temporary);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return CreateTemporaryBeside(path, temporary);
 }
 
 int CreateNewFile(const std::string &path, std::string &problem)
 {
     const int fd = OpenNew(path);
     if (fd < 0)
-        problem = errno == EEXIST ? std::string("already exists and is left as it is") : Failed("cannot be created", errno);
+        problem = errno == EEXIST ? std::string(AlreadyThere) : Failed("cannot be created", errno);
     return fd;
 }
 

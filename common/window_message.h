@@ -42,10 +42,12 @@ struct WindowMessage {
 constexpr double LookUnitsPerDegree = 1e6;
 constexpr double MaxLookDegrees = 2000;
 
-// Sizes and pointer motion a message may carry: what a demo holds. The gate
-// clamps live messages to it (ClampToGate), so a recording never holds a
-// value its own reader refuses.
-constexpr int MaxMessagePixels = 65535;
+// The limits of what a message may carry, which are what a demo holds: the
+// gate clamps live messages to them (ClampToGate) and a demo's reader
+// refuses anything beyond them, so a recording never holds a value its own
+// reader refuses. MaxLookDegrees above is the third.
+constexpr int MaxMessagePixels = 65535;  // pointer motion, either way
+constexpr int MaxWindowSide = 16384;     // a window's side: GL's usual largest viewport, larger than any display
 
 enum class MessageIcon { Information, Warning, Error };
 

@@ -92,7 +92,7 @@ bool MessageOf(const MessageFields &fields, ws::WindowMessage &message)
     case Kind::Size:
         message.width = fields.a;
         message.height = fields.b;
-        return Within(fields.a, 0, DemoMaxWindowSide) && Within(fields.b, 0, DemoMaxWindowSide);
+        return Within(fields.a, 0, ws::MaxWindowSide) && Within(fields.b, 0, ws::MaxWindowSide);
     case Kind::KeyDown:
     case Kind::KeyUp:
         message.key = fields.a;

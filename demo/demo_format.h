@@ -2,9 +2,9 @@
 #pragma once
 #include "common/action_code.h"
 #include "common/build_config.h"
+#include "common/pad_controls.h"
 #include "common/run_outcome.h"
 #include "common/window_message.h"
-#include "display/pad_controls.h"
 
 #include <array>
 #include <cstddef>
@@ -16,7 +16,7 @@
 //
 // Layout, every number little-endian:
 //   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 or 2), configuration
-//            (u32: 0 the current one, 1 the 1.0 release)
+//            (u32: 0 the current one, 1 the optimised one)
 //   records  a tag byte and a payload of fixed size, except 'P':
 //     'P' settings u32 length, then that many bytes (version 2 only, the
 //                  first record, right after the header): the controls the
@@ -51,14 +51,16 @@
 //   power, a full disk) plays to its last checkpoint: whatever follows that
 //   counts as cut. Damage before it is still found by the checkpoints'
 //   checksums, and a fault after it is damage too when a later checkpoint
-//   (known by its shape) follows. One cut before its first checkpoint holds
+//   (known by its shape) follows, unless a hole of zeros comes first (a
+//   power cut's unstored blocks: the recorder stores the file at every
+//   checkpoint, so such holes lie after the last one). One cut before its first checkpoint holds
 //   nothing to play.
 //
 // Whatever the version, a file is refused before it is played when its
 // clock steps back or jumps more than DemoMaxClockStep between two readings,
 // when a frame comes while its window is minimised (no frame runs then, so
 // the playback could not pace it), or when a window is larger than
-// DemoMaxWindowSide.
+// ws::MaxWindowSide.
 //
 // A new version changes what the records mean; a file of another version is
 // refused rather than guessed at. The configurations differ in logic, so a
@@ -78,10 +80,6 @@ constexpr std::size_t DemoMaxFileSize = 256u << 20;
 // while it was recorded. It keeps a playback's waits, and the game time of
 // a demo, far from the 49.7 days the millisecond count holds.
 constexpr std::uint32_t DemoMaxClockStep = 24u * 60 * 60 * 1000;
-
-// The widest and tallest window a demo may tell of, in pixels: GL's usual
-// largest viewport, larger than any display gives.
-constexpr std::int32_t DemoMaxWindowSide = 16384;
 
 enum class DemoConfiguration : std::uint32_t { Current = 0, Release10 = 1 };
 // The configuration this program was built in: the one it records, and the
@@ -152,6 +150,6 @@ MessageFields FieldsOf(const ws::WindowMessage &message);
 bool PadCanHold(ActionCode code);
 // The message the fields stand for; false when no message the window system
 // makes could have them (an unknown kind, a key above 255, a window side
-// beyond DemoMaxWindowSide, a motion beyond 65535 pixels, a pad action no
+// beyond ws::MaxWindowSide, a motion beyond ws::MaxMessagePixels, a pad action no
 // pad control can hold, a number where the kind has none).
 bool MessageOf(const MessageFields &fields, ws::WindowMessage &message);

@@ -18,7 +18,7 @@ std::uint32_t ReadU32(const std::uint8_t *at)
 
 const char *ConfigurationName(std::uint32_t configuration)
 {
-    return configuration == static_cast<std::uint32_t>(DemoConfiguration::Release10) ? "the 1.0 release configuration"
+    return configuration == static_cast<std::uint32_t>(DemoConfiguration::Release10) ? "the optimised configuration"
                                                                                       : "the current configuration";
 }
 
@@ -148,6 +148,33 @@ bool CheckpointFollows(const std::uint8_t *bytes, std::size_t size, std::size_t 
             return true;
     }
     return false;
+}
+
+// Whether a hole of zeros, as a power cut leaves where the system had not
+// stored a block yet, begins between `from` (the end of the last checkpoint)
+// and the record that stopped the reading at `fault`. No record holds
+// HoleBytes zeros in a row; a shorter run counts only when it reaches the end
+// of the file, whose last page may not have been stored. Whatever follows a
+// hole cannot be trusted, a later checkpoint included, so it is the cut.
+bool HoleFollows(const std::uint8_t *bytes, std::size_t size, std::size_t from, std::size_t fault)
+{
+    constexpr std::size_t HoleBytes = 16;
+    constexpr std::size_t LongestRecord = 18;  // the end record; a hole may begin inside the one that failed
+    const std::size_t last = std::min(size, fault + LongestRecord);
+    std::size_t run = 0;
+    for (std::size_t at = from; at < size; ++at) {
+        if (bytes[at] != 0) {
+            run = 0;
+            if (at >= last)
+                return false;
+            continue;
+        }
+        if (run == 0 && at > last)
+            return false;
+        if (++run >= HoleBytes)
+            return true;
+    }
+    return run > 0;
 }
 
 }  // namespace
@@ -309,7 +336,7 @@ double DemoCursor::F64()
 }
 
 std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,
-                      DemoExtent *extent)
+                      DemoExtent &extent)
 {
     if (size > DemoMaxFileSize)
         return "is too large for a demo (" + std::to_string(size) + " bytes)";
@@ -335,8 +362,7 @@ std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfigura
         if (record.kind == DemoRecord::Kind::End) {
             if (cursor.Offset() != size)
                 return "is damaged: bytes follow its end record";
-            if (extent != nullptr)
-                *extent = DemoExtent{size, false, 0};
+            extent = DemoExtent{size, false, 0};
             return {};
         }
         if (record.kind == DemoRecord::Kind::Checkpoint)
@@ -345,9 +371,9 @@ std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfigura
     }
     if (problem.empty())
         problem = cursor.Problem().empty() ? "is cut short: it ends before its end record" : cursor.Problem();
-    if (last.cut && !CheckpointFollows(bytes, size, start, last.cutAfterFrame)) {
-        if (extent != nullptr)
-            *extent = last;
+    if (last.cut && (HoleFollows(bytes, size, last.playable, start) ||
+                     !CheckpointFollows(bytes, size, start, last.cutAfterFrame))) {
+        extent = last;
         return {};
     }
     return problem;

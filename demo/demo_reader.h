@@ -50,13 +50,13 @@ struct DemoExtent {
 // file has one, that messages come in frame order, the clock and window rules
 // of demo_format.h, that the end record is last and agrees with the records,
 // and the checksums. Returns an empty string when a game of `configuration`
-// can play it, and sets `extent` when given; otherwise what is wrong, worded
+// can play the part of it `extent` is set to; otherwise what is wrong, worded
 // to follow the file's name ("is cut short: ..."). A version-2 file cut after
 // a checkpoint is accepted with extent->cut set; a fault after its last
 // checkpoint counts as the cut, unless a later checkpoint follows it, which
 // makes it damage.
 std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,
-                      DemoExtent *extent = nullptr);
+                      DemoExtent &extent);
 
 // The controls a demo CheckDemo accepted was recorded under: its settings
 // record, or the game's own for a version-1 file.

@@ -39,6 +39,12 @@ Playback::Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions
     Advance();
     if (Next(DemoRecord::Kind::Settings))
         Advance();  // the entry point applied them before the run
+    ScreenshotActionWrites(false);  // a demo writes nothing of its own in the viewer's folder
+}
+
+Playback::~Playback()
+{
+    ScreenshotActionWrites(true);
 }
 
 // Checkpoints only guard the file; the game takes nothing from them.
@@ -87,8 +93,7 @@ void Playback::FrameStarts()
     frameStart_ = now;
     if (options_.screenshotFrames.count(frame) != 0) {
         // The frame body writes it just before presenting this frame.
-        const std::string name = "ScreenShot-" + std::to_string(frame) + ".bmp";
-        ActScreenshot(name.c_str());
+        RequestScreenshot("ScreenShot-" + std::to_string(frame) + ".bmp", AtTheName::Keep);
     }
 }
 
@@ -122,6 +127,12 @@ bool Playback::PeekMessage(ws::WindowMessage &message)
             frameDue_ = true;
             return false;
         }
+        // The end text looks at the queue between its clock readings, and
+        // the recording found it empty there; twice in a row is no end text.
+        if ((Next(DemoRecord::Kind::Clock) || Next(DemoRecord::Kind::End)) && !emptyBeforeReading_) {
+            emptyBeforeReading_ = true;
+            return false;
+        }
         if (!AtCut())
             OutOfStep(DemoRecord::Kind::Message, GateTally().frames);
     }
@@ -150,6 +161,7 @@ std::uint32_t Playback::Clock()
 {
     std::uint32_t reading = GateTally().lastClock + 1;
     const bool recorded = Next(DemoRecord::Kind::Clock);
+    emptyBeforeReading_ = false;
     if (recorded) {
         reading = next_.clock;
         if (--next_.count == 0)

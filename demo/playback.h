@@ -57,6 +57,7 @@ public:
     // quit. `bytes` and `live`, which live input is still taken from, must
     // outlive the playback.
     Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options, OutsideWorld &live);
+    ~Playback() override;
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
@@ -93,4 +94,7 @@ private:
     // The game found the queue empty before the frame the demo holds next and
     // has not started it yet.
     bool frameDue_ = false;
+    // The game found the queue empty before a clock reading or the end, and
+    // has not read the clock since.
+    bool emptyBeforeReading_ = false;
 };

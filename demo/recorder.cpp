@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 std::unique_ptr<Recorder> Recorder::Start(const std::string &path, const DemoSettings &settings, OutsideWorld &live,
                                           std::string &problem)
@@ -35,6 +37,15 @@ void Recorder::WriteFailed(const std::string &problem, const std::string &conseq
     std::fprintf(stderr, "vantrel: %s: %s%s\n", path_.c_str(), problem.c_str(), consequence.c_str());
 }
 
+namespace {
+
+std::string RecordingStops(std::uint32_t frame)
+{
+    return "; the recording stops at frame " + std::to_string(frame) + " and the game goes on";
+}
+
+}  // namespace
+
 // Straight to the system, no buffer in between: a recording cut by a crash
 // or a kill holds every frame that was whole before the cut.
 void Recorder::WriteOut(std::uint32_t frame)
@@ -44,7 +55,7 @@ void Recorder::WriteOut(std::uint32_t frame)
         return;
     const std::string problem = WriteAll(file_, bytes.data(), bytes.size());
     if (!problem.empty())
-        WriteFailed(problem, "; the recording stops at frame " + std::to_string(frame) + " and the game goes on");
+        WriteFailed(problem, RecordingStops(frame));
 }
 
 std::uint32_t Recorder::Clock()
@@ -69,12 +80,20 @@ bool Recorder::PeekMessage(ws::WindowMessage &message)
     return taken;
 }
 
-// The frame before this one is complete, so out it goes.
+// The frame before this one is complete, so out it goes. At a checkpoint
+// the file is stored too: after a power cut the system may have kept later
+// blocks and lost earlier ones, and the zeros it leaves then lie past the
+// last checkpoint, where they count as the cut (demo_format.h).
 void Recorder::FrameStarts()
 {
     live_.FrameStarts();
     writer_.Frame();
-    WriteOut(GateTally().frames);
+    const std::uint32_t frame = GateTally().frames;  // this one counted
+    const std::uint32_t before = frame - 1;
+    const bool checkpoint = before > 0 && before % DemoCheckpointFrames == 0;
+    WriteOut(frame);
+    if (checkpoint && !writeFailed_ && fdatasync(file_) != 0)
+        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops(frame));
 }
 
 bool Recorder::YesNo(const char *text, const char *caption, ws::MessageIcon icon)

@@ -11,7 +11,7 @@ struct Resolution {
     int height;
 };
 
-// The 1.0 release offers only the first three rows and starts at 1024 x 768.
+// The optimised configuration offers only the first three rows and starts at 1024 x 768.
 constexpr Resolution ResolutionTable[] = {
     {640, 480},
     {800, 600},
@@ -25,7 +25,7 @@ constexpr int ColourDepthTable[] = {16, 32};
 constexpr int ColourDepthCount = sizeof(ColourDepthTable) / sizeof(ColourDepthTable[0]);
 constexpr int InitialColourDepthIndex = 1;
 
-// Depth-buffer bits of the pixel-format request (16 in the 1.0 release).
+// Depth-buffer bits of the pixel-format request (16 in the optimised configuration).
 constexpr int DepthBufferBits = IsRelease10 ? 16 : 24;
 
 struct DisplayModeState {

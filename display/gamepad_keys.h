@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/action_code.h"
-#include "display/pad_controls.h"
+#include "common/pad_controls.h"
 #include "display/window_system.h"
 
 #include <array>
@@ -9,10 +9,11 @@
 #include <map>
 
 // What the window system makes of game pads: every connected pad's controls
-// hold their actions (pad_controls.h) apart from the key map, so unbinding or
-// moving a key never takes a control from the pad; its right stick is one
-// more mouse. Plain logic over plain values; the SDL side (gamepad_sdl.cpp) feeds
-// it. One instance lives for the process; pads join and leave at any time.
+// hold their actions (common/pad_controls.h) apart from the key map, so
+// unbinding or moving a key never takes a control from the pad; its right
+// stick is one more mouse. Plain logic over plain values; the SDL side
+// (gamepad_sdl.cpp) feeds it. One instance lives for the process; pads join
+// and leave at any time.
 
 namespace ws {
 

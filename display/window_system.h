@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/pad_controls.h"
 #include "common/window_message.h"
-#include "display/pad_controls.h"
 
 #include <cstdint>
 
@@ -17,16 +17,16 @@ namespace ws {
 // (common/outside_gate.h): ws::PeekWindowMessage, ws::MessageBoxYesNo.
 
 // Game pads act through the messages above: each control holds its action
-// (PadActionDown/Up; see pad_controls.h for the controls and their default
-// actions), whatever keys the key map binds, and their right stick makes one
-// Look message before each frame while it is out of its dead zone. Pads are
-// looked for from the first RegisterWindowClass on.
+// (PadActionDown/Up; see common/pad_controls.h for the controls and their
+// default actions), whatever keys the key map binds, and their right stick
+// makes one Look message before each frame while it is out of its dead
+// zone. Pads are looked for from the first RegisterWindowClass on.
 struct PadFeel {
     double deadZone = 0.25;    // share of full deflection that counts as rest
     double turnSpeed = 180.0;  // degrees per second at full deflection
 };
 void SetPadFeel(const PadFeel &feel);
-// Which action each pad control holds (pad_controls.h; DefaultPadActions
+// Which action each pad control holds (common/pad_controls.h; DefaultPadActions
 // until set).
 void SetPadActions(const PadActions &actions);
 // The right stick's turning is timed by the outside gate's pads' clock
@@ -110,4 +110,11 @@ int ShowCursor(bool show);
 // (platform_outside.h).
 // A modal box with an OK button.
 void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
+
+// Sleeps until the platform has a message waiting (it is left in the queue)
+// or `milliseconds` have passed; returns at once when one waits already or
+// there is no window system. The frame loop waits so while no frame runs,
+// instead of asking the queue again at once. It takes nothing from outside,
+// so it is no call of the outside gate.
+void WaitForWindowMessage(int milliseconds);
 }  // namespace ws

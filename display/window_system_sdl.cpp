@@ -36,6 +36,7 @@ struct Platform {
     bool lookTaken = false;  // the pads' Look for the coming frame went out
     bool unseen = false;     // drawing for a video, where nobody sees it
     PresentationWatcher *watcher = nullptr;
+    bool minimised = false;  // as the last activation message handed out said
 };
 
 Platform &SdlState()
@@ -264,6 +265,8 @@ bool TakeMessage(WindowMessage &message)
             // Clamped here, at the edge, so play and a recording take the same values.
             message = ClampToGate(queue->front());
             queue->pop_front();
+            if (message.kind == WindowMessage::Kind::Activate)
+                p.minimised = message.minimised;
             return true;
         }
     }
@@ -274,8 +277,9 @@ bool TakeMessage(WindowMessage &message)
         return true;
     }
     // The queue is empty, so a frame comes next: the sticks' turning since
-    // the last frame goes first, once.
-    if (!p.lookTaken && video && pads::Look(message)) {
+    // the last frame goes first, once. Minimised, no frame comes, and the
+    // turning is dropped.
+    if (!p.lookTaken && video && pads::Look(message) && !p.minimised) {
         p.lookTaken = true;
         return true;
     }
@@ -284,6 +288,13 @@ bool TakeMessage(WindowMessage &message)
 }
 
 }  // namespace
+
+void WaitForWindowMessage(int milliseconds)
+{
+    const Platform &p = SdlState();
+    if (p.pending.empty() && p.padPending.empty() && !p.quitPosted && SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+}
 
 void PostQuitMessage()
 {

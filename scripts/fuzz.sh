@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the fuzzers of the TGA, BMP, WAV, demo and settings readers with clang (libFuzzer,
+# Builds the fuzzers of the TGA, BMP, WAV, demo and settings readers, and of
+# the gate's clamp through the demo writer and reader, with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz/ and runs each
 # for the given number of seconds, starting from the committed seed corpus and
 # the inputs of earlier findings. A run that holds more than 1 GB resident
 # (the game's own limit) or asks for more than 256 MB in one allocation (far
 # more than the largest file a reader takes needs) is a finding too.
-#   scripts/fuzz.sh [seconds] [tga|bmp|wav|demo|settings ...]   default: 30 seconds, all five
+#   scripts/fuzz.sh [seconds] [tga|bmp|wav|demo|settings|gate ...]   default: 30 seconds, all six
 # Inputs that found new paths are kept in build-fuzz/corpus/<reader>/ for
 # later runs; a failing input is saved as build-fuzz/crash-<reader>-... and
 # the script fails. Reproduce one with build-fuzz/tests/fuzz/fuzz_<reader> <file>.
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
 readers=("$@")
-[ ${#readers[@]} -eq 0 ] && readers=(tga bmp wav demo settings)
+[ ${#readers[@]} -eq 0 ] && readers=(tga bmp wav demo settings gate)
 
 build_dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON

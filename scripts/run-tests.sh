@@ -3,7 +3,7 @@
 # Builds the game and its tests, then runs every test under a virtual X
 # display (the window and OpenGL tests need one; Mesa draws in software).
 #   scripts/run-tests.sh            the current configuration, in build-tests/
-#   scripts/run-tests.sh --release  the 1.0 release configuration, in build-release/
+#   scripts/run-tests.sh --release  the optimised configuration, in build-release/
 #   scripts/run-tests.sh --sanitize the current configuration with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, in build-sanitize/
 # Further arguments go to cmake.

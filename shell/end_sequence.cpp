@@ -16,14 +16,25 @@ constexpr SchemeColour Red = {1, 0, 0, 1};
 constexpr SchemeColour Magenta = {1, 0, 1, 1};
 constexpr SchemeColour Blue = {0, 0, 1, 1};
 
-void DrawCredits(const std::array<CreditsLine, CreditsLineCount> &lines)
+void DrawCredits(const std::array<CreditsLine, CreditsLineCount> &lines, int creditsY)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     for (const CreditsLine &line : lines) {
         glColor4d(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
-        PrintText(0, CreditsY + line.offset, 1, "%s", line.text);
+        PrintText(0, creditsY + line.offset, 1, "%s", line.text);
     }
+}
+
+// Takes every waiting message; only a request to end counts. A playback
+// hands its recorded ones and, once stopped, the Quit.
+bool EndRequested()
+{
+    ws::WindowMessage message;
+    bool requested = false;
+    while (!requested && ws::PeekWindowMessage(message))
+        requested = message.kind == ws::WindowMessage::Kind::Close || message.kind == ws::WindowMessage::Kind::Quit;
+    return requested;
 }
 
 }  // namespace
@@ -55,17 +66,27 @@ void StepCredits(Stopwatch &pace, int &creditsY)
     }
 }
 
+bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &present)
+{
+    CreditsY = CreditsStartY;  // the same as at load for the one game a run holds
+    do {
+        StepCredits(pace, CreditsY);
+        present(CreditsY);
+        if (EndRequested())
+            return CreditsY > CreditsEndY;
+    } while (CreditsY > CreditsEndY);
+    return false;
+}
+
 void RunEndSequence(SoundBank &sounds, bool won)
 {
     // Started here, as a reset would start it: the clock is read only
     // through the gate, which stands open for the run alone.
     Stopwatch pace;
-    CreditsY = CreditsStartY;  // the same as at load for the one game a run holds
     sounds.StopAll();
     const auto lines = CreditsLines(won);
-    do {
-        StepCredits(pace, CreditsY);
-        DrawCredits(lines);
+    ScrollCredits(pace, [&lines](int creditsY) {
+        DrawCredits(lines, creditsY);
         ws::SwapBuffers();
-    } while (CreditsY > CreditsEndY);
+    });
 }

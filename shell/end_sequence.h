@@ -4,12 +4,14 @@
 #include "world/colour_scheme.h"
 
 #include <array>
+#include <functional>
 
 class SoundBank;
 
 // The end of a game: the sound stops and a text scrolls up the screen, then
-// the program closes. It runs inside one frame and takes no input, so it
-// always runs to its end.
+// the program closes. It runs inside one frame and takes no input from the
+// player, so Escape does not shorten it; the system's and the window's
+// requests (a close, SIGTERM, a stopped playback) still end it at once.
 
 struct CreditsLine {
     int offset;          // pixel rows below the first line
@@ -29,6 +31,14 @@ std::array<CreditsLine, CreditsLineCount> CreditsLines(bool won);
 // up one pixel. The stopwatch counts whole milliseconds, so a step takes at
 // least 3 ms.
 void StepCredits(Stopwatch &pace, int &creditsY);
+
+// Scrolls the end text from CreditsStartY to CreditsEndY, paced by `pace`,
+// calling `present` with the row of the first line for each pass. Between
+// passes it takes the waiting window messages through the outside gate, so
+// the window system's pings are answered, and ends after the pass that
+// finds a close request or the queue's Quit; keys, the mouse and pads do
+// nothing. Returns whether it was ended so, before its last row.
+bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &present);
 
 // Silences every sound once and scrolls the end text from CreditsStartY to
 // CreditsEndY, presenting each pass. Needs the game window's GL context.

@@ -4,10 +4,16 @@
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/outside_gate.h"
+#include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/window_procedure.h"
 
 std::function<void()> DrawFrame;
+
+namespace {
+// Long enough to cost nothing, short enough that nothing waits on it.
+constexpr int IdleWaitMilliseconds = 50;
+}  // namespace
 
 bool RunHeldActions()
 {
@@ -28,8 +34,11 @@ bool RunFrameLoop()
                 WindowProcedure(message);
             continue;
         }
-        if (!Flags.Active)
+        if (!Flags.Active) {
+            // Minimised: nothing to draw until a message comes.
+            ws::WaitForWindowMessage(IdleWaitMilliseconds);
             continue;
+        }
         FrameStarts();
         Flags.WalkedThisFrame = false;
         if (!RunHeldActions())

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/action_code.h"
-#include "display/pad_controls.h"
+#include "common/pad_controls.h"
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 

@@ -51,7 +51,7 @@ std::string VideoFile::Open(const std::string &name, bool &refused)
         refused = true;
         return "already exists and is left as it is";
     }
-    fd_ = CreateTemporaryBeside(name, temporary_);
+    fd_ = CreateFileBeside(name, temporary_);
     if (fd_ < 0) {
         const int error = errno;
         temporary_.clear();
@@ -85,17 +85,25 @@ std::string VideoFile::Keep()
 {
     if (standardOutput_)
         return fsync(fd_) != 0 && errno != EINVAL && errno != EROFS ? Failed("cannot be written", errno) : "";
-    std::string problem = SyncAndClose(fd_);
-    fd_ = -1;
-    if (!problem.empty())
-        return problem;
-    // link fails on anything that appeared at the name meanwhile, so the
-    // player's file is never replaced.
-    if (link(temporary_.c_str(), name_.c_str()) != 0)
+    if (fdatasync(fd_) != 0)
+        return Failed("cannot be stored", errno);
+    // A link fails on anything that appeared at the name meanwhile, so the
+    // player's file is never replaced. A file with no name is linked through
+    // its descriptor.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const bool linked = temporary_.empty()
+                            ? linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW) == 0
+                            : link(temporary_.c_str(), name_.c_str()) == 0;
+    if (!linked)
         return errno == EEXIST ? "appeared while the video was made and is left as it is"
                                : Failed("cannot be written", errno);
-    unlink(temporary_.c_str());
+    const int closed = close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty())
+        unlink(temporary_.c_str());
     temporary_.clear();
+    if (closed != 0)
+        return Failed("cannot be written", errno);
     const int folder = open(FolderOf(name_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Where a video's bytes go: standard output for "-", otherwise a temporary
-// file beside the name that becomes the name only once it is whole (Keep).
+// Where a video's bytes go: standard output for "-", otherwise a file beside
+// the name, with no name of its own where the file system allows (else a
+// hidden temporary one), that becomes the name only once it is whole (Keep).
 // An existing name is refused and never replaced. Until Keep succeeds, the
 // destructor removes the temporary file, so a failure or a stop leaves
 // nothing behind. Plain POSIX; problems read as text after the name.
@@ -33,7 +34,7 @@ public:
     // still be free; the problem or empty. For standard output, only flushes.
     std::string Keep();
 
-    // The temporary file's path while there is one (tests and messages).
+    // The temporary file's path while it has one; empty for a file with no name.
     const std::string &TemporaryPath() const { return temporary_; }
 
 private:

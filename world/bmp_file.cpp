@@ -74,8 +74,8 @@ void SwapRedBlue(std::uint8_t *rows, int width, int height)
     }
 }
 
-std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows)
+std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows, AtTheName atTheName)
 {
     const auto headers = BmpHeaders(width, height);
-    return WriteWholeFile(path, {{headers.data(), headers.size()}, {rows, BmpImageSize(width, height)}});
+    return WriteWholeFile(path, {{headers.data(), headers.size()}, {rows, BmpImageSize(width, height)}}, atTheName);
 }

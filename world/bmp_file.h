@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/whole_file.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@ void SwapRedBlue(std::uint8_t *rows, int width, int height);
 
 // Writes the headers and BmpImageSize(width, height) bytes of `rows`
 // (already blue-green-red, bottom row first) to `path` whole, replacing a
-// regular file there (see common/whole_file.h). Returns what went wrong, with
+// regular file there unless told to keep it (see common/whole_file.h). Returns what went wrong, with
 // the old file left as it was, or an empty text.
-std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows);
+std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows,
+                         AtTheName atTheName = AtTheName::Replace);

@@ -18,7 +18,13 @@
 
 namespace {
 
-std::vector<std::string> RequestedNames;  // process-wide; asked this frame, cleared by the frame body
+// Process-wide; asked this frame, cleared by the frame body.
+struct Requested {
+    std::string name;
+    AtTheName atTheName;
+};
+std::vector<Requested> RequestedNames;
+bool ActionWrites = true;  // process-wide; see ScreenshotActionWrites
 std::string LastNotice;                   // process-wide; the last lines told about where screenshots go
 
 // The drawable's pixels as the file stores them; no rows when there is no
@@ -48,11 +54,11 @@ Picture ReadPicture()
     return picture;
 }
 
-std::string WritePicture(const Picture &picture, const char *path)
+std::string WritePicture(const Picture &picture, const char *path, AtTheName atTheName = AtTheName::Replace)
 {
     if (!picture.rows)
         return "there is no memory for the picture";
-    return WriteBmpFile(path, picture.width, picture.height, picture.rows.get());
+    return WriteBmpFile(path, picture.width, picture.height, picture.rows.get(), atTheName);
 }
 
 }  // namespace
@@ -62,15 +68,22 @@ std::string WriteScreenshot(const char *fileName)
     return WritePicture(ReadPicture(), fileName);
 }
 
-void RequestScreenshot(const std::string &name)
+void RequestScreenshot(const std::string &name, AtTheName atTheName)
 {
-    if (std::find(RequestedNames.begin(), RequestedNames.end(), name) == RequestedNames.end())
-        RequestedNames.push_back(name);
+    if (std::none_of(RequestedNames.begin(), RequestedNames.end(),
+                     [&name](const Requested &requested) { return requested.name == name; }))
+        RequestedNames.push_back({name, atTheName});
+}
+
+void ScreenshotActionWrites(bool writes)
+{
+    ActionWrites = writes;
 }
 
 bool ActScreenshot(const char *fileName)
 {
-    RequestScreenshot(fileName);
+    if (ActionWrites)
+        RequestScreenshot(fileName);
     return true;
 }
 
@@ -80,10 +93,11 @@ void TakeRequestedScreenshot()
         return;
     const Picture picture = ReadPicture();
     std::string notices;
-    for (const std::string &name : RequestedNames) {
+    for (const Requested &requested : RequestedNames) {
         const ScreenshotOutcome outcome = SaveScreenshotWithFallback(
-            name, [&picture](const char *path) { return WritePicture(picture, path); }, UserDataFolder);
-        const std::string notice = ScreenshotNotice(outcome, name);
+            requested.name,
+            [&](const char *path) { return WritePicture(picture, path, requested.atTheName); }, UserDataFolder);
+        const std::string notice = ScreenshotNotice(outcome, requested.name);
         if (!notice.empty())
             notices += notice + "\n";
     }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/whole_file.h"
+
 #include <string>
 
 // The screenshot: the pixels of the window's drawing surface (read from its
@@ -22,13 +24,19 @@ constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
 std::string WriteScreenshot(const char *fileName);
 
 // Asks for the current frame's picture as `name`, a file name in the working
-// folder. Every name asked for before the frame ends gets the picture.
-void RequestScreenshot(const std::string &name = ScreenshotFileName);
+// folder, replacing a file there or only ever made new (a playback's numbered
+// pictures of --screenshots-at). Every name asked for before the frame ends
+// gets the picture.
+void RequestScreenshot(const std::string &name = ScreenshotFileName, AtTheName atTheName = AtTheName::Replace);
+
+// Whether the screenshot action asks for anything; true from the start. A
+// playback turns it off while it plays, so a demo's own F8 presses (or a key
+// its settings bind to the action) write nothing in the viewer's folder.
+void ScreenshotActionWrites(bool writes);
 
 // The screenshot action (F8, held: once per frame while held). Asks for
 // `fileName` to be written from the current frame (each name asked for once
-// per frame); always true. F8 asks for "ScreenShot.bmp"; a playback asks for
-// the numbered pictures of --screenshots-at.
+// per frame), unless ScreenshotActionWrites turned it off; always true.
 bool ActScreenshot(const char *fileName = ScreenshotFileName);
 
 // Run by the frame body right before it presents the frame: writes the

@@ -208,7 +208,7 @@ TEST(UsageText, NamesEveryOptionWithItsValue)
 TEST(VersionText, NamesTheGameAndThisBuildsConfiguration)
 {
     const std::string expected =
-        std::string("Vantrel 1.0\nbuild configuration: ") + (IsRelease10 ? "1.0 release\n" : "current\n");
+        std::string("Vantrel 1.0\nbuild configuration: ") + (IsRelease10 ? "optimised\n" : "current\n");
     EXPECT_EQ(VersionText(), expected);
 }
 

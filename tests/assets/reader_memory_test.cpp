@@ -15,6 +15,8 @@
 #include "assets/tga_reader.h"
 #include "assets/wav_reader.h"
 #include "common/data_files.h"
+#include "demo/demo_file.h"
+#include "tests/demo/demo_files.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/allocation_watch.h"
 
@@ -174,5 +176,45 @@ TEST(ReadFiles, NoMoreOfAHugeFileIsHeldThanItsKindCanUse)
         }
         EXPECT_FALSE(read);
         EXPECT_LE(peak, reader.peakBound);
+    }
+}
+
+namespace {
+// A file that starts as a demo and is `size` bytes long, mostly a hole that
+// takes no room on the disk.
+std::string SparseDemo(const TempDir &folder, const std::string &name, off_t size)
+{
+    const std::string path = folder.Write(name, SmallDemo());
+    EXPECT_EQ(truncate(path.c_str(), size), 0);
+    return path;
+}
+}  // namespace
+
+// With too little memory for a demo's bytes the reader refuses it in a
+// sentence; it used to end in std::bad_alloc and an abort (exit 134 under
+// `ulimit -v 150000`). A file over the limit is refused before any of it is
+// read, so memory never counts.
+TEST(ReadPlayableDemo, RefusesAFileThereIsNoMemoryFor)
+{
+    TempDir folder;
+    struct Case {
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {SparseDemo(folder, "big.demo", 200 << 20), "cannot be read: there is not enough memory for its 209715200 bytes"},
+        {SparseDemo(folder, "large.demo", off_t{DemoMaxFileSize} + 1),
+         "is too large for a demo (more than 268435456 bytes)"},
+    };
+    for (const Case &c : cases) {
+        DemoExtent extent;
+        std::string problem;
+        bool read = true;
+        {
+            AllocationWatch watch(150u << 20);
+            read = ReadPlayableDemo(c.path, extent, problem).has_value();
+        }
+        EXPECT_FALSE(read) << c.path;
+        EXPECT_EQ(problem, c.problem);
     }
 }

@@ -10,6 +10,7 @@
 #include "bench/reference_frames.h"
 #include "common/build_config.h"
 #include "common/game_flags.h"
+#include "demo/demo_file.h"
 #include "display/display.h"
 #include "display/display_modes.h"
 #include "display/render_state.h"
@@ -169,7 +170,8 @@ TEST_F(PictureCheck, GoldenDemoFramesAreTheSameAtEverySize)
     if (IsRelease10)
         GTEST_SKIP() << "the golden demo is of the current configuration";
     std::string problem;
-    const auto bytes = ReadDemoFile(GoldenDemo, problem);
+    DemoExtent extent;
+    const auto bytes = ReadPlayableDemo(GoldenDemo, extent, problem);
     ASSERT_TRUE(bytes) << problem;
     for (int row = 0; row < ResolutionCount; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));

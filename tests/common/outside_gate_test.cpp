@@ -25,8 +25,9 @@ ws::WindowMessage Sized(int width, int height)
     return message;
 }
 
-// A demo holds sizes and motion up to 65535 pixels; the gate lets nothing
-// larger in, so a recording never holds what its own reader refuses.
+// A demo holds windows up to 16384 pixels a side and motion up to 65535
+// pixels; the gate lets nothing larger in, so a recording never holds what
+// its own reader refuses.
 TEST(ClampToGate, KeepsSizesAndMotionWithinWhatADemoHolds)
 {
     struct Case {
@@ -37,7 +38,8 @@ TEST(ClampToGate, KeepsSizesAndMotionWithinWhatADemoHolds)
         {Moved(70000, -70000), 65535, -65535},
         {Moved(65535, -65535), 65535, -65535},
         {Moved(-3, 12), -3, 12},
-        {Sized(100000, 1050), 65535, 1050},
+        {Sized(100000, 1050), 16384, 1050},
+        {Sized(20000, 700), 16384, 700},
         {Sized(-1, 480), 0, 480},
         {Sized(1680, 1050), 1680, 1050},
     };

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ const Bytes Head = {'B', 'M', 1, 2};
 const Bytes Body(3000, 'n');
 
 // What a test puts at the name before anything is written there.
-enum class Standing { Nothing, File, LinkToFile, DanglingLink, Fifo, Folder };
+enum class Standing { Nothing, File, ReadOnlyFile, LinkToFile, DanglingLink, Fifo, Folder };
 
 // A folder with a file "kept.txt" of OldBytes beside the name "S.bmp", and
 // at that name what `standing` says (links point at "kept.txt" or at "gone").
@@ -45,6 +46,7 @@ struct Fixture {
         switch (standing) {
         case Standing::Nothing: break;
         case Standing::File: folder.Write("S.bmp", OldBytes); break;
+        case Standing::ReadOnlyFile: chmod(folder.Write("S.bmp", OldBytes).c_str(), 0444); break;
         case Standing::LinkToFile: fs::create_symlink("kept.txt", name); break;
         case Standing::DanglingLink: fs::create_symlink("gone", name); break;
         case Standing::Fifo: mkfifo(name.c_str(), 0644); break;
@@ -103,6 +105,7 @@ TEST(WriteWholeFile, ReplacesOnlyARegularFileAndFollowsNoLink)
     const Case cases[] = {
         {"nothing there", Standing::Nothing, "", "file"},
         {"an older, longer file", Standing::File, "", "file"},
+        {"a file the player made read-only", Standing::ReadOnlyFile, "is read-only and is left as it is", "file"},
         {"a link to the player's file", Standing::LinkToFile, "is a symbolic link", "link to kept.txt"},
         {"a dangling link", Standing::DanglingLink, "is a symbolic link", "link to gone"},
         {"a FIFO (opening it would block)", Standing::Fifo, "is not a regular file", "fifo"},
@@ -122,6 +125,9 @@ TEST(WriteWholeFile, ReplacesOnlyARegularFileAndFollowsNoLink)
             EXPECT_EQ(ModeOf(f.name), 0644u);
         } else {
             EXPECT_FALSE(fs::exists(f.folder.Path() + "/gone"));
+        }
+        if (c.standing == Standing::ReadOnlyFile) {
+            EXPECT_EQ(ReadWholeFile(f.name), OldBytes);
         }
     }
     umask(027);
@@ -159,6 +165,32 @@ TEST(WriteWholeFile, KeepsTheOldFileWhenAWriteFailsPartWay)
     EXPECT_EQ(end.errors, "cannot be written: File too large");
     EXPECT_EQ(ReadWholeFile(f.name), OldBytes);
     EXPECT_EQ(f.Entries(), (std::set<std::string>{"kept.txt", "S.bmp"}));
+}
+
+// Killed at any moment of a write, the game leaves no temporary file for
+// good: the next write finds none, or removes what a dead writer left. A
+// name of a writer still running is not touched.
+TEST(WriteWholeFile, LeavesNoTemporaryFileAfterAKill)
+{
+    const Bytes picture(5u << 20, 'p');  // a screenshot's size, so kills land inside writes
+    Fixture f(Standing::File);
+    for (const int microseconds : {0, 300, 1000, 3000, 10000, 30000}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                WriteWholeFile(f.name, {{picture.data(), picture.size()}});
+        }
+        usleep(static_cast<useconds_t>(microseconds));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    const std::string live = "." + std::string("S.bmp.") + std::to_string(getpid()) + "-999999";
+    f.folder.Write(live, Head);
+    EXPECT_EQ(WriteWholeFile(f.name, {{Head.data(), Head.size()}}), "");
+    EXPECT_EQ(ReadWholeFile(f.name), Head);
+    EXPECT_EQ(f.Entries(), (std::set<std::string>{"kept.txt", "S.bmp", live}));
 }
 
 // Creating only where nothing stands: no file is ever written over, and a

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "common/outside_gate.h"
 #include "demo/crc32.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_writer.h"
@@ -8,6 +9,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +22,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ws::WindowMessage::Kind;
 
-std::string Check(const Bytes &bytes)
+std::string Check(const Bytes &bytes, DemoConfiguration configuration = BuiltConfiguration)
 {
-    return CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration);
+    DemoExtent extent;
+    return CheckDemo(bytes.data(), bytes.size(), configuration, extent);
 }
 
 // The records after the settings record.
@@ -38,6 +45,74 @@ void PutU32(Bytes &bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// `whole` cut to every size from `from` up to `to` (not included): before
+// the first of `checkpointEnds` it is refused as cut short (inside the magic
+// number, as no demo at all); from there it plays to the last checkpoint it
+// holds whole.
+void ExpectEveryCut(const Bytes &whole, std::size_t from, std::size_t to,
+                    const std::vector<std::size_t> &checkpointEnds = {})
+{
+    for (std::size_t size = from; size < to; ++size) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        DemoExtent extent;
+        const std::string problem = CheckDemo(cut.data(), cut.size(), BuiltConfiguration, extent);
+        std::uint32_t reached = 0;
+        while (reached < checkpointEnds.size() && checkpointEnds[reached] <= size)
+            ++reached;
+        if (reached == 0) {
+            const char *refusal = size < sizeof DemoMagic ? "is not a demo" : "is cut short";
+            EXPECT_EQ(problem.rfind(refusal, 0), 0u) << size << " bytes: " << problem;
+            continue;
+        }
+        EXPECT_EQ(problem, "") << size << " bytes";
+        EXPECT_TRUE(extent.cut) << size << " bytes";
+        EXPECT_EQ(extent.playable, checkpointEnds[reached - 1]) << size << " bytes";
+        EXPECT_EQ(extent.cutAfterFrame, reached * DemoCheckpointFrames) << size << " bytes";
+    }
+}
+
+// Each byte of `bytes` changed in turn: refused when it lies before
+// `refusedBefore`; from there refused, or played as a cut to where
+// `playableIfAccepted` says.
+void ExpectEveryChangedByte(const Bytes &bytes, std::size_t refusedBefore,
+                            const std::function<std::size_t(std::size_t at)> &playableIfAccepted = nullptr)
+{
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        Bytes changed = bytes;
+        changed[at] ^= 0x10;
+        DemoExtent extent;
+        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, extent);
+        if (at < refusedBefore) {
+            EXPECT_NE(problem, "") << "byte " << at;
+        } else if (problem.empty()) {
+            EXPECT_TRUE(extent.cut) << "byte " << at;
+            EXPECT_EQ(extent.playable, playableIfAccepted(at)) << "byte " << at;
+        }
+    }
+}
+
+// A whole file of what `write` puts (DemoOf), refused with `problem`, where
+// "{n}" stands for the byte n past the first record the case writes.
+struct WrittenCase {
+    const char *what;
+    void (*write)(DemoWriter &w);
+    std::string problem;
+};
+
+void ExpectRefused(const std::vector<WrittenCase> &cases)
+{
+    for (const WrittenCase &c : cases) {
+        std::string problem = c.problem;
+        const std::size_t open = problem.find('{');
+        if (open != std::string::npos) {
+            const std::size_t close = problem.find('}');
+            problem.replace(open, close - open + 1,
+                            std::to_string(FirstWrittenRecord + std::stoul(problem.substr(open + 1, close - open - 1))));
+        }
+        EXPECT_EQ(Check(DemoOf(c.write)), problem) << c.what;
+    }
 }
 
 TEST(Crc32, MatchesTheStandardCheckValueInAnyPieces)
@@ -93,22 +168,13 @@ TEST(DemoFile, AClockRecordHoldsAtMost65535Readings)
 TEST(DemoFile, EveryCutIsRefused)
 {
     const Bytes whole = SmallDemo();
-    for (std::size_t size = 0; size < whole.size(); ++size) {
-        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        const std::string problem = Check(cut);
-        EXPECT_TRUE(problem.rfind("is cut short", 0) == 0 || problem.rfind("is not a demo", 0) == 0)
-            << size << " bytes: " << problem;
-    }
+    ExpectEveryCut(whole, 0, whole.size());
 }
 
 TEST(DemoFile, EveryChangedByteIsRefused)
 {
     const Bytes whole = SmallDemo();
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        Bytes changed = whole;
-        changed[at] ^= 0x10;
-        EXPECT_NE(Check(changed), "") << "byte " << at;
-    }
+    ExpectEveryChangedByte(whole, whole.size());
 }
 
 // Damage that a checksum alone would not tell: files whose checksum is right.
@@ -130,14 +196,8 @@ TEST(DemoFile, APadsLookComesBackExactly)
 
 TEST(DemoFile, RefusesWhatNoRecordingMakes)
 {
-    const std::string NoWindowMakes =
-        "is damaged: a window message no window makes at byte " + std::to_string(FirstWrittenRecord);
-    struct Case {
-        const char *what;
-        void (*write)(DemoWriter &w);
-        std::string problem;
-    };
-    const Case cases[] = {
+    const std::string NoWindowMakes = "is damaged: a window message no window makes at byte {0}";
+    ExpectRefused({
         {"a message ahead of its frame", [](DemoWriter &w) { w.Message(5, DemoMessage(Kind::Close)); },
          "is damaged: a window message of frame 5 among the records of frame 0"},
         {"a key beyond the key map", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::KeyDown, 256)); },
@@ -155,9 +215,7 @@ TEST(DemoFile, RefusesWhatNoRecordingMakes)
          "is damaged: its end record counts 0 frames, its records 1"},
         {"a game time the clock does not show", [](DemoWriter &w) { w.Clock(5); w.Clock(9); },
          "is damaged: its end record's game time disagrees with its clock readings"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Check(DemoOf(c.write)), c.problem) << c.what;
+    });
 }
 
 TEST(DemoFile, NamesWhatIsWrongWithAFile)
@@ -240,6 +298,48 @@ TEST(DemoFile, AVersion1DemoPlaysUnderTheGamesOwnSettings)
     EXPECT_EQ(Records(old).size(), Records(SmallDemo()).size());
 }
 
+// A version-1 file as the game of that version wrote it, not one made from
+// today's writer: the golden demo, recorded in the current configuration.
+TEST(DemoFile, ARealVersion1RecordingIsReadAsItWasWritten)
+{
+    std::ifstream file(VANTREL_TEST_GOLDEN_DEMO, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), DemoHeaderSize) << VANTREL_TEST_GOLDEN_DEMO;
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), DemoConfiguration::Current, extent), "");
+    EXPECT_FALSE(extent.cut);
+    EXPECT_EQ(extent.playable, bytes.size());
+    EXPECT_TRUE(RecordedSettings(bytes.data(), bytes.size()) == DefaultDemoSettings());
+
+    DemoCursor cursor(bytes.data(), bytes.size());
+    std::map<DemoRecord::Kind, int> kinds;
+    std::uint32_t frames = 0;
+    DemoRecord record;
+    DemoRecord first;
+    while (cursor.Next(record)) {
+        if (kinds.empty())
+            first = record;
+        ++kinds[record.kind];
+        if (record.kind == DemoRecord::Kind::Message)
+            EXPECT_EQ(record.frame, frames) << "a message of another frame at byte " << cursor.Offset();
+        frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
+    }
+    EXPECT_EQ(cursor.Problem(), "");
+    EXPECT_EQ(cursor.Version(), 1u);
+    EXPECT_EQ(cursor.Offset(), bytes.size());
+    EXPECT_NE(first.kind, DemoRecord::Kind::Settings);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Settings], 0);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Checkpoint], 0);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Seed], 1);
+    EXPECT_GT(kinds[DemoRecord::Kind::Message], 0);
+    EXPECT_GT(kinds[DemoRecord::Kind::Clock], 0);
+    EXPECT_EQ(kinds[DemoRecord::Kind::End], 1);
+    EXPECT_EQ(record.kind, DemoRecord::Kind::End);
+    // The summary the recording printed: "score 1, lost, 388 frames, game time 49.858 s".
+    EXPECT_TRUE(record.summary == (DemoSummary{1, Ending::Lost, 388, 49858}));
+    EXPECT_EQ(frames, 388u);
+}
+
 TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
 {
     const auto withSettings = [](const DemoSettings &settings) {
@@ -285,13 +385,13 @@ TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
 {
     const Bytes current = SmallDemo(DemoConfiguration::Current);
     const Bytes release = SmallDemo(DemoConfiguration::Release10);
-    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Current), "");
-    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Release10), "");
-    EXPECT_EQ(CheckDemo(current.data(), current.size(), DemoConfiguration::Release10),
-              "was recorded by the current configuration and plays only there; this is the 1.0 release "
+    EXPECT_EQ(Check(current, DemoConfiguration::Current), "");
+    EXPECT_EQ(Check(release, DemoConfiguration::Release10), "");
+    EXPECT_EQ(Check(current, DemoConfiguration::Release10),
+              "was recorded by the current configuration and plays only there; this is the optimised "
               "configuration");
-    EXPECT_EQ(CheckDemo(release.data(), release.size(), DemoConfiguration::Current),
-              "was recorded by the 1.0 release configuration and plays only there; this is the current "
+    EXPECT_EQ(Check(release, DemoConfiguration::Current),
+              "was recorded by the optimised configuration and plays only there; this is the current "
               "configuration");
 }
 
@@ -300,12 +400,7 @@ TEST(DemoFile, PlaysOnlyInTheConfigurationThatRecordedIt)
 // window opens.
 TEST(DemoFile, RefusesClocksFramesAndWindowsNoRunMakes)
 {
-    struct Case {
-        const char *what;
-        void (*write)(DemoWriter &w);
-        const char *problem;
-    };
-    const Case cases[] = {
+    ExpectRefused({
         {"a clock stepping back", [](DemoWriter &w) { w.Clock(1000); w.Clock(999); },
          "is damaged: its clock steps back from 1000 to 999 ms at byte {7}"},
         {"a clock wrapping round", [](DemoWriter &w) { w.Clock(0xFFFFFFF0u); w.Clock(5); },
@@ -330,16 +425,7 @@ TEST(DemoFile, RefusesClocksFramesAndWindowsNoRunMakes)
          "is damaged: a window message no window makes at byte {0}"},
         {"a window taller than GL draws", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::Size, 1024, 65535)); },
          "is damaged: a window message no window makes at byte {0}"},
-    };
-    // "{n}": the byte n past the first record the case writes.
-    for (const Case &c : cases) {
-        std::string problem = c.problem;
-        const std::size_t open = problem.find('{');
-        const std::size_t close = problem.find('}');
-        problem.replace(open, close - open + 1,
-                        std::to_string(FirstWrittenRecord + std::stoul(problem.substr(open + 1, close - open - 1))));
-        EXPECT_EQ(Check(DemoOf(c.write)), problem) << c.what;
-    }
+    });
 }
 
 // What a real run may reach is still played: the limits themselves.
@@ -349,7 +435,7 @@ TEST(DemoFile, AcceptsTheLimitsOfARealRun)
     w.Settings(DefaultDemoSettings());
     w.Clock(7);
     w.Clock(7 + DemoMaxClockStep);  // a day minimised
-    w.Message(0, DemoMessage(Kind::Size, DemoMaxWindowSide, DemoMaxWindowSide));
+    w.Message(0, DemoMessage(Kind::Size, ws::MaxWindowSide, ws::MaxWindowSide));
     w.Message(0, DemoMessage(Kind::Activate, 1));
     w.Message(0, DemoMessage(Kind::Activate, 0));
     w.Frame();
@@ -362,13 +448,11 @@ TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
     const Bytes one = Version1Of(SmallDemo());
     EXPECT_EQ(Check(one), "");
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, &extent), "");
+    ASSERT_EQ(CheckDemo(one.data(), one.size(), BuiltConfiguration, extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, one.size());
     // Cut, it is refused wherever it is cut; a checkpoint is no record it knows.
-    for (std::size_t size = DemoHeaderSize; size < one.size(); ++size)
-        EXPECT_EQ(Check(Bytes(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(size))).rfind("is cut short", 0), 0u)
-            << size << " bytes";
+    ExpectEveryCut(one, 0, one.size());
     Bytes withCheckpoint = CutRecording(DemoCheckpointFrames + 1);
     withCheckpoint.erase(withCheckpoint.begin() + DemoHeaderSize, withCheckpoint.begin() + FirstWrittenRecord);
     withCheckpoint[8] = 1;
@@ -410,21 +494,7 @@ TEST(DemoFile, AVersion2FileCutAnywherePlaysToItsLastCheckpoint)
         if (record.kind == DemoRecord::Kind::Checkpoint)
             checkpointEnds.push_back(cursor.Offset());
     ASSERT_EQ(checkpointEnds.size(), 2u);
-
-    for (std::size_t size = DemoHeaderSize; size <= whole.size(); ++size) {
-        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        DemoExtent extent;
-        const std::string problem = CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &extent);
-        if (size < checkpointEnds[0]) {
-            EXPECT_EQ(problem.rfind("is cut short", 0), 0u) << size << " bytes: " << problem;
-            continue;
-        }
-        const bool pastSecond = size >= checkpointEnds[1];
-        EXPECT_EQ(problem, "") << size << " bytes";
-        EXPECT_TRUE(extent.cut);
-        EXPECT_EQ(extent.playable, checkpointEnds[pastSecond ? 1 : 0]) << size << " bytes";
-        EXPECT_EQ(extent.cutAfterFrame, (pastSecond ? 2 : 1) * DemoCheckpointFrames) << size << " bytes";
-    }
+    ExpectEveryCut(whole, 0, whole.size() + 1, checkpointEnds);
 }
 
 // Damage is found wherever a checkpoint or the end record comes after it;
@@ -433,22 +503,12 @@ TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
 {
     const Bytes cut = CutRecording(DemoCheckpointFrames + 40);
     DemoExtent whole;
-    ASSERT_EQ(CheckDemo(cut.data(), cut.size(), BuiltConfiguration, &whole), "");
-    for (std::size_t at = 0; at < cut.size(); ++at) {
-        Bytes changed = cut;
-        changed[at] ^= 0x10;
-        DemoExtent extent;
-        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
-        if (at < whole.playable) {
-            EXPECT_NE(problem, "") << "byte " << at;
-        } else if (problem.empty()) {
-            EXPECT_EQ(extent.playable, whole.playable) << "byte " << at;
-        }
-    }
+    ASSERT_EQ(CheckDemo(cut.data(), cut.size(), BuiltConfiguration, whole), "");
+    ExpectEveryChangedByte(cut, whole.playable, [&](std::size_t) { return whole.playable; });
     // Torn records between two checkpoints: the second shows it is damage.
     const Bytes two = CutRecording(2 * DemoCheckpointFrames + 1);
     DemoExtent first;
-    ASSERT_EQ(CheckDemo(two.data(), FirstWrittenRecord + 5684, BuiltConfiguration, &first), "");
+    ASSERT_EQ(CheckDemo(two.data(), FirstWrittenRecord + 5684, BuiltConfiguration, first), "");
     for (const std::size_t at : {first.playable, first.playable + 1, first.playable + 8}) {  // tags
         Bytes torn = two;
         torn[at] = 0;
@@ -458,11 +518,11 @@ TEST(DemoFile, DamageBeforeTheLastCheckpointIsStillFound)
     // never played.
     Bytes hostile = CutRecording(DemoCheckpointFrames + 1);
     DemoExtent before;
-    ASSERT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &before), "");
+    ASSERT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, before), "");
     for (const std::uint8_t byte : Bytes{'C', 1, 0, 0, 0, 1, 0})  // a clock reading of 1 ms
         hostile.push_back(byte);
     DemoExtent after;
-    EXPECT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, &after), "");
+    EXPECT_EQ(CheckDemo(hostile.data(), hostile.size(), BuiltConfiguration, after), "");
     EXPECT_EQ(after.playable, before.playable);
 }
 
@@ -481,7 +541,7 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     w.End({0, Ending::Quit, 3 * DemoCheckpointFrames, 0});
     const Bytes whole = w.Take();
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, &extent), "");
+    ASSERT_EQ(CheckDemo(whole.data(), whole.size(), BuiltConfiguration, extent), "");
     EXPECT_FALSE(extent.cut);
     EXPECT_EQ(extent.playable, whole.size());
     // A changed byte before the last checkpoint is refused. From there on it
@@ -490,17 +550,94 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     const std::size_t checkpointSize = 9;
     const std::size_t firstEnd = FirstWrittenRecord + DemoCheckpointFrames + checkpointSize;
     const std::size_t lastEnd = firstEnd + DemoCheckpointFrames + checkpointSize;
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        Bytes changed = whole;
-        changed[at] ^= 0x10;
-        const std::string problem = CheckDemo(changed.data(), changed.size(), BuiltConfiguration, &extent);
-        if (at < lastEnd - checkpointSize) {
-            EXPECT_NE(problem, "") << "byte " << at;
-        } else if (problem.empty()) {
-            EXPECT_TRUE(extent.cut) << "byte " << at;
-            EXPECT_EQ(extent.playable, at < lastEnd ? firstEnd : lastEnd) << "byte " << at;
-        }
-    }
+    ExpectEveryChangedByte(whole, lastEnd - checkpointSize,
+                           [&](std::size_t at) { return at < lastEnd ? firstEnd : lastEnd; });
 }
 
 }  // namespace
+
+// A power cut can store later blocks of a recording before earlier ones, so
+// the file holds zeros where the earlier ones were, and may hold a later
+// checkpoint after them. Zeros past the last good checkpoint are the cut,
+// wherever in a record they begin; a lone zero byte is still damage (above).
+TEST(DemoFile, AHoleOfZerosAfterTheLastGoodCheckpointIsACut)
+{
+    const Bytes whole = CutRecording(2 * DemoCheckpointFrames + 40);
+    DemoExtent first;
+    ASSERT_EQ(CheckDemo(whole.data(), FirstWrittenRecord + 5684, BuiltConfiguration, first), "");
+    ASSERT_EQ(first.cutAfterFrame, DemoCheckpointFrames);
+    struct Case {
+        std::size_t from;  // after the first checkpoint
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {0, 4096},                       // from the checkpoint's end, past the next checkpoint
+        {3, 4096},                       // inside a record
+        {5, 64},                         // a short hole, the later checkpoint still after it
+        {300, 16},                       // the shortest hole
+        {0, whole.size() - first.playable},  // zeros to the end
+    };
+    for (const Case &c : cases) {
+        Bytes holed = whole;
+        const std::size_t end = std::min(holed.size(), first.playable + c.from + c.length);
+        std::fill(holed.begin() + static_cast<std::ptrdiff_t>(first.playable + c.from),
+                  holed.begin() + static_cast<std::ptrdiff_t>(end), 0);
+        DemoExtent extent;
+        EXPECT_EQ(CheckDemo(holed.data(), holed.size(), BuiltConfiguration, extent), "") << c.from << "+" << c.length;
+        EXPECT_TRUE(extent.cut);
+        EXPECT_EQ(extent.playable, first.playable) << c.from << "+" << c.length;
+        EXPECT_EQ(extent.cutAfterFrame, DemoCheckpointFrames);
+    }
+    // A short run of zeros at the very end is a cut too: the file's length
+    // was stored, its last page was not.
+    Bytes tail = whole;
+    std::fill(tail.end() - 5, tail.end(), 0);
+    DemoExtent extent;
+    EXPECT_EQ(CheckDemo(tail.data(), tail.size(), BuiltConfiguration, extent), "");
+    EXPECT_TRUE(extent.cut);
+    // Before the last good checkpoint, zeros are damage its checksum finds.
+    Bytes early = whole;
+    std::fill(early.begin() + static_cast<std::ptrdiff_t>(first.playable - 100),
+              early.begin() + static_cast<std::ptrdiff_t>(first.playable - 50), 0);
+    EXPECT_EQ(Check(early).rfind("is damaged", 0), 0u) << Check(early);
+}
+
+// Whatever the window system says, what the gate lets in a recording holds
+// and its reader plays: one limit for each number, on both sides.
+TEST(DemoFile, EveryMessageTheGateLetsInIsOneItsReaderTakes)
+{
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Tiny = std::numeric_limits<int>::min();
+    constexpr double Far = 1e300;
+    const auto look = [](double turn, double tilt) {
+        ws::WindowMessage message;
+        message.kind = Kind::Look;
+        message.turn = turn;
+        message.look = tilt;
+        return message;
+    };
+    const ws::WindowMessage live[] = {
+        DemoMessage(Kind::Size, 20000, 700),  // a window resized beyond GL's largest viewport
+        DemoMessage(Kind::Size, Huge, Huge),
+        DemoMessage(Kind::Size, Tiny, Tiny),
+        DemoMessage(Kind::MouseMove, Huge, Tiny),
+        DemoMessage(Kind::MouseMove, 70000, -70000),
+        look(Far, -Far),
+        look(-2000.0000004, 2000.0000004),
+        look(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()),
+    };
+    for (const ws::WindowMessage &message : live) {
+        const ws::WindowMessage gated = ClampToGate(message);
+        DemoWriter w(BuiltConfiguration);
+        w.Settings(DefaultDemoSettings());
+        w.Message(0, gated);
+        w.End({0, Ending::Quit, 0, 0});
+        const Bytes bytes = w.Take();
+        EXPECT_EQ(Check(bytes), "") << static_cast<int>(message.kind) << " " << message.width << " " << message.dx
+                                    << " " << message.turn;
+        const std::vector<DemoRecord> records = Records(bytes);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].message.width, gated.width);
+        EXPECT_EQ(records[0].message.dx, gated.dx);
+    }
+}

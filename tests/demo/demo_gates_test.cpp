@@ -141,7 +141,8 @@ protected:
         EXPECT_TRUE(FinishRecorder({7, Ending::Lost, tally.frames, tally.GameMilliseconds()}));
         auto bytes = ReadFileBytes(path.c_str());
         EXPECT_TRUE(bytes.has_value());
-        EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
+        DemoExtent extent;
+        EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, extent), "");
         return *bytes;
     }
 
@@ -191,7 +192,8 @@ TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheGameStartsOne)
     EXPECT_TRUE(FinishRecorder({0, Ending::Quit, 1, 0}));
     const auto bytes = ReadFileBytes(path.c_str());
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration), "");
+    DemoExtent extent;
+    EXPECT_EQ(CheckDemo(bytes->data(), bytes->size(), BuiltConfiguration, extent), "");
 }
 
 TEST_F(DemoGates, AWindowMinimisedWhereTheRecordingRanAFrameIsOutOfStep)
@@ -325,7 +327,7 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
 {
     std::vector<std::uint8_t> bytes = CutRecording(300);
     DemoExtent extent;
-    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, &extent), "");
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent), "");
     bytes.resize(extent.playable);
     Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
     EXPECT_EQ(SystemMilliseconds(), 1000u);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -264,6 +265,71 @@ TEST_F(GamepadWindowTest, TheRightStickTurnsByDeflectionAndTime)
     }
 }
 
+// The settings file's [gamepad] dead zone and turn speed, applied as start-up
+// applies them, rule both sticks. The zone is 16384 of 32767 written to the
+// last digit, so a stick can rest exactly on its edge, which counts as rest.
+TEST_F(GamepadWindowTest, TheSettingsFilesDeadZoneAndTurnSpeedRuleTheSticks)
+{
+    constexpr Sint16 Edge = 16384;
+    char text[128];
+    std::snprintf(text, sizeof text, "[gamepad]\ndead_zone = %.17g\nturn_speed = 90\n", Edge / 32767.0);
+    std::vector<std::string> problems;
+    const PlayerSettings settings = ParseSettings(text, "s.ini", problems);
+    ASSERT_TRUE(problems.empty()) << problems[0];
+    ApplySettings(settings);
+    VirtualPad pad = PluggedPad();
+
+    struct Walk {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        ActionCode held;  // at that deflection, NoAction for none
+    };
+    const Walk walks[] = {
+        {SDL_CONTROLLER_AXIS_LEFTY, -Edge, NoAction},
+        {SDL_CONTROLLER_AXIS_LEFTY, -Edge - 1, Code::ActForward},
+        {SDL_CONTROLLER_AXIS_LEFTY, 12000, NoAction},  // beyond the game's own zone, inside this one
+        {SDL_CONTROLLER_AXIS_LEFTY, Edge, NoAction},
+        {SDL_CONTROLLER_AXIS_LEFTY, Edge + 1, Code::ActBack},
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, NoAction},
+        {SDL_CONTROLLER_AXIS_LEFTX, -Edge, NoAction},
+        {SDL_CONTROLLER_AXIS_LEFTX, -Edge - 1, Code::ActStrafeLeft},
+        {SDL_CONTROLLER_AXIS_LEFTX, Edge, NoAction},
+        {SDL_CONTROLLER_AXIS_LEFTX, Edge + 1, Code::ActStrafeRight},
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, NoAction},
+    };
+    for (const Walk &w : walks) {
+        pad.Axis(w.axis, w.value);
+        Drain();
+        for (const ActionCode code : {Code::ActForward, Code::ActBack, Code::ActStrafeLeft, Code::ActStrafeRight})
+            EXPECT_EQ(Held(code), code == w.held) << w.axis << " at " << w.value << ", action " << code;
+    }
+
+    // 90 degrees a second at full deflection.
+    struct Turn {
+        Sint16 x;
+        Sint16 y;
+        double turn;  // over one second
+        double look;
+    };
+    const Turn turns[] = {
+        {Edge, 0, 0.0, 0.0},
+        {-Edge, Edge, 0.0, 0.0},
+        {Edge + 1, 0, 90.0 * (Edge + 1) / 32767.0, 0.0},
+        {12000, -32767, 0.0, -90.0},
+        {32767, Edge, 90.0, 0.0},
+    };
+    for (const Turn &t : turns) {
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, t.x);
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, t.y);
+        Drain();
+        turned = looked = 0;
+        world.clockMs += 1000;
+        Drain();
+        EXPECT_NEAR(turned, t.turn, 0.01) << t.x << "," << t.y;
+        EXPECT_NEAR(looked, t.look, 0.01) << t.x << "," << t.y;
+    }
+}
+
 TEST_F(GamepadWindowTest, UnpluggingReleasesEverythingHeld)
 {
     VirtualPad pad = PluggedPad();
@@ -366,7 +432,8 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
     }
     writer.End({0, Ending::Quit, 3, 5051 - 5000});
     const std::vector<std::uint8_t> bytes = writer.Take();
-    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration), "");
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent), "");
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);

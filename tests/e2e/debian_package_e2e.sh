@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package: cpack makes it in the build tree, lintian finds no
-# error in it, and the game unpacked from it anywhere finds its own data and
-# plays.
+# error and nothing unhardened in it, hardening-check passes its program, and
+# the game unpacked from it anywhere finds its own data and plays.
 source "$(dirname "$0")/lib.sh"
 BUILD_DIR=${BUILD_DIR:?the build tree to package}
 
@@ -19,14 +19,27 @@ for library in libsdl2 libopenal libc6; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
-# Errors fail; the remaining tags are shown.
-lintian --fail-on error --info "$package" 2>/dev/null || fail "lintian found errors in the package"
+# Errors fail, and so does any tag about hardening; the remaining tags are
+# shown.
+lintian --fail-on error --info "$package" >"$WORK/lintian.txt" 2>/dev/null || {
+  cat "$WORK/lintian.txt" >&2
+  fail "lintian found errors in the package"
+}
+cat "$WORK/lintian.txt"
+! grep -q hardening "$WORK/lintian.txt" || fail "lintian finds the program not hardened"
 
 dpkg-deb -x "$package" "$WORK/unpacked"
 for file in usr/games/vantrel usr/share/vantrel/art/grass1.bmp usr/share/vantrel/sounds/Story.wav \
             usr/share/doc/vantrel/copyright usr/share/doc/vantrel/changelog.gz; do
   [ -s "$WORK/unpacked/$file" ] || fail "the package lacks $file"
 done
+
+# Built as Debian builds its games: PIE, stack protector, fortified calls,
+# read-only relocations bound at start. Control-flow marks reach a program
+# only when the C library's start files carry them too, and Debian 12's do
+# not (no program of it passes that line), so that line is left out.
+hardening-check --nocfprotection "$WORK/unpacked/usr/games/vantrel" ||
+  fail "hardening-check refused the packaged program"
 
 # Started from an empty folder, the unpacked program finds the data beside it.
 GAME=$WORK/unpacked/usr/games/vantrel

@@ -9,19 +9,6 @@ DATA=${DATA:?folder with the generated art/ and sounds/}
 REWRITE=${DEMO_REWRITE:?path to demo_rewrite}
 GOLDEN=$(dirname "$0")/../data/golden.demo
 
-# Refused by --play and --timedemo with a message going on with $2, code 2,
-# nothing printed, and no display to open a window on.
-refused() {
-  local option code
-  for option in --play --timedemo; do
-    code=0
-    DISPLAY= WAYLAND_DISPLAY= "$GAME" "$option" "$1" >"$WORK/out" 2>"$WORK/err" || code=$?
-    [ "$code" = 2 ] || fail "$option $1 ended with code $code, not 2: $(cat "$WORK/err")"
-    grep -qF "vantrel: $1: $2" "$WORK/err" || fail "$option $1 said '$(cat "$WORK/err")', not '$2'"
-    [ ! -s "$WORK/out" ] || fail "$option $1 printed '$(cat "$WORK/out")'"
-  done
-}
-
 "$REWRITE" back "$GOLDEN" "$WORK/back.demo" 30
 refused "$WORK/back.demo" "is damaged: its clock steps back"
 "$REWRITE" jump "$GOLDEN" "$WORK/day.demo" 30 86400001
@@ -40,10 +27,20 @@ now_ms() {
 # waits on its hour-long jump, and checks it ends within a second, as a quit
 # with code 0.
 ends_while_waiting() {
-  GAME_OPTIONS="--play $2" start_game "$DATA" >"$WORK/waiting.out"
-  # The jump comes at frame 20, about 3 s in; a frame waits after it.
-  sleep 6
-  game_ended && fail "the playback of $2 ended before it waited: $(cat "$WORK/waiting.out")"
+  rm -f "$WORK"/ScreenShot-*.bmp
+  GAME_OPTIONS="--play $2 --screenshots-at 18" start_game "$DATA" >"$WORK/waiting.out"
+  # The jump comes with the 20th frame (number 19), whose first reading
+  # waits: frame 18 is the last one drawn before the wait.
+  wait_file "$WORK/ScreenShot-18.bmp" 120
+  # Then until its main thread sleeps through the wait, seen ten times running.
+  local asleep=0
+  for _ in $(seq 600); do
+    if [ "$(cat "/proc/$GAME_PID/wchan" 2>/dev/null)" = hrtimer_nanosleep ]; then asleep=$((asleep + 1)); else asleep=0; fi
+    [ "$asleep" -ge 10 ] && break
+    game_ended && fail "the playback of $2 ended before it waited: $(cat "$WORK/waiting.out")"
+    sleep 0.05
+  done
+  [ "$asleep" -ge 10 ] || fail "the playback of $2 was never seen asleep in its wait"
   local start
   start=$(now_ms)
   if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
@@ -103,7 +100,10 @@ GAME_PID=
 GAME_OPTIONS="--timedemo $recording" start_game "$DATA" >"$WORK/cut.out"
 wait_exit 300
 [ "$EXIT_CODE" = 0 ] || fail "the killed recording played with code $EXIT_CODE"
-grep -Eq "vantrel: $recording: is cut short after [0-9]*(256|512|768|024) frames, where its recording stopped; it played to there" \
-  "$WORK/game.err" || fail "no word of the cut: $(cat "$WORK/game.err")"
+cut=$(sed -En "s|^vantrel: $recording: is cut short after ([0-9]+) frames, where its recording stopped; it played to there\$|\\1|p" \
+  "$WORK/game.err")
+[ -n "$cut" ] || fail "no word of the cut: $(cat "$WORK/game.err")"
+# It plays to its last checkpoint, one every 256 frames.
+[ "$cut" -gt 0 ] && [ $((cut % 256)) = 0 ] || fail "the cut came after $cut frames, not at a checkpoint"
 grep -Eq '^demo: score 0, quit, [0-9]+ frames, ' "$WORK/cut.out" || fail "the cut recording ended with '$(cat "$WORK/cut.out")'"
 echo "demo hostile e2e: all passed"

@@ -13,18 +13,6 @@ poke() {
   printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
 
-# Both playback options refuse $1 with a message that goes on with $2.
-refused() {
-  local option code
-  for option in --play --timedemo; do
-    code=0
-    "$GAME" "$option" "$1" >"$WORK/out" 2>"$WORK/err" || code=$?
-    [ "$code" = 2 ] || fail "$option $1 ended with code $code, not 2: $(cat "$WORK/err")"
-    grep -qF "vantrel: $1: $2" "$WORK/err" || fail "$option $1 said '$(cat "$WORK/err")', not '$2'"
-    [ ! -s "$WORK/out" ] || fail "$option $1 printed '$(cat "$WORK/out")'"
-  done
-}
-
 # The golden demo is of the current configuration; with that one byte
 # changed, of the release (whose checksum no longer fits, which only a build
 # of the release gets far enough to see). Each build refuses the other's, and
@@ -36,7 +24,7 @@ if [ "${CONFIGURATION:?current or release}" = release ]; then
   refused "$GOLDEN" "was recorded by the current configuration and plays only there"
 else
   own=$GOLDEN
-  refused "$WORK/release.demo" "was recorded by the 1.0 release configuration and plays only there"
+  refused "$WORK/release.demo" "was recorded by the optimised configuration and plays only there"
 fi
 
 refused "$WORK/none.demo" "cannot be read"

@@ -41,7 +41,8 @@ fi
 # 3.5 s of silence close the capture.
 length=$(capture_length)
 quiet_from=$(awk -v l="$length" 'BEGIN { print l - 3.4 }')
-level=$(sox "$WORK/mix.wav" -n trim "$quiet_from" 3.4 stat 2>&1 | awk '/RMS +amplitude/ { print $3 }')
+level=$(rms_level "$quiet_from" 3.4)
+expect_number "$level" "the sound level during the end text"
 awk -v l="$level" 'BEGIN { exit !(l < 0.002) }' || fail "sound went on during the end text (RMS $level)"
 tone_heard $SONG0_HZ 0 "$quiet_from" || fail "the song never played"
 echo "game end e2e: all passed"

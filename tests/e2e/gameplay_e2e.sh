@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tone_sounds.sh"
 DATA=${DATA:?folder with the generated art/}
-LAUNCH_SOUND=${LAUNCH_SOUND:-yes}  # the 1.0 release launches in silence
+LAUNCH_SOUND=${LAUNCH_SOUND:-yes}  # the optimised configuration launches in silence
 START_MODE=${START_MODE:-1680x1050}
 
 mkdir -p "$WORK/game"
@@ -42,13 +42,14 @@ score=$(black_percent "$WORK/waiting.bmp" 110x32+0+10)
 # F1 through every resolution back to the first: each opening makes the
 # textures and the world list again from unchanged grids, so the world looks
 # the same (now windowed: the test display offers only the first mode).
-hold F1
-answer_box "Project Morvath Error" Return
-while sleep 1.5; do
-  GAME_WINDOW=$(wait_window "Vantrel 1.0")
-  [ "$(xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" = "$START_MODE" ] && break
-  hold F1
+WINDOW_SIZE=$(geometry)
+answer_box_after F1 "Project Morvath Error" Return
+wait_resized
+for _ in $(seq 8); do
+  [ "$WINDOW_SIZE" = "$START_MODE" ] && break
+  next_resolution
 done
+[ "$WINDOW_SIZE" = "$START_MODE" ] || fail "eight presses of F1 did not come back to $START_MODE"
 sleep 1
 screenshot remade
 # Mean colours of region $1 in both pictures, each channel within $2.

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The golden demo: a real game recorded at 1680 x 1050 in the current
 # configuration (shots, a hit, walking, a jump, song changes, until a ball
-# reached the player). Played back in real time and as a timedemo it must end
-# as it was recorded, and the pictures of two of its frames must be the same
-# in both playbacks. A change to the game's logic shows here first.
-# The 1.0 release configuration refuses it before opening a window.
+# reached the player). Played back in real time and as a timedemo (under a
+# settings file that remaps its keys, which a version-1 demo ignores) it must
+# end as it was recorded, and the pictures of two of its frames must be the
+# same in both playbacks. A change to the game's logic shows here first.
+# The optimised configuration refuses it before opening a window.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 GOLDEN=$(dirname "$0")/../data/golden.demo
@@ -15,10 +16,10 @@ FRAMES=(150 300)
 if [ "${CONFIGURATION:?current or release}" = release ]; then
   code=0
   "$GAME" --play "$GOLDEN" >"$WORK/out" 2>"$WORK/err" || code=$?
-  [ "$code" = 2 ] || fail "the release configuration played the golden demo (code $code)"
+  [ "$code" = 2 ] || fail "the optimised configuration played the golden demo (code $code)"
   grep -q "golden.demo: was recorded by the current configuration and plays only there" "$WORK/err" ||
     fail "refused without naming the configuration: $(cat "$WORK/err")"
-  echo "golden demo e2e: refused by the release configuration, as it must be"
+  echo "golden demo e2e: refused by the optimised configuration, as it must be"
   exit 0
 fi
 
@@ -38,6 +39,20 @@ play_golden() {
 }
 
 play_golden --play
+# A version-1 demo holds no settings and plays under the game's own, whatever
+# the player's file says: here one that moves or frees every key the demo
+# pressed and turns the mouse round.
+mkdir -p "$XDG_CONFIG_HOME/vantrel"
+cat >"$XDG_CONFIG_HOME/vantrel/settings.ini" <<'INI'
+[keys]
+unbind = W, A, S, D, Q, E, R, F, Space, Left, Right, F4, F5
+walk_forward = S
+fire = Space
+new_game = F6
+[mouse]
+pixels_per_degree = 1
+invert_look = true
+INI
 play_golden --timedemo
 for frame in "${FRAMES[@]}"; do
   played=$WORK/--play/ScreenShot-$frame.bmp

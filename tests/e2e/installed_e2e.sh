@@ -24,6 +24,7 @@ expected=(
   "share/metainfo/$APP_ID.metainfo.xml"
   share/man/man6/vantrel.6.gz
   share/doc/vantrel/README.md share/doc/vantrel/copyright share/doc/vantrel/changelog.gz
+  share/doc/vantrel/docs/screenshot.png
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$APP_ID.png")
@@ -38,7 +39,7 @@ done
   fail "the 16-pixel icon is not 16 x 16"
 
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" || fail "desktop-file-validate refused the entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
   fail "appstreamcli refused the metadata"
 # The metadata names the licence the copyright file gives the whole game.
 metadata_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$prefix/share/metainfo/$APP_ID.metainfo.xml")
@@ -47,15 +48,28 @@ game_licence=$(awk '/^Files: \*$/ { game = 1; next } game && /^License:/ { print
   fail "the metadata's licence '$metadata_licence' is not the copyright file's '$game_licence'"
 mandoc -Tlint -W warning "$prefix/share/man/man6/vantrel.6.gz" || fail "mandoc found faults in the manual page"
 
-# The installed program answers on the command line without a display.
+# Every link and the picture of the installed README lead to installed files.
+doc=$prefix/share/doc/vantrel
+links=$(grep -o -e '](\([^)]*\))' -e 'src="[^"]*"' "$doc/README.md" | sed 's/^](//; s/)$//; s/^src="//; s/"$//')
+[ -n "$links" ] || fail "found no links in the installed README"
+for link in $links; do
+  [[ "$link" == *://* ]] || [ -s "$doc/${link%%#*}" ] || fail "the installed README links to $link, which is not installed"
+done
+
+# The installed program answers on the command line without a display, and
+# its version is the one the changelog and the metadata's last release give.
 version=$("$prefix/bin/vantrel" --version)
 [ "${version%%$'\n'*}" = "Vantrel 1.0" ] || fail "--version says '$version', not Vantrel 1.0 first"
+changelog_version=$(zcat "$doc/changelog.gz" | sed -n '1s/^vantrel (\(.*\)).*/\1/p')
+release_version=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$prefix/share/metainfo/$APP_ID.metainfo.xml" | head -1)
+[ "Vantrel $changelog_version" = "${version%%$'\n'*}" ] && [ "$release_version" = "$changelog_version" ] ||
+  fail "--version says '${version%%$'\n'*}', the changelog $changelog_version, the metadata $release_version"
 code=0
 "$prefix/bin/vantrel" --no-such-option 2>"$WORK/usage.txt" || code=$?
 [ "$code" = 2 ] && grep -q -- --windowed "$WORK/usage.txt" || fail "an unknown option gave code $code, not 2 with the usage"
 
 # An ordinary user: root writes into read-only folders.
-id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PLAYER"
+as_other_user "$PLAYER"
 mkdir -p "$WORK/folder" "$WORK/home"
 chmod 555 "$WORK/folder"
 chown "$PLAYER:" "$WORK/home"
@@ -67,7 +81,7 @@ fi
 cat >"$WORK/as-player" <<SCRIPT
 #!/bin/sh
 cd "$WORK/folder" || exit 99
-exec setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --clear-groups \\
+exec ${AS_USER[*]} \\
   env -u XDG_DATA_HOME HOME="$WORK/home" XAUTHORITY="$WORK/home/.Xauthority" "$prefix/bin/vantrel" 2>"$WORK/stderr.txt"
 SCRIPT
 chmod 755 "$WORK/as-player"

@@ -2,7 +2,7 @@
 # Helpers for tests that play the real game under an X display, as a player
 # would: start it in a folder, find its window, press keys, take screenshots,
 # and wait for it to end.
-set -euo pipefail
+set -eEuo pipefail
 
 GAME=${GAME:?path to the vantrel program}
 WORK=$(mktemp -d)
@@ -16,6 +16,21 @@ clean_up() {
   rm -rf "$WORK"
 }
 trap clean_up EXIT
+
+# A command that fails ends the test, as set -e does, but says which it was,
+# so a helper tool that fails (sox, cp, wtype, the demo rewriter) is named.
+# Inside $(...) it is told, and the shell that waited on it then fails.
+failed_command() {
+  local code=$1
+  if [ "$BASH_SUBSHELL" != 0 ]; then
+    echo "'$3' failed with code $code (line $2)" >&2
+    exit "$code"
+  fi
+  # A fail inside $(...) has told everything already.
+  [ ! -e "$WORK/failed" ] || exit 1
+  fail "'$3' failed with code $code (line $2)"
+}
+trap 'failed_command "$?" "$LINENO" "$BASH_COMMAND"' ERR
 # The game reads the player's settings from here: a folder of the test's own,
 # so a settings file of whoever runs the tests changes nothing.
 export XDG_CONFIG_HOME="$WORK/config"
@@ -26,6 +41,8 @@ show_windows() {
 }
 
 fail() {
+  trap - ERR  # what fail does itself may fail quietly
+  touch "$WORK/failed" 2>/dev/null || true
   echo "FAIL: $*" >&2
   if [ -n "$GAME_PID" ] && game_ended; then
     local code=0
@@ -65,6 +82,37 @@ own_display() {
     OWN_DISPLAY_PID=
   done
   fail "no X server of our own would start"
+}
+
+# Running as root, makes the unprivileged user $1 when missing (two tests
+# starting together may both try; one of them makes it), lets every user
+# through $WORK, and sets AS_USER to the command that runs a program as that
+# user. As anyone else AS_USER stays empty: the test runs as itself.
+AS_USER=()
+as_other_user() {
+  [ "$(id -u)" = 0 ] || return 0
+  id -u "$1" >/dev/null 2>&1 ||
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$1" ||
+    id -u "$1" >/dev/null
+  chmod 711 "$WORK"
+  AS_USER=(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups)
+}
+
+# Copies the program $GAME, with the art and sounds beside it, into
+# $WORK/program and points GAME there, so the user of as_other_user can run
+# it wherever the build lies: a clone in a private folder (mode 0700, as
+# mktemp -d, /root and Debian's home folders make) is out of its reach.
+game_for_other_user() {
+  local from
+  from=$(dirname "$GAME")
+  mkdir -p "$WORK/program"
+  cp "$GAME" "$WORK/program/"
+  for data in art sounds; do
+    if [ -d "$from/$data" ]; then cp -r "$from/$data" "$WORK/program/"; fi
+  done
+  chmod -R a+rX "$WORK/program"
+  GAME=$WORK/program/$(basename "$GAME")
+  "${AS_USER[@]}" test -x "$GAME" || fail "the other user cannot run $GAME"
 }
 
 # Window id of the first top-level window whose title is exactly $1, or nothing.
@@ -110,6 +158,62 @@ geometry() {
   xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'
 }
 
+# Width x height of the window titled "Vantrel 1.0", or nothing while there
+# is none.
+game_window_size() {
+  local id
+  id=$(window_id "Vantrel 1.0")
+  [ -z "$id" ] || xwininfo -id "$id" 2>/dev/null | awk '/Width:/{w=$2} /Height:/{h=$2} END{if (w) print w "x" h}'
+}
+
+# Whether the game has a window again, of another size than $1 (WxH): a mode
+# change re-created it.
+resized_from() {
+  local size
+  size=$(game_window_size)
+  [ -n "$size" ] && [ "$size" != "$1" ]
+}
+
+# Waits up to 60 s for the game's window to be re-created at another size
+# than WINDOW_SIZE; fails otherwise. Sets WINDOW_SIZE and GAME_WINDOW anew.
+wait_resized() {
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    resized_from "$WINDOW_SIZE" && break
+    if [ -n "$GAME_PID" ] && game_ended; then
+      fail "the game ended while its window was awaited at another size than $WINDOW_SIZE"
+    fi
+    sleep 0.1
+  done
+  resized_from "$WINDOW_SIZE" || fail "no window of another size than $WINDOW_SIZE within 60 s"
+  WINDOW_SIZE=$(game_window_size)
+  GAME_WINDOW=$(window_id "Vantrel 1.0")
+}
+
+# F1, pressed as a player would (short of the keyboard's auto-repeat, so it
+# changes the mode once), then up to 20 s for the game's window to be
+# re-created at another size than WINDOW_SIZE; pressed again when a slow
+# frame missed it, three times at most. Sets WINDOW_SIZE and GAME_WINDOW anew.
+next_resolution() {
+  local deadline
+  for _ in 1 2 3; do
+    hold F1
+    deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -le "$deadline" ]; do
+      if resized_from "$WINDOW_SIZE"; then
+        WINDOW_SIZE=$(game_window_size)
+        GAME_WINDOW=$(window_id "Vantrel 1.0")
+        return 0
+      fi
+      if [ -n "$GAME_PID" ] && game_ended; then
+        fail "the game ended while F1 changed its $WINDOW_SIZE window"
+      fi
+      sleep 0.1
+    done
+  done
+  fail "three presses of F1 did not re-create the $WINDOW_SIZE window"
+}
+
 # Waits for the window a mode change opens again. The new window may reuse
 # the old one's id: give the change time first.
 reopened() {
@@ -126,6 +230,18 @@ press() {
   for key in "$@"; do
     hold "$key"
   done
+}
+
+# Whether a window titled $1 is there.
+window_shown() {
+  [ -n "$(window_id "$1")" ]
+}
+
+# Holds key $1 until a window titled $2 opens, for at most 60 s, then answers
+# that box with key $3.
+answer_box_after() {
+  hold_until "$1" 60 window_shown "$2" || fail "$1 opened no window titled '$2' within 60 s"
+  answer_box "$2" "$3"
 }
 
 # Answers the message box titled $1 with key $2 (Return: Yes, Escape: No).
@@ -168,10 +284,10 @@ hold() {
 # Holds key $1 down until the command after $2 succeeds, for at most $2
 # seconds; fails when it never does.
 hold_until() {
-  local key=$1 seconds=$2 met=1
+  local key=$1 deadline=$((SECONDS + $2)) met=1
   shift 2
   xdotool keydown "$key"
-  for _ in $(seq $((seconds * 10))); do
+  while [ "$SECONDS" -le "$deadline" ]; do
     if "$@"; then
       met=0
       break
@@ -180,6 +296,20 @@ hold_until() {
   done
   xdotool keyup "$key"
   return $met
+}
+
+# Waits up to $2 seconds for the game to write file $1; fails when it does
+# not, or ends first.
+wait_file() {
+  local path=$1 seconds=$2
+  for _ in $(seq $((seconds * 10))); do
+    [ -s "$path" ] && return 0
+    if [ -n "$GAME_PID" ] && game_ended; then
+      fail "the game ended before it wrote $path"
+    fi
+    sleep 0.1
+  done
+  fail "the game did not write $path within $seconds s"
 }
 
 # Whether file $1 has been written, or the game has ended and never will.
@@ -283,6 +413,20 @@ ball_runs() {
     END { print runs + 0 }'
 }
 
+# Both playback options refuse demo $1 with a message that goes on with $2,
+# code 2 and nothing printed. Run without a display, so a game that got as
+# far as opening its window fails otherwise.
+refused() {
+  local option code
+  for option in --play --timedemo; do
+    code=0
+    DISPLAY= WAYLAND_DISPLAY= "$GAME" "$option" "$1" >"$WORK/out" 2>"$WORK/err" || code=$?
+    [ "$code" = 2 ] || fail "$option $1 ended with code $code, not 2: $(cat "$WORK/err")"
+    grep -qF "vantrel: $1: $2" "$WORK/err" || fail "$option $1 said '$(cat "$WORK/err")', not '$2'"
+    [ ! -s "$WORK/out" ] || fail "$option $1 printed '$(cat "$WORK/out")'"
+  done
+}
+
 # Escape, held until the game has ended (however slow its frames are); sets
 # EXIT_CODE.
 quit_game() {
@@ -305,11 +449,24 @@ CONF
   export ALSOFT_CONF="$WORK/alsoft.conf"
 }
 
+# Fails unless $1 is a number, naming the measurement $2: a tool that printed
+# nothing must not pass a comparison, as "" < 0.002 does in awk.
+expect_number() {
+  [[ $1 =~ ^[-+]?[0-9]*[.]?[0-9]+([eE][-+]?[0-9]+)?$ ]] || fail "$2 gave no number: '$1'"
+}
+
+# RMS level (0-1) of the capture (from second $1 for $2 seconds), with the
+# further sox effects given; nothing when sox measures none.
+rms_level() {
+  local from=$1 seconds=$2
+  shift 2
+  sox "$WORK/mix.wav" -n trim "$from" "$seconds" "$@" stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
 # RMS level (0-1) of the band around $1 Hz in the capture, from second $2 for
 # $3 seconds.
 tone_level() {
-  local low=$(($1 - 40)) high=$(($1 + 40))
-  sox "$WORK/mix.wav" -n trim "$2" "$3" sinc "$low-$high" stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+  rms_level "$2" "$3" sinc "$(($1 - 40))-$(($1 + 40))"
 }
 
 # Whether the band around $1 Hz sounds (level above 0.02) anywhere in the
@@ -319,7 +476,8 @@ tone_heard() {
   to=$(awk -v a="$2" -v b="$3" 'BEGIN { print a + b }')
   while awk -v a="$from" -v b="$to" 'BEGIN { exit !(a < b) }'; do
     level=$(tone_level "$1" "$from" 0.25)
-    if awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.02) }'; then
+    expect_number "$level" "the level of $1 Hz at $from s"
+    if awk -v l="$level" 'BEGIN { exit !(l > 0.02) }'; then
       return 0
     fi
     from=$(awk -v a="$from" 'BEGIN { print a + 0.25 }')
@@ -332,7 +490,8 @@ tone_heard() {
 first_heard() {
   local from=0 length
   length=$(capture_length)
-  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+  # Whole quarters only: sox measures no level in a sliver at the end.
+  while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a + 0.25 <= b) }'; do
     if tone_heard "$1" "$from" 0.25; then
       echo "$from"
       return 0
@@ -349,7 +508,7 @@ sound_timeline() {
   for hz in "$@"; do
     printf '%5s Hz ' "$hz" >&2
     from=0
-    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a < b) }'; do
+    while awk -v a="$from" -v b="$length" 'BEGIN { exit !(a + 0.5 <= b) }'; do
       if tone_heard "$hz" "$from" 0.5; then printf '#' >&2; else printf '.' >&2; fi
       from=$(awk -v a="$from" 'BEGIN { print a + 0.5 }')
     done

@@ -5,7 +5,7 @@
 # TGA and a floating-point WAV. Each is refused as designed (the bitmap with
 # its "Error" box, the others quietly), standard error names each file with
 # the reason and what to do, and the game goes on and ends with Escape. The
-# same files written as the README says (BMP3:, an uncompressed true-colour
+# same files written as docs/OWN_ART.md says (BMP3:, an uncompressed true-colour
 # TGA, sox to 16-bit PCM) load without a box or a line.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?the folder holding the game art and sounds}
@@ -23,7 +23,9 @@ sox -n -r 22050 -e floating-point -b 32 "$mine/sounds/jump.wav" synth 0.2 sine 4
 
 start_game "$mine"
 answer_box "Error" Return
-sleep 3
+# A box holds the game until it is answered, so a screenshot is only written
+# once every file has been loaded, and any other box is open by then.
+screenshot refused
 [ -z "$(window_id "Error")" ] || fail "a second Error box: only the bitmap has one"
 hold F5
 hold space 0.1
@@ -40,11 +42,11 @@ convert -size 16x16 xc:orange -type TrueColor -compress None "$mine/art/smoke.tg
 sox "$mine/sounds/jump.wav" -e signed-integer -b 16 "$mine/sounds/jump16.wav"
 mv "$mine/sounds/jump16.wav" "$mine/sounds/jump.wav"
 start_game "$mine"
-sleep 3
+screenshot converted
 [ -z "$(window_id "Error")" ] || fail "the bitmap written as BMP3 was refused"
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "converted files: Escape ended with code $EXIT_CODE"
 for name in art/grass1.bmp art/smoke.tga sounds/jump.wav; do
-  ! grep -q "^$name:" "$WORK/game.err" || fail "$name written as the README says was refused"
+  ! grep -q "^$name:" "$WORK/game.err" || fail "$name written as docs/OWN_ART.md says was refused"
 done
 echo "players' art e2e: all passed"

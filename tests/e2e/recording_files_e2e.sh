@@ -28,6 +28,15 @@ cmp -s "$WORK/keep.demo" "$WORK/kept.copy" || fail "the earlier recording change
 [ "$(readlink "$WORK/link.demo")" = "$WORK/keep.demo" ] || fail "the link was replaced"
 [ ! -e "$WORK/made-by-the-link.demo" ] || fail "the dangling link was followed"
 
+# A game that never starts (no display to open a window on) ends with code 1
+# and leaves no demo behind, so the same command can be given again.
+for attempt in 1 2; do
+  code=0
+  (unset DISPLAY WAYLAND_DISPLAY && cd "$WORK" && exec "$GAME" --record unstarted.demo >/dev/null 2>"$WORK/err") || code=$?
+  [ "$code" = 1 ] || fail "--record without a display ended with code $code (attempt $attempt): $(cat "$WORK/err")"
+  [ ! -e "$WORK/unstarted.demo" ] || fail "--record without a display left $(stat -c %s "$WORK/unstarted.demo") bytes behind"
+done
+
 # A file limit of 2 kB, reached within seconds (a full disk fails alike):
 # told while the game runs, and the game still answers keys (F8's picture is
 # too large for the limit, and says so). Escape ends it with code 1, the

@@ -9,16 +9,10 @@
 source "$(dirname "$0")/lib.sh"
 PLAYER=vantrel-player
 
-# The player reaches the working folders through $WORK.
-chmod 711 "$WORK"
-as_player=()
-if [ "$(id -u)" = 0 ]; then
-  # Two tests starting together may both try; one of them makes the user.
-  id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PLAYER" ||
-    id -u "$PLAYER" >/dev/null
-  as_player=(setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --clear-groups)
-  "${as_player[@]}" test -x "$GAME" || fail "the player cannot run $GAME: build in a folder every user can reach"
-fi
+# The player reaches the working folders and the program through $WORK.
+as_other_user "$PLAYER"
+as_player=("${AS_USER[@]}")
+[ "$(id -u)" != 0 ] || game_for_other_user
 # Hands files made here to the player.
 own() {
   if [ "$(id -u)" = 0 ]; then chown -R "$PLAYER:" "$@"; fi

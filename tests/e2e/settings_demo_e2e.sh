@@ -3,7 +3,9 @@
 # A recording keeps the player's settings: a game recorded with the
 # screenshot moved to F7 and walking moved from W to Z plays back to the same
 # summary, and F7 still writes the screenshot in the playback, although the
-# player's settings file has changed meanwhile to give F7 nothing.
+# player's settings file has changed meanwhile to give F7 nothing. The
+# playback's picture is the recording's, taken after walking with Z: a
+# playback that did not walk would see the arena from elsewhere.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 
@@ -42,4 +44,6 @@ code=0
 played=$(grep '^demo: ' "$WORK/played.out" || true)
 [ "$played" = "$recorded" ] || fail "the playback ended with '$played', the recording with '$recorded'"
 [ -s "$WORK/played/ScreenShot.bmp" ] || fail "the recorded F7 wrote no screenshot in the playback"
+cmp -s "$WORK/ScreenShot.bmp" "$WORK/played/ScreenShot.bmp" ||
+  fail "the playback's last F7 picture is not the recording's: it did not walk as recorded"
 echo "settings demo e2e: all passed"

@@ -154,13 +154,23 @@ only_files "taken.mkv"
 
 # SIGTERM while the video is made: code 1, no file, no temporary file.
 rm -f "$WORK/out/taken.mkv"
+# Bytes of the video the export $1 holds open in $WORK/out (it has no name
+# there, or a hidden one), or 0.
+written() {
+  local fd target
+  for fd in /proc/"$1"/fd/*; do
+    target=$(readlink "$fd" 2>/dev/null) || continue
+    case $target in "$WORK/out/"*) stat -L -c %s "$fd" 2>/dev/null && return ;; esac
+  done
+  echo 0
+}
 (cd "$WORK/out" && exec "$GAME" --play "$GOLDEN" --video stopped.mkv >"$WORK/video.out" 2>"$WORK/video.err") &
 pid=$!
 for _ in $(seq 300); do
-  [ -n "$(find "$WORK/out" -name '.stopped.mkv.*' -size +100k)" ] && break
+  [ "$(written "$pid")" -gt 100000 ] && break
   sleep 0.1
 done
-[ -n "$(find "$WORK/out" -name '.stopped.mkv.*')" ] || fail "the export wrote no temporary file within 30 s"
+[ "$(written "$pid")" -gt 100000 ] || fail "the export wrote no 100 kB within 30 s"
 kill -TERM "$pid"
 CODE=0
 wait "$pid" || CODE=$?

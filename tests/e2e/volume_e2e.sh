@@ -53,6 +53,7 @@ band_level() {
 expect_peak() {
   local peak
   peak=$(capture_peak)
+  expect_number "$peak" "$2: the mix's peak"
   if [ "$1" = below ]; then
     awk -v p="$peak" 'BEGIN { exit !(p < 0.001) }' || fail "$2: the mix peaks at $peak, not below -60 dBFS"
   else
@@ -69,6 +70,7 @@ play_a_while
 expect_peak above "the music at 0"
 for hz in $STORY_HZ $INTRO_HZ $SONG0_HZ; do
   level=$(band_level "$hz")
+  expect_number "$level" "the level of the music at $hz Hz"
   awk -v l="$level" 'BEGIN { exit !(l < 0.002) }' || fail "the music ($hz Hz) sounds at a music volume of 0: $level"
 done
 level=$(band_level $GUNSHOT_HZ)

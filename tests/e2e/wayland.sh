@@ -16,24 +16,13 @@ show_windows() {
     | {name, shell, fullscreen_mode, geometry, focused}' || true
 }
 
-ensure_sway_user() {
-  id -u "$SWAY_USER" >/dev/null 2>&1 && return 0
-  # Two tests starting together may both try; one of them makes the user.
-  useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$SWAY_USER" ||
-    id -u "$SWAY_USER" >/dev/null
-}
-
 # Starts sway with one headless output in mode $1 (WxH) and points the game
 # and the tools at it (no X display, SDL on Wayland).
 start_sway() {
-  local run=$WORK/run as_user=()
+  local run=$WORK/run
   mkdir -m 700 "$run"
-  if [ "$(id -u)" -eq 0 ]; then
-    ensure_sway_user
-    chmod 711 "$WORK"
-    chown "$SWAY_USER:" "$run"
-    as_user=(setpriv --reuid="$SWAY_USER" --regid="$SWAY_USER" --init-groups)
-  fi
+  as_other_user "$SWAY_USER"
+  if [ "$(id -u)" -eq 0 ]; then chown "$SWAY_USER:" "$run"; fi
   # Every wtype call brings a virtual keyboard that leaves with it, so a key
   # still down when a mode change re-creates the window never comes up for
   # the new one; SDL would repeat it for ever. Without repeat it stays put.
@@ -44,7 +33,7 @@ xwayland disable
 input type:keyboard repeat_rate 0
 for_window [app_id="vantrel"] floating enable
 CONF
-  "${as_user[@]}" env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" \
+  "${AS_USER[@]}" env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway --config "$WORK/sway.conf" &
   SWAY_PID=$!

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 CLOSE_REQUEST=${CLOSE_REQUEST:?path to send_close_request}
 
 # The test display offers only the starting mode: 1680 x 1050, or 1024 x 768
-# in the 1.0 release, where F1 goes 1024 -> 640 -> 800 -> 1024.
+# in the optimised configuration, where F1 goes 1024 -> 640 -> 800 -> 1024.
 START=${START_MODE:-1680x1050}
 
 start_game

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WalkRecords(data, size);
     for (DemoConfiguration configuration : {DemoConfiguration::Current, DemoConfiguration::Release10}) {
         DemoExtent extent;
-        if (!CheckDemo(data, size, configuration, &extent).empty())
+        if (!CheckDemo(data, size, configuration, extent).empty())
             continue;
         FUZZ_REQUIRE(extent.playable <= size);
         FUZZ_REQUIRE(extent.cut || extent.playable == size);

@@ -4,6 +4,7 @@
 //   fuzz_make_corpus <directory>   makes <directory>/tga, bmp, wav, demo and settings
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -375,6 +376,28 @@ void MakeSettings(const Corpus &c)
     c.Add("no-line-break-at-the-end.ini", Text("[audio]\neffects_volume = 2147483648"));
 }
 
+// Messages for the gate's round trip, 25 bytes each: a kind (top bit: a
+// frame first), two 32-bit numbers and two doubles.
+Bytes GateMessage(std::uint8_t kind, std::int32_t a, std::int32_t b, double turn = 0, double look = 0)
+{
+    ByteWriter w;
+    w.U8(kind).U32(static_cast<std::uint32_t>(a)).U32(static_cast<std::uint32_t>(b));
+    for (const double value : {turn, look}) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        w.U32(static_cast<std::uint32_t>(bits)).U32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    return w.bytes;
+}
+
+void MakeGate(const Corpus &c)
+{
+    c.Add("window-20000-wide.bin", Join({GateMessage(1, 20000, 700), GateMessage(0x80 | 5, 3, -4)}));
+    c.Add("extremes.bin", Join({GateMessage(1, 0x7fffffff, -0x7fffffff - 1), GateMessage(5, -70000, 70000),
+                                GateMessage(0x80 | 8, 0, 0, 1e300, -1e300)}));
+    c.Add("minimised-then-frame.bin", Join({GateMessage(0, 1, 0), GateMessage(0x80 | 3, 27, 0)}));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -388,5 +411,6 @@ int main(int argc, char **argv)
     MakeWav(Corpus(root, "wav"));
     MakeDemo(Corpus(root, "demo"));
     MakeSettings(Corpus(root, "settings"));
+    MakeGate(Corpus(root, "gate"));
     return 0;
 }

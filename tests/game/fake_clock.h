@@ -26,7 +26,7 @@ struct GameObjectsFixture {
 };
 
 // The sounds that `count` ball launches request: the launch sound each time,
-// and none in the 1.0 release, which launches in silence.
+// and none in the optimised configuration, which launches in silence.
 inline std::vector<int> LaunchSounds(std::size_t count)
 {
     return IsRelease10 ? std::vector<int>{} : std::vector<int>(count, 12);

@@ -2,6 +2,8 @@
 #include "shell/end_sequence.h"
 
 #include "common/game_flags.h"
+#include "common/outside_gate.h"
+#include "common/virtual_keys.h"
 #include "common/random.h"
 #include "game/player.h"
 #include "game/shot.h"
@@ -11,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,85 @@ TEST(CreditsPacing, StepsOnePixelPerMoreThanTwoAndAHalfMilliseconds)
         ++steps;
     }
     EXPECT_EQ(steps, 1180);
+}
+
+struct TimedMessage {
+    int pass;
+    ws::WindowMessage message;
+};
+
+// The window system saying each message after the pass it names; nothing
+// else comes from outside.
+class ToldWorld final : public OutsideWorld {
+public:
+    explicit ToldWorld(std::vector<TimedMessage> told) : told_(std::move(told)) {}
+    int pass = 0;
+
+    std::uint32_t Clock() override { return 0; }
+    std::int64_t Calendar() override { return 0; }
+    bool PeekMessage(ws::WindowMessage &message) override
+    {
+        for (auto at = told_.begin(); at != told_.end(); ++at)
+            if (at->pass <= pass) {
+                message = at->message;
+                told_.erase(at);
+                return true;
+            }
+        return false;
+    }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void FrameStarts() override {}
+    std::uint32_t PadClock() override { return 0; }
+
+private:
+    std::vector<TimedMessage> told_;
+};
+
+ws::WindowMessage Message(ws::WindowMessage::Kind kind, int key = 0)
+{
+    ws::WindowMessage message;
+    message.kind = kind;
+    message.key = key;
+    return message;
+}
+
+// The scroller takes no input from the player: Escape, keys and the mouse
+// leave it to its end. The system's and the window's requests end it after
+// the pass that finds them: a close (SIGTERM makes one), or the queue's Quit
+// (a stopped playback gives it).
+TEST(CreditsScroll, EndsOnlyOnACloseOrAQuit)
+{
+    using Kind = ws::WindowMessage::Kind;
+    struct Case {
+        const char *what;
+        std::vector<TimedMessage> told;
+        int passes;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 1181},
+        {"Escape, keys, the mouse",
+         {{5, Message(Kind::KeyDown, VkEscape)}, {6, Message(Kind::KeyUp, VkEscape)},
+          {7, Message(Kind::MouseMove)}, {8, Message(Kind::LeftButtonDown)}},
+         1181},
+        {"a close request", {{40, Message(Kind::Close)}}, 40},
+        {"a stopped playback's quit", {{2, Message(Kind::KeyDown, 'W')}, {300, Message(Kind::Quit)}}, 300},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ToldWorld world(c.told);
+        const GateOpening opening(world);
+        FakeNow = 0;
+        Stopwatch pace(FakeClock);
+        int lastRow = 0;
+        const bool ended = ScrollCredits(pace, [&](int creditsY) {
+            FakeNow += 3;
+            ++world.pass;
+            lastRow = creditsY;
+        });
+        EXPECT_EQ(world.pass, c.passes);
+        EXPECT_EQ(ended, c.passes < 1181);
+        EXPECT_EQ(lastRow, c.passes < 1181 ? CreditsStartY - c.passes + 1 : CreditsEndY);
+    }
 }
 
 // A ball reaching the player and the winning point in the same frame: the

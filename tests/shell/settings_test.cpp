@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +101,48 @@ TEST(Settings, EverySettingIsRead)
     pad[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
     pad[static_cast<std::size_t>(ws::PadControl::DPadUp)] = Code::ActScreenshot;
     EXPECT_EQ(settings.padActions, pad);
+}
+
+// The ini blocks of the README, in order.
+std::vector<std::string> ReadmeIniBlocks()
+{
+    std::ifstream readme(VANTREL_README);
+    std::vector<std::string> blocks;
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(readme, line)) {
+        if (inBlock && line == "```")
+            inBlock = false;
+        else if (inBlock)
+            blocks.back() += line + "\n";
+        else if (line == "```ini") {
+            inBlock = true;
+            blocks.emplace_back();
+        }
+    }
+    return blocks;
+}
+
+// Players copy the README's first sample as a template: it must keep the
+// game as it ships. The second remaps as its text says.
+TEST(Settings, TheReadmesSamplesDoWhatTheySay)
+{
+    const std::vector<std::string> blocks = ReadmeIniBlocks();
+    ASSERT_EQ(blocks.size(), 2u) << VANTREL_README;
+    std::vector<std::string> problems;
+    ExpectDesigned(Parse(blocks[0], problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    const PlayerSettings remap = Parse(blocks[1], problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(remap.unbound, std::vector<int>{VkW});
+    const std::vector<std::pair<int, ActionCode>> expected = {
+        {VkA + 25, Code::ActForward}, {VkQ, Code::ActStrafeLeft}, {VkA, Code::ActTurnLeft}};
+    ASSERT_EQ(remap.bindings.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(remap.bindings[i].key, expected[i].first) << i;
+        EXPECT_EQ(remap.bindings[i].code, expected[i].second) << i;
+    }
 }
 
 TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)

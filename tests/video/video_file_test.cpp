@@ -41,11 +41,11 @@ TEST(VideoFile, IsUnderItsNameOnlyOnceKept)
         ASSERT_EQ(file.Open(name, refused), "");
         EXPECT_FALSE(refused);
         ASSERT_EQ(file.Write(Bytes, sizeof Bytes), "");
-        // Written so far, but only under a hidden temporary name beside it.
+        // Written so far, but with no name, or only a hidden temporary one beside it.
         EXPECT_FALSE(fs::exists(name));
-        EXPECT_EQ(NamesIn(folder.Path()).size(), 1u);
-        EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), fs::path(folder.Path()));
-        EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".game.webm.", 0), 0u);
+        EXPECT_EQ(NamesIn(folder.Path()).size(), file.TemporaryPath().empty() ? 0u : 1u);
+        if (!file.TemporaryPath().empty())
+            EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".game.webm.", 0), 0u);
         // Seeking back, as a container does to fill in its lengths.
         EXPECT_EQ(file.Seek(0, SEEK_SET), 0);
         ASSERT_EQ(file.Write(Bytes, 1), "");

@@ -110,8 +110,8 @@ TEST(WriteScreenshot, WritesTheViewportAsABottomUpBmpWithZeroPadding)
 // ImageMagick reads the file back to the pixels that were drawn.
 TEST(WriteScreenshot, RoundTripsThroughAnIndependentReader)
 {
-    if (std::system("convert -version > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    ASSERT_EQ(std::system("convert -version > /dev/null 2>&1"), 0)
+        << "ImageMagick's convert is missing: scripts/install-deps.sh installs it (imagemagick)";
     const int width = 7;  // 21 bytes a row: three padding bytes
     const int height = 5;
     GlTestWindow window(width, height);

@@ -44,8 +44,9 @@ TEST(VideoFile, IsUnderItsNameOnlyOnceKept)
         // Written so far, but with no name, or only a hidden temporary one beside it.
         EXPECT_FALSE(fs::exists(name));
         EXPECT_EQ(NamesIn(folder.Path()).size(), file.TemporaryPath().empty() ? 0u : 1u);
-        if (!file.TemporaryPath().empty())
+        if (!file.TemporaryPath().empty()) {
             EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".game.webm.", 0), 0u);
+        }
         // Seeking back, as a container does to fill in its lengths.
         EXPECT_EQ(file.Seek(0, SEEK_SET), 0);
         ASSERT_EQ(file.Write(Bytes, 1), "");

@@ -27,7 +27,8 @@ struct Change {
 
 int Usage()
 {
-    std::fputs("usage: demo_rewrite checkpoints IN | jump|back|freeze-end|minimise|window IN OUT [A [B]]\n", stderr);
+    std::fputs("usage: demo_rewrite checkpoints IN | last-held IN KEY | jump|back|freeze-end|minimise|window IN OUT [A [B]]\n",
+               stderr);
     return 2;
 }
 
@@ -115,6 +116,29 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const 
     return w.Take();
 }
 
+// The number (0 = the first) of the last frame that started while the key
+// with virtual-key code `key` was down, or -1.
+long LastFrameHeld(const std::vector<DemoRecord> &records, int key)
+{
+    using Kind = ws::WindowMessage::Kind;
+    long frames = 0;
+    long last = -1;
+    bool down = false;
+    for (const DemoRecord &record : records) {
+        if (record.kind == DemoRecord::Kind::Message && record.message.key == key) {
+            if (record.message.kind == Kind::KeyDown)
+                down = true;
+            else if (record.message.kind == Kind::KeyUp)
+                down = false;
+        } else if (record.kind == DemoRecord::Kind::Frame) {
+            if (down)
+                last = frames;
+            ++frames;
+        }
+    }
+    return last;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -133,6 +157,10 @@ int main(int argc, char *argv[])
         for (const DemoRecord &record : records)
             count += record.kind == DemoRecord::Kind::Checkpoint ? 1 : 0;
         std::printf("%d\n", count);
+        return 0;
+    }
+    if (change.mode == "last-held" && argc == 4) {
+        std::printf("%ld\n", LastFrameHeld(records, std::atoi(argv[3])));
         return 0;
     }
     if (argc < 4)

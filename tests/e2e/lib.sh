@@ -110,6 +110,13 @@ game_for_other_user() {
   for data in art sounds; do
     if [ -d "$from/$data" ]; then cp -r "$from/$data" "$WORK/program/"; fi
   done
+  # The build's own shared libraries (the sanitizer build links one) go
+  # along, and are found there first: the build tree is out of reach too.
+  local library
+  for library in $(ldd "$GAME" | awk -v tree="$from/" 'index($3, tree) == 1 { print $3 }'); do
+    cp "$library" "$WORK/program/"
+  done
+  export LD_LIBRARY_PATH=$WORK/program${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
   chmod -R a+rX "$WORK/program"
   GAME=$WORK/program/$(basename "$GAME")
   "${AS_USER[@]}" test -x "$GAME" || fail "the other user cannot run $GAME"

@@ -25,7 +25,8 @@ now_ms() {
 
 # Sends $1 (a key name, or TERM for SIGTERM) to the playback of $2 once it
 # waits on its hour-long jump, and checks it ends within a second, as a quit
-# with code 0.
+# with code 0. The playback has ended when its summary line is out; the
+# process's own exit after it (a sanitizer's leak check) is not timed.
 ends_while_waiting() {
   rm -f "$WORK"/ScreenShot-*.bmp
   GAME_OPTIONS="--play $2 --screenshots-at 18" start_game "$DATA" >"$WORK/waiting.out"
@@ -45,6 +46,7 @@ ends_while_waiting() {
   start=$(now_ms)
   if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
   for _ in $(seq 100); do
+    grep -q '^demo: ' "$WORK/waiting.out" && break
     game_ended && break
     sleep 0.02
   done

@@ -98,6 +98,18 @@ as_other_user() {
   AS_USER=(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups)
 }
 
+# Copies the build's own shared libraries that $GAME links (the sanitizer
+# build links one) into folder $1, and has them found there first: a copy of
+# the program run by another user cannot reach the build tree either.
+take_build_libraries() {
+  local library
+  for library in $(ldd "$GAME" | awk -v tree="$(dirname "$GAME")/" 'index($3, tree) == 1 { print $3 }'); do
+    cp "$library" "$1/"
+    chmod a+r "$1/$(basename "$library")"
+  done
+  export LD_LIBRARY_PATH=$1${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+}
+
 # Copies the program $GAME, with the art and sounds beside it, into
 # $WORK/program and points GAME there, so the user of as_other_user can run
 # it wherever the build lies: a clone in a private folder (mode 0700, as
@@ -110,13 +122,7 @@ game_for_other_user() {
   for data in art sounds; do
     if [ -d "$from/$data" ]; then cp -r "$from/$data" "$WORK/program/"; fi
   done
-  # The build's own shared libraries (the sanitizer build links one) go
-  # along, and are found there first: the build tree is out of reach too.
-  local library
-  for library in $(ldd "$GAME" | awk -v tree="$from/" 'index($3, tree) == 1 { print $3 }'); do
-    cp "$library" "$WORK/program/"
-  done
-  export LD_LIBRARY_PATH=$WORK/program${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+  take_build_libraries "$WORK/program"
   chmod -R a+rX "$WORK/program"
   GAME=$WORK/program/$(basename "$GAME")
   "${AS_USER[@]}" test -x "$GAME" || fail "the other user cannot run $GAME"

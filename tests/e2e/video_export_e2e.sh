@@ -186,6 +186,7 @@ id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /us
 # The program and demo where that user reaches them, wherever the tests run.
 chmod 755 "$WORK" "$WORK/out"
 cp "$GAME" "$WORK/vantrel"
+take_build_libraries "$WORK"
 cp "$GOLDEN" "$WORK/golden.demo"
 chmod 644 "$WORK/golden.demo"
 CODE=0

@@ -82,6 +82,6 @@ for how in SIGTERM close Escape; do
   # The end text stops within a pass; the rest is the game's own shutdown
   # (closing the window and the sound device), about half a second on a
   # loaded machine. Deaf, it scrolled on for 3.5 s without vsync, 20 s with.
-  [ "$ms" -lt 1500 ] || fail "$how during the end text took $ms ms to end the game"
+  [ "$ms" -lt "${EXIT_BOUND_MS:-1500}" ] || fail "$how during the end text took $ms ms to end the game"
 done
 echo "waiting e2e: all passed"

@@ -48,6 +48,8 @@ test_packages=(
   # clang builds the fuzzers; its sanitizer and libFuzzer runtimes are only
   # recommended by it, so they are named here.
   clang libclang-rt-dev
+  # The licence-line check lists the files git keeps.
+  git
 )
 
 packages=("${play_packages[@]}")

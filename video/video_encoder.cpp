@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/video_encoder.h"
 
+#include "video/ffmpeg_versions.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -82,7 +84,7 @@ struct VideoEncoder::Codecs {
 
 namespace {
 
-int WriteBytes(void *opaque, std::uint8_t *bytes, int size)
+int WriteBytes(void *opaque, ffmpeg_versions::WrittenBytes bytes, int size)
 {
     auto *codecs = static_cast<VideoEncoder::Codecs *>(opaque);
     const std::string problem = codecs->file->Write(bytes, static_cast<std::size_t>(size));
@@ -182,7 +184,7 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.video->framerate = AVRational{shape.frameRate, 1};
     // FFV1 keeps RGB, so not one colour is lost; the others take what players decode.
     const bool lossless = std::string(shape.kind.videoEncoder) == "ffv1";
-    c.video->pix_fmt = FirstTaken(videoCodec->pix_fmts, {lossless ? AV_PIX_FMT_0RGB32 : AV_PIX_FMT_YUV420P},
+    c.video->pix_fmt = FirstTaken(ffmpeg_versions::PixelFormats(videoCodec), {lossless ? AV_PIX_FMT_0RGB32 : AV_PIX_FMT_YUV420P},
                                   AV_PIX_FMT_NONE);
     c.video->thread_count = EncoderThreads;
     c.video->flags |= AV_CODEC_FLAG_BITEXACT;
@@ -191,7 +193,7 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.audio = avcodec_alloc_context3(audioCodec);
     c.audio->sample_rate = shape.sampleRate;
     av_channel_layout_default(&c.audio->ch_layout, SoundChannels);
-    c.audio->sample_fmt = FirstTaken(audioCodec->sample_fmts, {AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16},
+    c.audio->sample_fmt = FirstTaken(ffmpeg_versions::SampleFormats(audioCodec), {AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16},
                                      AV_SAMPLE_FMT_NONE);
     c.audio->time_base = AVRational{1, shape.sampleRate};
     c.audio->bit_rate = AudioBitRate(shape);

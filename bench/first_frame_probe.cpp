@@ -20,8 +20,9 @@ void ReportFirstFrame()
     char line[64];
     const int length = std::snprintf(line, sizeof line, "vantrel-first-frame %lld\n",
                                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    if (length > 0)
-        (void)write(STDERR_FILENO, line, static_cast<size_t>(length));
+    // A probe has nowhere to tell of a failed write; the benchmark then sees no line.
+    if (length > 0 && write(STDERR_FILENO, line, static_cast<size_t>(length)) < 0)
+        return;
 }
 }  // namespace
 

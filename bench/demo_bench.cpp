@@ -84,11 +84,9 @@ void PrintKind(const char *name, const KindTimes &kind)
 
 void PrintParts(const PartTimes &parts)
 {
-    double wall = 0, cpu = 0;
-    for (int i = 0; i < PicturePartCount; ++i) {
-        wall += parts.wallMs[static_cast<std::size_t>(i)];
+    double cpu = 0;
+    for (int i = 0; i < PicturePartCount; ++i)
         cpu += parts.cpuMs[static_cast<std::size_t>(i)];
-    }
     std::printf("  where the time goes (the retained picture, each part finished before the next; share of the "
                 "processor time, wall-clock ms a frame):\n   ");
     const double frames = static_cast<double>(std::max<std::size_t>(1, Times.retained.wallMs.size()));

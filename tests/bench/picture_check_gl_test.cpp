@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted scene drawn both ways, the game's own frame and the retained
-// frame of the designed draw order, in every view of the picture check and at
+// frame of the game's own draw order, in every view of the picture check and at
 // every size of the resolution table: the pixels must be the same.
 
 #include "assets/texture_set.h"

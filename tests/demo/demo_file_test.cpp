@@ -43,8 +43,8 @@ std::vector<DemoRecord> Records(const Bytes &bytes)
 
 void PutU32(Bytes &bytes, std::size_t at, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // `whole` cut to every size from `from` up to `to` (not included): before
@@ -320,8 +320,9 @@ TEST(DemoFile, ARealVersion1RecordingIsReadAsItWasWritten)
         if (kinds.empty())
             first = record;
         ++kinds[record.kind];
-        if (record.kind == DemoRecord::Kind::Message)
+        if (record.kind == DemoRecord::Kind::Message) {
             EXPECT_EQ(record.frame, frames) << "a message of another frame at byte " << cursor.Offset();
+        }
         frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
     }
     EXPECT_EQ(cursor.Problem(), "");

@@ -228,7 +228,7 @@ bool AnswerRealBox(const char *key)
         std::string("for i in $(seq 100); do id=$(xwininfo -root -tree | awk '/\"Project Morvath Error\"/{print $1}');"
                     " if [ -n \"$id\" ]; then sleep 0.3; xdotool key --window $id ") +
         key + "; exit 0; fi; sleep 0.1; done; exit 1";
-    std::thread presser([script] { std::system(script.c_str()); });
+    std::thread presser([script] { EXPECT_EQ(std::system(script.c_str()), 0) << "no box to answer appeared"; });
     const bool result = ws::MessageBoxYesNo(Question, "Project Morvath Error", ws::MessageIcon::Warning);
     presser.join();
     return result;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # A player's own art and sounds as the usual tools write them by default: a
 # bitmap with a colour-space header (ImageMagick's BMP4/BMP5), a run-length
-# TGA and a floating-point WAV. Each is refused as designed (the bitmap with
+# TGA and a floating-point WAV. Each is refused as the game refuses it (the bitmap with
 # its "Error" box, the others quietly), standard error names each file with
 # the reason and what to do, and the game goes on and ends with Escape. The
 # same files written as docs/OWN_ART.md says (BMP3:, an uncompressed true-colour

@@ -5,7 +5,7 @@
 # and launches, a shot and a jump): with both at 0 the mix is silent, with
 # the music alone at 0 only the effects sound, and without a settings file
 # (here a FIFO nobody writes to, which the game must not wait on) the game
-# sounds as designed. An option given twice is refused first.
+# sounds at its default volumes. An option given twice is refused first.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tone_sounds.sh"
 DATA=${DATA:?folder with the generated art/}
@@ -81,6 +81,6 @@ mkfifo "$SETTINGS"
 play_a_while
 grep -qx "$SETTINGS: not a regular file; skipped" "$WORK/game.err" ||
   fail "the settings FIFO was not reported: $(cat "$WORK/game.err")"
-expect_peak above "the designed volumes"
+expect_peak above "the default volumes"
 level=$(band_level $STORY_HZ)
-awk -v l="$level" 'BEGIN { exit !(l > 0.01) }' || fail "the story is not heard at the designed volumes: $level"
+awk -v l="$level" 'BEGIN { exit !(l > 0.01) }' || fail "the story is not heard at the default volumes: $level"

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        std::error_code ignored;
         if (!scratch.empty())
-            std::system(("rm -rf " + Quoted(scratch)).c_str());
+            std::filesystem::remove_all(scratch, ignored);
     }
     void SetUp() override { ASSERT_TRUE(ran) << "the generator failed in " << scratch; }
 

@@ -6,6 +6,7 @@
 #include "tests/world/bmp_reader.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -209,7 +210,9 @@ TEST(RequestScreenshot, WritesEveryNameAskedForInTheFrame)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 }
 
-// Sets XDG_DATA_HOME for as long as it lives.
+// Sets XDG_DATA_HOME for as long as it lives. Through SDL: SDL 3 (under
+// SDL 2's interface on newer systems) reads a copy of the environment taken
+// when it started, which setenv alone does not reach.
 class DataHome {
 public:
     explicit DataHome(const std::string &folder)
@@ -217,12 +220,14 @@ public:
         const char *before = std::getenv("XDG_DATA_HOME");
         had_ = before != nullptr;
         saved_ = had_ ? before : "";
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        SDL_setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
     ~DataHome()
     {
+        // SDL 2 has no way to unset; SDL 3's copy keeps the test's folder,
+        // which no later test here reads.
         if (had_)
-            setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+            SDL_setenv("XDG_DATA_HOME", saved_.c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
     }

@@ -136,6 +136,13 @@ int VirtualKeyFor(SDL_Keycode key)
     }
 }
 
+bool IsDesktopMode(const SDL_DisplayMode &mode)
+{
+    SDL_DisplayMode desktop;
+    return SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == mode.w && desktop.h == mode.h &&
+           SDL_BITSPERPIXEL(desktop.format) == SDL_BITSPERPIXEL(mode.format);
+}
+
 bool ModeMatches(const SDL_DisplayMode &mode, int width, int height, int bitsPerPixel)
 {
     if (mode.w != width || mode.h != height)
@@ -382,12 +389,19 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     // A windowed window can be resized and maximised, as overlapped windows
     // are. Unseen, full screen would take the driver's one screen size.
+    // The desktop's own mode needs no mode switch: full screen over the
+    // desktop looks the same, and SDL 3 would otherwise wait for a switch that
+    // changes nothing (five seconds where no window manager answers).
+    const bool switchMode = fullScreen && p.fullScreenModeWanted && !IsDesktopMode(p.fullScreenMode);
+    // Either way, full screen gives way (minimises) when another window
+    // takes the focus, as SDL does by itself only after a mode switch.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "1");
     if (!p.unseen)
-        flags |= fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
+        flags |= !fullScreen ? SDL_WINDOW_RESIZABLE : switchMode ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
     p.window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!p.window)
         return false;
-    if (fullScreen && p.fullScreenModeWanted)
+    if (switchMode)
         SDL_SetWindowDisplayMode(p.window, &p.fullScreenMode);
     ApplyCursor();
     return true;

@@ -32,9 +32,10 @@ test_packages=(
   libx11-dev
   # xvfb-run needs xauth; SDL draws its X message boxes with core X fonts.
   xvfb xauth xfonts-base
-  # The end-to-end tests press keys (xdotool), find windows and displays
-  # (x11-utils), look at screenshots (imagemagick) and listen (sox).
-  xdotool x11-utils imagemagick sox
+  # The end-to-end tests press keys (xdotool, F-keys by the code xmodmap of
+  # x11-xserver-utils finds), find windows and displays (x11-utils), look at
+  # screenshots (imagemagick) and listen (sox).
+  xdotool x11-xserver-utils x11-utils imagemagick sox
   # Installing and packaging: the validators of the installed files,
   # lintian for the Debian package and hardening-check (devscripts) for the
   # program in it.

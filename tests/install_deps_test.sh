@@ -30,7 +30,7 @@ test_used=(
   # the core font X message boxes are drawn with
   /usr/share/fonts/X11/misc/7x13.pcf.gz
   # the tests' X display and tools
-  /usr/bin/Xvfb /usr/bin/xvfb-run /usr/bin/xauth /usr/bin/xdotool /usr/bin/xwininfo /usr/bin/xdpyinfo
+  /usr/bin/Xvfb /usr/bin/xvfb-run /usr/bin/xauth /usr/bin/xdotool /usr/bin/xmodmap /usr/bin/xwininfo /usr/bin/xdpyinfo
   /usr/bin/xprop /usr/bin/convert /usr/bin/identify /usr/bin/import /usr/bin/sox /usr/bin/soxi
   # the installed files' validators and the package's checks
   /usr/bin/desktop-file-validate /usr/bin/appstreamcli /usr/bin/mandoc /usr/bin/lintian /usr/bin/hardening-check

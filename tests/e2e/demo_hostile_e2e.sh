@@ -44,14 +44,14 @@ ends_while_waiting() {
   [ "$asleep" -ge 10 ] || fail "the playback of $2 was never seen asleep in its wait"
   local start
   start=$(now_ms)
-  if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$1"; fi
+  if [ "$1" = TERM ]; then kill -TERM "$GAME_PID"; else xdotool keydown "$(key_code "$1")"; fi
   for _ in $(seq 100); do
     grep -q '^demo: ' "$WORK/waiting.out" && break
     game_ended && break
     sleep 0.02
   done
   local took=$(($(now_ms) - start))
-  [ "$1" = TERM ] || xdotool keyup "$1"
+  [ "$1" = TERM ] || xdotool keyup "$(key_code "$1")"
   wait_exit 5
   [ "$took" -le 1000 ] || fail "$1 ended the waiting playback only after $took ms"
   [ "$EXIT_CODE" = 0 ] || fail "$1 ended the waiting playback with code $EXIT_CODE"

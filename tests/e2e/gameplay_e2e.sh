@@ -86,7 +86,7 @@ screenshot playing
 # No ball can reach the player within 2.5 s of its launch. From here on F4 is
 # held, which relaunches every ball each frame, so no ball ever does and the
 # game cannot end by chance before the test is done with it.
-xdotool keydown F4
+xdotool keydown "$(key_code F4)"
 runs=$(ball_runs "$WORK/playing.bmp" "$BALL_ROW")
 [ "$runs" -le 8 ] || fail "the balls did not leave their row ($runs still there)"
 text=$(black_percent "$WORK/playing.bmp" 352x32+320+730)
@@ -101,7 +101,7 @@ sleep 2
 hold Right
 sleep 2.5
 quit_game
-xdotool keyup F4
+xdotool keyup "$(key_code F4)"
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE"
 
 # The capture runs from the sound device's opening to the end of the game;

@@ -61,6 +61,18 @@ fail() {
   exit 1
 }
 
+# The key xdotool is to press: an F-key by its code. Newer keyboard maps give
+# an F-key's symbol four levels (a fifth switches consoles), and xdotool,
+# given the name, presses it with Alt; given the code, it presses the key
+# alone, as a player does.
+key_code() {
+  if [[ $1 =~ ^F[0-9]+$ ]]; then
+    xmodmap -pke | awk -v name="$1" '$4 == name { print $2; exit }'
+  else
+    echo "$1"
+  fi
+}
+
 # Starts an X server of the test's own on a free display, with the Xvfb
 # arguments given, and makes it the display of everything that follows.
 own_display() {
@@ -288,9 +300,9 @@ wait_exit() {
 # Holds a key down for $2 seconds (default 0.3): long enough for a frame to
 # see it even when frames are slow.
 hold() {
-  xdotool keydown "$1"
+  xdotool keydown "$(key_code "$1")"
   sleep "${2:-0.3}"
-  xdotool keyup "$1"
+  xdotool keyup "$(key_code "$1")"
   sleep 0.1
 }
 
@@ -299,7 +311,7 @@ hold() {
 hold_until() {
   local key=$1 deadline=$((SECONDS + $2)) met=1
   shift 2
-  xdotool keydown "$key"
+  xdotool keydown "$(key_code "$key")"
   while [ "$SECONDS" -le "$deadline" ]; do
     if "$@"; then
       met=0
@@ -307,7 +319,7 @@ hold_until() {
     fi
     sleep 0.1
   done
-  xdotool keyup "$key"
+  xdotool keyup "$(key_code "$key")"
   return $met
 }
 

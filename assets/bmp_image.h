@@ -15,9 +15,9 @@ struct BmpImage {
 };
 
 // What reading a bitmap gave: the picture, or for a file that is there but
-// cannot be used, the text of the designed box (caption "Error") and the
-// reason for the player's line on standard error. Neither for a missing
-// file, which the art may well lack. The caller shows both.
+// cannot be used, the text of the message box the game shows for it (caption
+// "Error") and the reason for the player's line on standard error. Neither
+// for a missing file, which the art may well lack. The caller shows both.
 struct BmpLoad {
     std::optional<BmpImage> image;
     std::string boxText;           // empty when loaded or missing

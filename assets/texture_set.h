@@ -31,7 +31,7 @@ extern std::uint32_t BmpTextureNames[BmpTextureCount];
 // with mipmaps. A file that fails is skipped and its texture gets no name
 // (0); the others load all the same. A bitmap that is there but unusable, or
 // wider or taller than GL's largest texture, gets its line on standard error
-// (see refused_file.h), and the text of its designed box comes back, in
+// (see refused_file.h), and the text of its message box comes back, in
 // file order, for the caller to show with the caption "Error". The caller
 // builds the font's glyph lists on FontTexture afterwards. Needs a current
 // GL context.

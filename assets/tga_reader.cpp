@@ -53,8 +53,8 @@ bool ReadTga(Texture &texture, const std::uint8_t *bytes, std::size_t size, cons
         return Refuse(why, "the file ends inside its header; save it again as an uncompressed TGA");
 
     const std::uint8_t *header = bytes + sizeof TGAheader;
-    // Width and height go into the record before they are judged, as callers
-    // of the original reader could observe.
+    // Width and height go into the record before they are judged, so a
+    // refused image leaves them there (docs/QUIRKS.md, "Kept").
     texture.width = header[0] + 256u * header[1];
     texture.height = header[2] + 256u * header[3];
     if (texture.width == 0 || texture.height == 0)

@@ -5,13 +5,19 @@
 # (unless ROOT already holds one), clones this repository's committed HEAD
 # into ROOT/root/vantrel, and runs COMMAND there as root through bash, with
 # /proc, /sys and /dev mounted. What it mounted is taken down however the
-# command ends, by a failure or a signal. Needs root.
-#   scripts/in-debian-root.sh RELEASE ROOT COMMAND
+# command ends, by a failure or a signal. Needs root. Each --with FILE is
+# copied into the clone's folder first.
+#   scripts/in-debian-root.sh [--with FILE]... RELEASE ROOT COMMAND
 #   scripts/in-debian-root.sh trixie /var/tmp/trixie 'scripts/install-deps.sh --tests && scripts/run-tests.sh'
 # MIRROR (default http://deb.debian.org/debian) is the archive to use.
 set -euo pipefail
+files=()
+while [ "${1:-}" = --with ]; do
+  files+=("$(realpath "${2:?a file to copy in}")")
+  shift 2
+done
 if [ $# -ne 3 ]; then
-  echo "usage: $0 RELEASE ROOT COMMAND" >&2
+  echo "usage: $0 [--with FILE]... RELEASE ROOT COMMAND" >&2
   exit 2
 fi
 release=$1
@@ -54,6 +60,7 @@ mount --make-rslave "$root/dev"
 
 rm -rf "$root/root/vantrel"
 git clone -q --no-hardlinks "$repository" "$root/root/vantrel"
+[ ${#files[@]} -eq 0 ] || cp "${files[@]}" "$root/root/vantrel/"
 # The command runs in the background, in a process group of its own, so that
 # a signal reaches this script at once and is passed on to all of it.
 set -m

@@ -6,7 +6,10 @@
 #   scripts/run-tests.sh --release  the optimised configuration, in build-release/
 #   scripts/run-tests.sh --sanitize the current configuration with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, in build-sanitize/
-# Further arguments go to cmake.
+#   scripts/run-tests.sh --in DIR   adds the tests and the benchmark to the build in DIR
+#                                   (such as the play command's build/), as it is configured
+# Then --only REGEX runs only the tests whose names match. Further arguments
+# go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,10 +37,19 @@ elif [ "${1:-}" = --sanitize ]; then
   # through the thread's own table of blocks, so nothing is hidden.
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+elif [ "${1:-}" = --in ]; then
+  build_dir=${2:?the build folder}
+  shift 2
+  cmake_args=(-DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=ON)
+fi
+only=()
+if [ "${1:-}" = --only ]; then
+  only=(-R "${2:?the tests' names}")
+  shift 2
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" "$@"
 cmake --build "$build_dir" -j2
 # A random first display number keeps test runs that start together apart.
 xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen" \
-  ctest --test-dir "$build_dir" --output-on-failure
+  ctest --test-dir "$build_dir" --output-on-failure "${only[@]}"

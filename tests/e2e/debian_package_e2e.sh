@@ -15,7 +15,8 @@ package=$(echo "$WORK"/deb/vantrel_*.deb)
 
 [ "$(dpkg-deb -f "$package" Section)" = games ] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libsdl2 libopenal libc6; do
+# libegl1 and libgl1-mesa-dri are loaded at run time, for videos.
+for library in libsdl2 libopenal libc6 libegl1 libgl1-mesa-dri; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

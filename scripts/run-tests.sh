@@ -44,7 +44,7 @@ elif [ "${1:-}" = --in ]; then
 fi
 only=()
 if [ "${1:-}" = --only ]; then
-  only=(-R "${2:?the tests' names}")
+  only=(-R "${2:?a pattern of test names}")
   shift 2
 fi
 

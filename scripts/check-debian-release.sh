@@ -20,6 +20,7 @@ fi
 logs=$(mktemp -d)
 echo "== the README's play command, up to starting the game"
 bash -c "$build" 2>&1 | tee "$logs/play.txt"
+echo "== the play command built the game in $SECONDS s"
 
 echo "== the tests, added to the same build"
 scripts/install-deps.sh --tests
@@ -32,4 +33,4 @@ scripts/run-tests.sh --in build --only "^((test|fuzz)_.*|install_deps|spdx_.*|la
 (cd build && cpack -G DEB >/dev/null)
 warnings=$(cat "$logs"/*.txt | grep -c ': warning: ' || true)
 deprecated=$(cat "$logs"/*.txt | grep -c 'deprecated' || true)
-echo "== $(. /etc/os-release && echo "$PRETTY_NAME"): passed; build warnings $warnings, of deprecation $deprecated"
+echo "== $(. /etc/os-release && echo "$PRETTY_NAME"): passed in $SECONDS s; build warnings $warnings, of deprecation $deprecated"

@@ -38,8 +38,14 @@ done
 # Built as Debian builds its games: PIE, stack protector, fortified calls,
 # read-only relocations bound at start. Control-flow marks reach a program
 # only when the C library's start files carry them too, and Debian 12's do
-# not (no program of it passes that line), so that line is left out.
-hardening-check --nocfprotection "$WORK/unpacked/usr/games/vantrel" ||
+# not (no program of it passes that line), so that line is left out. Newer
+# hardening-checks also look for branch protection, which is arm64's form of
+# the same marks, and are told the same.
+unchecked=(--nocfprotection)
+if hardening-check --help | grep -q -- --nobranchprotection; then
+  unchecked+=(--nobranchprotection)
+fi
+hardening-check "${unchecked[@]}" "$WORK/unpacked/usr/games/vantrel" ||
   fail "hardening-check refused the packaged program"
 
 # Started from an empty folder, the unpacked program finds the data beside it.

@@ -19,6 +19,16 @@ own_display -fp built-ins -screen 0 "${START}x24"
 
 start_game
 press F1
+# SDL 3 (under SDL 2's interface on newer systems) draws its boxes with any
+# font the server has, the built-in one too: there, no X display lacks a box,
+# and the unshown question is met on Wayland only (the Wayland test).
+sleep 1
+if window_shown "Project Morvath Error"; then
+  answer_box "Project Morvath Error" Return
+  quit_game
+  echo "unseen boxes e2e: skipped, this SDL shows boxes on a display without core fonts"
+  exit 77
+fi
 reopened
 [ "$(geometry)" = 640x480 ] || fail "F1 gave $(geometry), not the 640x480 window Yes gives"
 grep -q "^Project Morvath Error: The Requested FullScreen Mode Is Not Supported" "$WORK/game.err" \

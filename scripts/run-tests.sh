@@ -51,5 +51,7 @@ fi
 cmake -S . -B "$build_dir" "${cmake_args[@]}" "$@"
 cmake --build "$build_dir" -j2
 # A random first display number keeps test runs that start together apart.
-xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen" \
+# Without a reset when the last client leaves: a test's tool that connects
+# just as the game has ended would otherwise find the server restarting.
+xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-noreset -screen 0 $screen" \
   ctest --test-dir "$build_dir" --output-on-failure "${only[@]}"

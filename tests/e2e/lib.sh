@@ -80,7 +80,7 @@ own_display() {
   for _ in $(seq 20); do
     number=$((100 + RANDOM % 4000))
     [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -nolisten tcp "$@" 2>/dev/null &
+    Xvfb ":$number" -noreset -nolisten tcp "$@" 2>/dev/null &
     OWN_DISPLAY_PID=$!
     for _ in $(seq 100); do
       kill -0 "$OWN_DISPLAY_PID" 2>/dev/null || break  # the number was taken after all

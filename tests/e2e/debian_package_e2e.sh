@@ -42,7 +42,7 @@ done
 # hardening-checks also look for branch protection, which is arm64's form of
 # the same marks, and are told the same.
 unchecked=(--nocfprotection)
-if hardening-check --help | grep -q -- --nobranchprotection; then
+if [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
   unchecked+=(--nobranchprotection)
 fi
 hardening-check "${unchecked[@]}" "$WORK/unpacked/usr/games/vantrel" ||

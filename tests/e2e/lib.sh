@@ -141,8 +141,12 @@ game_for_other_user() {
 }
 
 # Window id of the first top-level window whose title is exactly $1, or nothing.
+# A window that goes while the tree is read (SDL makes and drops windows of
+# its own as it starts) fails the read; that read finds nothing, and callers
+# that wait look again.
 window_id() {
-  xwininfo -root -tree | awk -v title="\"$1\":" '$2 == title || index($0, title) { print $1; exit }'
+  { xwininfo -root -tree 2>/dev/null || true; } |
+    awk -v title="\"$1\":" '$2 == title || index($0, title) { print $1; exit }'
 }
 
 wait_window() {

@@ -11,10 +11,14 @@ committed=$source_dir/docs/screenshot.png
 
 "$source_dir/scripts/make-screenshot.sh" "$GAME" "$WORK/drawn.png" || fail "scripts/make-screenshot.sh failed"
 
-# Pixels of $1 and $2 whose colours differ by more than 2 %; fails on sizes that differ.
+# Pixels of $1 and $2 whose colours differ by more than 2 %; fails on sizes
+# that differ. ImageMagick 7 counts a pixel by the share of its channels that
+# differ, writes a fraction, and follows the count with its share in brackets.
 differing_pixels() {
   [ "$(image_size "$1")" = "$(image_size "$2")" ] || fail "$1 is $(image_size "$1"), $2 $(image_size "$2")"
-  compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true
+  local count
+  count=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)
+  printf '%.0f\n' "${count%% *}"
 }
 allowed=$(($(image_size "$committed" | tr x '*') / 1000))
 

@@ -66,7 +66,7 @@ std::string VideoExporter::Problem() const
 {
     if (!openProblem_.empty())
         return openProblem_;
-    return encoder_.Problem();
+    return thread_ ? thread_->Problem() : std::string();
 }
 
 bool VideoExporter::Open(int width, int height)

@@ -74,7 +74,19 @@ bool EncoderThread::Finish()
     if (thread_.joinable())
         thread_.join();
     const std::lock_guard<std::mutex> lock(mutex_);
-    return !failed_ && encoder_.Finish();
+    if (failed_)
+        return false;
+    if (!encoder_.Finish()) {
+        failed_ = true;
+        problem_ = encoder_.Problem();
+    }
+    return !failed_;
+}
+
+std::string EncoderThread::Problem() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return problem_;
 }
 
 std::int64_t EncoderThread::FramesEncoded() const
@@ -116,6 +128,7 @@ void EncoderThread::Run()
         processorSeconds_ = ThreadProcessorSeconds() - start;
         if (!encoded) {
             failed_ = true;
+            problem_ = encoder_.Problem();
             jobs_.clear();
             changed_.notify_all();
             break;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // true when the whole video was written.
     bool Finish();
 
+    // Why the encoder failed, or empty while it works; any thread, since
+    // the encoder itself is the thread's alone once it started.
+    std::string Problem() const;
     // Output frames encoded so far; any thread.
     std::int64_t FramesEncoded() const;
     // Processor seconds the thread itself spent (its encoders' helper
@@ -60,6 +64,7 @@ private:
     bool closing_ = false;  // no more jobs come
     bool abandon_ = false;  // stop without encoding what waits
     bool failed_ = false;
+    std::string problem_;  // the encoder's, copied as it failed
     std::int64_t framesEncoded_ = 0;
     double processorSeconds_ = 0;
     std::thread thread_;

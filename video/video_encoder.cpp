@@ -59,9 +59,10 @@ struct VideoEncoder::Codecs {
     AVFrame *picture = nullptr;
     AVFrame *sound = nullptr;
     AVPacket *packet = nullptr;
+    int block = 0;                       // sample frames the audio encoder takes at a time
+    std::vector<float> blockSamples;     // one block read from `pending`, kept for the next
     std::int64_t pictures = 0;
     std::int64_t samples = 0;
-    bool headerWritten = false;
 
     ~Codecs()
     {
@@ -178,6 +179,11 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.container->flags |= AVFMT_FLAG_BITEXACT | AVFMT_FLAG_CUSTOM_IO;
 
     c.video = avcodec_alloc_context3(videoCodec);
+    c.audio = avcodec_alloc_context3(audioCodec);
+    if (c.video == nullptr || c.audio == nullptr) {
+        Fail("there is no memory for the encoders");
+        return problem_;
+    }
     c.video->width = shape.width;
     c.video->height = shape.height;
     c.video->time_base = AVRational{1, shape.frameRate};
@@ -190,7 +196,6 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.video->flags |= AV_CODEC_FLAG_BITEXACT;
     TuneVideo(*c.video, shape);
 
-    c.audio = avcodec_alloc_context3(audioCodec);
     c.audio->sample_rate = shape.sampleRate;
     av_channel_layout_default(&c.audio->ch_layout, SoundChannels);
     c.audio->sample_fmt = FirstTaken(ffmpeg_versions::SampleFormats(audioCodec), {AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16},
@@ -217,27 +222,47 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     }
     c.videoStream->time_base = c.video->time_base;
     c.audioStream->time_base = c.audio->time_base;
-    avcodec_parameters_from_context(c.videoStream->codecpar, c.video);
-    avcodec_parameters_from_context(c.audioStream->codecpar, c.audio);
+    if ((error = avcodec_parameters_from_context(c.videoStream->codecpar, c.video)) < 0 ||
+        (error = avcodec_parameters_from_context(c.audioStream->codecpar, c.audio)) < 0) {
+        Fail(FfmpegError("the streams cannot be described", error));
+        return problem_;
+    }
 
     auto *buffer = static_cast<unsigned char *>(av_malloc(FileBufferBytes));
-    c.io = avio_alloc_context(buffer, FileBufferBytes, 1, &c, nullptr, WriteBytes,
-                              file.Seekable() ? SeekBytes : nullptr);
+    if (buffer != nullptr)
+        c.io = avio_alloc_context(buffer, FileBufferBytes, 1, &c, nullptr, WriteBytes,
+                                  file.Seekable() ? SeekBytes : nullptr);
+    if (c.io == nullptr) {
+        av_free(buffer);
+        Fail("there is no memory for the file's buffer");
+        return problem_;
+    }
     c.container->pb = c.io;
 
+    // Whole blocks of the audio encoder's size; any size a block for one that takes any.
+    const bool anyBlock = (c.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) != 0;
+    c.block = c.audio->frame_size > 0 && !anyBlock ? c.audio->frame_size : 1024;
+    c.blockSamples.resize(std::size_t(c.block) * SoundChannels);
     c.picture = av_frame_alloc();
-    c.picture->format = c.video->pix_fmt;
-    c.picture->width = shape.width;
-    c.picture->height = shape.height;
     c.sound = av_frame_alloc();
     c.packet = av_packet_alloc();
     c.pending = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, SoundChannels, shape.sampleRate);
+    if (c.picture == nullptr || c.sound == nullptr || c.packet == nullptr || c.pending == nullptr) {
+        Fail("there is no memory for the video");
+        return problem_;
+    }
+    c.picture->format = c.video->pix_fmt;
+    c.picture->width = shape.width;
+    c.picture->height = shape.height;
+    c.sound->format = c.audio->sample_fmt;
+    c.sound->nb_samples = c.block;
+    c.sound->sample_rate = c.audio->sample_rate;
     AVChannelLayout stereo{};
     av_channel_layout_default(&stereo, SoundChannels);
     swr_alloc_set_opts2(&c.converter, &c.audio->ch_layout, c.audio->sample_fmt, shape.sampleRate, &stereo,
                         AV_SAMPLE_FMT_FLT, shape.sampleRate, 0, nullptr);
-    if (av_frame_get_buffer(c.picture, 0) < 0 || c.converter == nullptr || swr_init(c.converter) < 0 ||
-        c.pending == nullptr) {
+    if (av_channel_layout_copy(&c.sound->ch_layout, &c.audio->ch_layout) < 0 || av_frame_get_buffer(c.picture, 0) < 0 ||
+        av_frame_get_buffer(c.sound, 0) < 0 || c.converter == nullptr || swr_init(c.converter) < 0) {
         Fail("there is no memory for the video");
         return problem_;
     }
@@ -245,7 +270,6 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
         Fail(FfmpegError("the video cannot be started", error));
         return problem_;
     }
-    c.headerWritten = true;
     return {};
 }
 
@@ -299,24 +323,20 @@ bool VideoEncoder::AddPicture(const VideoPicture &picture)
 bool VideoEncoder::EncodeAudioBlocks(bool flush)
 {
     Codecs &c = *codecs_;
-    const bool anyBlock = (c.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) != 0;
-    const bool shortLast = anyBlock || (c.audio->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
-    const int block = c.audio->frame_size > 0 && !anyBlock ? c.audio->frame_size : 1024;
-    while (av_audio_fifo_size(c.pending) >= block || (flush && av_audio_fifo_size(c.pending) > 0)) {
-        const int available = std::min(av_audio_fifo_size(c.pending), block);
+    const bool shortLast =
+        (c.audio->codec->capabilities & (AV_CODEC_CAP_VARIABLE_FRAME_SIZE | AV_CODEC_CAP_SMALL_LAST_FRAME)) != 0;
+    while (av_audio_fifo_size(c.pending) >= c.block || (flush && av_audio_fifo_size(c.pending) > 0)) {
+        const int available = std::min(av_audio_fifo_size(c.pending), c.block);
         // An encoder that takes only whole blocks gets its last one filled with silence.
-        const int length = available < block && !shortLast ? block : available;
-        std::vector<float> samples(std::size_t(length) * SoundChannels, 0.0f);
-        void *data = samples.data();
+        const int length = available < c.block && !shortLast ? c.block : available;
+        std::fill(c.blockSamples.begin(), c.blockSamples.end(), 0.0f);
+        void *data = c.blockSamples.data();
         av_audio_fifo_read(c.pending, &data, available);
-        av_frame_unref(c.sound);
-        c.sound->format = c.audio->sample_fmt;
-        c.sound->nb_samples = length;
-        c.sound->sample_rate = c.audio->sample_rate;
-        av_channel_layout_copy(&c.sound->ch_layout, &c.audio->ch_layout);
-        if (av_frame_get_buffer(c.sound, 0) < 0)
+        // The encoder may still hold the last block's buffer: then this gives a fresh one.
+        if (av_frame_make_writable(c.sound) < 0)
             return Fail("there is no memory for the sound");
-        const std::uint8_t *in = reinterpret_cast<const std::uint8_t *>(samples.data());
+        c.sound->nb_samples = length;
+        const std::uint8_t *in = reinterpret_cast<const std::uint8_t *>(c.blockSamples.data());
         if (swr_convert(c.converter, c.sound->data, length, &in, length) < 0)
             return Fail("the sound cannot be converted");
         c.sound->pts = c.samples;

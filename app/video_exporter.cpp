@@ -57,7 +57,7 @@ void VideoExporter::FrameStarting()
 
 bool VideoExporter::MustStop()
 {
-    if (StopSignalled() || !openProblem_.empty())
+    if (StopSignalled() || !openProblem_.empty() || loopback_.Failed())
         return true;
     return thread_ && !thread_->AddSamples({});
 }
@@ -66,6 +66,8 @@ std::string VideoExporter::Problem() const
 {
     if (!openProblem_.empty())
         return openProblem_;
+    if (loopback_.Failed())
+        return "was not made: the game's sound could not play into it (OpenAL's loopback device did not open)";
     return thread_ ? thread_->Problem() : std::string();
 }
 

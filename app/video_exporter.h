@@ -39,7 +39,8 @@ public:
 
     void ClockRead(std::uint32_t reading) override;
     void FrameStarting() override;
-    // The encoder failed, or SIGINT or SIGTERM came.
+    // The encoder failed, the sound could not play into the video, or SIGINT
+    // or SIGTERM came.
     bool MustStop() override;
     void Presenting() override;
 
@@ -51,7 +52,7 @@ public:
     // Processor seconds of the encoding (the encoder's thread and the
     // encoders' own threads), as Finish found them.
     double EncodingProcessorSeconds() const { return encodingSeconds_; }
-    // What went wrong with the encoder, once MustStop says so for it.
+    // What went wrong with the encoder or the sound, once MustStop says so.
     std::string Problem() const;
 
 private:

@@ -120,15 +120,26 @@ std::string VideoExporter::Finish()
     thread_->AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
     RenderSoundTo(GameMilliseconds());
     const bool whole = thread_->Finish();
-    // The encoder's thread has ended and counts itself; the encoders' own
-    // live until the encoder goes.
-    encodingSeconds_ = thread_->ProcessorSeconds();
-    for (const int id : encodingThreads_)
-        encodingSeconds_ += ThreadProcessorSeconds(id);
+    CountThreads();
     ShowProgress(true);
     if (!whole)
         return Problem();
     return {};
+}
+
+// Every thread's processor time, now that the encoder's thread has ended and
+// counted itself. A thread encodes when the encoders started it as they
+// opened, or later from the encoder's thread, whose name it then carries; all
+// live until the encoder goes.
+void VideoExporter::CountThreads()
+{
+    threads_ = {{EncoderThread::Name, thread_->ProcessorSeconds(), true}};
+    encodingSeconds_ = thread_->ProcessorSeconds();
+    for (const ThreadUse &use : ThreadUses()) {
+        const bool encoding = use.name == EncoderThread::Name || encodingThreads_.count(use.id) != 0;
+        threads_.push_back({use.name, use.seconds, encoding});
+        encodingSeconds_ += encoding ? use.seconds : 0;
+    }
 }
 
 void VideoExporter::ShowProgress(bool last)

@@ -4,6 +4,7 @@
 #include "assets/sound_loopback.h"
 #include "display/window_system.h"
 #include "video/encoder_thread.h"
+#include "video/export_progress.h"
 #include "video/video_encoder.h"
 #include "video/video_file.h"
 #include "video/video_timeline.h"
@@ -49,9 +50,12 @@ public:
     std::string Finish();
 
     std::int64_t Frames() const { return timeline_.FramesCounted(); }
-    // Processor seconds of the encoding (the encoder's thread and the
-    // encoders' own threads), as Finish found them.
+    // Processor seconds of the encoding (the encoder's thread and every
+    // thread the encoders started), as Finish found them.
     double EncodingProcessorSeconds() const { return encodingSeconds_; }
+    // Each thread's processor seconds as Finish found them, the encoder's
+    // own first.
+    const std::vector<ThreadSeconds> &Threads() const { return threads_; }
     // What went wrong with the encoder or the sound, once MustStop says so.
     std::string Problem() const;
 
@@ -59,6 +63,7 @@ private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
     void RenderSoundTo(std::uint32_t gameMs);
+    void CountThreads();
     void ShowProgress(bool last);
 
     Request request_;
@@ -75,6 +80,7 @@ private:
     std::uint32_t lastReading_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::steady_clock::time_point> lastProgress_;
-    std::set<int> encodingThreads_;  // the encoders' own threads, started by Open
+    std::set<int> encodingThreads_;  // the encoders' threads started by Open
     double encodingSeconds_ = 0;
+    std::vector<ThreadSeconds> threads_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/encoder_thread.h"
 
+#include <pthread.h>
+
 #include <ctime>
 
 namespace {
@@ -103,6 +105,7 @@ double EncoderThread::ProcessorSeconds() const
 
 void EncoderThread::Run()
 {
+    pthread_setname_np(pthread_self(), Name);
     const double start = ThreadProcessorSeconds();
     for (;;) {
         Job job;

@@ -24,6 +24,9 @@ struct OwnedPicture {
 // order they are handed over. The encoder must outlive the thread.
 class EncoderThread {
 public:
+    // The thread's name, which the threads its encoders start take too.
+    static constexpr const char *Name = "vantrel-encode";
+
     EncoderThread(VideoEncoder &encoder, std::size_t capacity);
     ~EncoderThread();  // abandons what waits, without finishing the encoder
     EncoderThread(const EncoderThread &) = delete;
@@ -43,8 +46,8 @@ public:
     std::string Problem() const;
     // Output frames encoded so far; any thread.
     std::int64_t FramesEncoded() const;
-    // Processor seconds the thread itself spent (its encoders' helper
-    // threads not counted).
+    // Processor seconds the thread itself spent, up to its end (the threads
+    // its encoders started not counted).
     double ProcessorSeconds() const;
 
 private:

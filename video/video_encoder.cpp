@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/video_encoder.h"
 
+#include "common/picture_fit.h"
 #include "video/ffmpeg_versions.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -297,24 +300,55 @@ int EncodeAndWrite(VideoEncoder::Codecs &c, AVCodecContext *codec, AVStream *str
 
 }  // namespace
 
+namespace {
+
+// The frame's black bars around `place` filled in; the planes' starts of
+// `place` in `into`.
+void PrepareFrame(AVFrame &frame, const PictureRect &place, std::uint8_t *into[4])
+{
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    if (place.width != frame.width || place.height != frame.height) {
+        const ptrdiff_t lines[4] = {frame.linesize[0], frame.linesize[1], frame.linesize[2], frame.linesize[3]};
+        av_image_fill_black(frame.data, lines, format, AVCOL_RANGE_MPEG, frame.width, frame.height);
+    }
+    const AVPixFmtDescriptor *description = av_pix_fmt_desc_get(format);
+    int steps[4] = {};
+    av_image_fill_max_pixsteps(steps, nullptr, description);
+    for (int plane = 0; plane < 4; ++plane) {
+        const bool colour = plane == 1 || plane == 2;  // a quarter as large in 4:2:0
+        const int x = colour ? place.x >> description->log2_chroma_w : place.x;
+        const int y = colour ? place.y >> description->log2_chroma_h : place.y;
+        into[plane] = frame.data[plane] == nullptr
+                          ? nullptr
+                          : frame.data[plane] + std::ptrdiff_t{y} * frame.linesize[plane] + std::ptrdiff_t{x} * steps[plane];
+    }
+}
+
+}  // namespace
+
 bool VideoEncoder::AddPicture(const VideoPicture &picture)
 {
     if (!problem_.empty() || !codecs_)
         return false;
     Codecs &c = *codecs_;
-    // A picture of another size (the demo's window changed) is scaled into
-    // the video's; the same size is only repacked, so no colour changes.
-    c.scaler = sws_getCachedContext(c.scaler, picture.width, picture.height, AV_PIX_FMT_RGBA, c.shape.width,
-                                    c.shape.height, c.video->pix_fmt,
+    // A picture of another shape than the video's keeps its own, as large as
+    // fits, with black bars where the shapes differ; one of another size is
+    // scaled to fit; one of the video's size is only repacked, so no colour
+    // changes.
+    const PictureRect place = FitInside(picture.width, picture.height, c.shape.width, c.shape.height);
+    c.scaler = sws_getCachedContext(c.scaler, picture.width, picture.height, AV_PIX_FMT_RGBA, place.width,
+                                    place.height, c.video->pix_fmt,
                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT | SWS_FULL_CHR_H_INT, nullptr,
                                     nullptr, nullptr);
     if (c.scaler == nullptr || av_frame_make_writable(c.picture) < 0)
         return Fail("the picture cannot be converted");
+    std::uint8_t *into[4] = {};
+    PrepareFrame(*c.picture, place, into);
     // GL's rows run from the bottom up: start at the top one, step backwards.
     const int rowBytes = picture.width * 4;
     const std::uint8_t *top = picture.rgba + std::size_t(picture.height - 1) * std::size_t(rowBytes);
     const int stride = -rowBytes;
-    sws_scale(c.scaler, &top, &stride, 0, picture.height, c.picture->data, c.picture->linesize);
+    sws_scale(c.scaler, &top, &stride, 0, picture.height, into, c.picture->linesize);
     c.picture->pts = c.pictures++;
     const int error = EncodeAndWrite(c, c.video, c.videoStream, c.picture);
     return error < 0 ? Fail(FfmpegError("the picture cannot be encoded", error)) : true;

@@ -162,6 +162,27 @@ grep -q "is cut short after 256 frames, where its recording stopped; the video e
 [ "$(probe "$WORK/out/cut.webm" stream=codec_name | paste -sd' ')" = "vp9 opus" ] || fail "the .webm holds other streams"
 [ "$(probe "$WORK/out/cut.webm" stream=width,height | head -1)" = "160,120" ] || fail "--video-size was not kept"
 
+# A frame of another shape than the game's, wider and then taller: the game
+# draws at the size its picture takes in it (the 16:10 rows of the recording
+# as 192 x 120 and 160 x 100), the picture is that drawing pixel for pixel,
+# never stretched, and the rest is black bars.
+read -r k n < <("$DEMO_TIMES" current "$WORK/cut.demo" $RATE 3000)
+for shape in "320x120 192 120 64 0" "160x320 160 100 0 110"; do
+  read -r size w h x y <<<"$shape"
+  export_video --play "$WORK/cut.demo" --video shape.mkv --video-size "$size" --video-rate $RATE --screenshots-at "$n"
+  [ "$CODE" = 0 ] || fail "the $size export ended with code $CODE: $(cat "$WORK/video.err")"
+  [ "$(probe "$WORK/out/shape.mkv" stream=width,height | head -1)" = "${size/x/,}" ] || fail "the video is not $size"
+  [ "$(probe "$WORK/out/ScreenShot-$n.bmp" stream=width,height)" = "$w,$h" ] ||
+    fail "the game drew $(probe "$WORK/out/ScreenShot-$n.bmp" stream=width,height) for a $size video, not $w,$h"
+  ffmpeg -y -v error -i "$WORK/out/shape.mkv" -vf "select=eq(n\,$k),crop=$w:$h:$x:$y" -frames:v 1 -f rawvideo -pix_fmt rgb24 "$WORK/frame.rgb"
+  ffmpeg -y -v error -i "$WORK/out/ScreenShot-$n.bmp" -f rawvideo -pix_fmt rgb24 "$WORK/shot.rgb"
+  [ "$(stat -c %s "$WORK/frame.rgb")" = $((w * h * 3)) ] || fail "frame $k of the $size video was not decoded"
+  cmp -s "$WORK/frame.rgb" "$WORK/shot.rgb" || fail "the $size video's picture is not the game's drawing at $w x $h"
+  ffmpeg -y -v error -i "$WORK/out/shape.mkv" -vf "select=eq(n\,$k),format=rgb24,drawbox=$x:$y:$w:$h:black:fill" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 "$WORK/bars.rgb"
+  [ "$(tr -d '\0' <"$WORK/bars.rgb" | wc -c)" = 0 ] || fail "the $size video's bars are not black"
+done
+
 # Matroska on standard output, the summary on standard error.
 export_video --play "$WORK/cut.demo" --video - --video-size 160x120 --video-rate $RATE
 [ "$CODE" = 0 ] || fail "the export to standard output ended with code $CODE: $(cat "$WORK/video.err")"

@@ -59,7 +59,7 @@ elif [ "${1:-}" = --in ]; then
   cmake_args=(-DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=ON)
 fi
 if [ "${1:-}" = --only ]; then
-  only=(-R "${2:?the tests' names}")
+  only=(-R "${2:?the names of the tests}")
   shift 2
 fi
 

@@ -50,9 +50,13 @@ elif [ "${1:-}" = --thread-sanitize ]; then
   # Only what the export's tests run is built.
   targets=(--target test_video vantrel vantrel_assets_data demo_times sound_onsets demo_rewrite no_loopback)
   only=(-R '^(test_video|e2e_video_export)$')
-  # Any race fails the program; tests/sanitizer/tsan.supp names the system
-  # libraries' own, each with its reason.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizer/tsan.supp"
+  # Any race fails the program, and nothing is suppressed. Mesa's llvmpipe
+  # draws on the calling thread and OpenAL starts no backend of its own (the
+  # loopback needs none): their threads would hand memory over by means the
+  # sanitizer cannot see, since those libraries are not built with it, and
+  # they share nothing with the export's threads.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+  export LP_NUM_THREADS=0 ALSOFT_DRIVERS=null
 elif [ "${1:-}" = --in ]; then
   build_dir=${2:?the build folder}
   shift 2

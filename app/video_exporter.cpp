@@ -110,6 +110,7 @@ void VideoExporter::Presenting()
     // Frames before the first picture show it.
     thread_->AddPicture(shown_ ? shown_ : picture, due);
     shown_ = std::move(picture);
+    NoteThreads();
     ShowProgress(false);
 }
 
@@ -127,16 +128,26 @@ std::string VideoExporter::Finish()
     return {};
 }
 
+void VideoExporter::NoteThreads()
+{
+    for (const ThreadUse &use : ThreadUses())
+        threadsSeen_[use.id] = use;
+}
+
 // Every thread's processor time, now that the encoder's thread has ended and
-// counted itself. A thread encodes when the encoders started it as they
-// opened, or later from the encoder's thread, whose name it then carries; all
-// live until the encoder goes.
+// counted itself. Threads that ended earlier (Mesa's, with the game's
+// window) count as last seen, at the last picture. A thread encodes when the
+// encoders started it as they opened, or later from the encoder's thread,
+// whose name it then carries; those live until the encoder goes.
 void VideoExporter::CountThreads()
 {
+    NoteThreads();
     threads_ = {{EncoderThread::Name, thread_->ProcessorSeconds(), true}};
     encodingSeconds_ = thread_->ProcessorSeconds();
-    for (const ThreadUse &use : ThreadUses()) {
-        const bool encoding = use.name == EncoderThread::Name || encodingThreads_.count(use.id) != 0;
+    for (const auto &[id, use] : threadsSeen_) {
+        if (id == thread_->ThreadId())
+            continue;
+        const bool encoding = use.name == EncoderThread::Name || encodingThreads_.count(id) != 0;
         threads_.push_back({use.name, use.seconds, encoding});
         encodingSeconds_ += encoding ? use.seconds : 0;
     }

@@ -2,6 +2,7 @@
 #pragma once
 #include "app/export_gate.h"
 #include "assets/sound_loopback.h"
+#include "common/thread_times.h"
 #include "display/window_system.h"
 #include "video/encoder_thread.h"
 #include "video/export_progress.h"
@@ -10,6 +11,7 @@
 #include "video/video_timeline.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -63,6 +65,7 @@ private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
     void RenderSoundTo(std::uint32_t gameMs);
+    void NoteThreads();
     void CountThreads();
     void ShowProgress(bool last);
 
@@ -82,5 +85,6 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastProgress_;
     std::set<int> encodingThreads_;  // the encoders' threads started by Open
     double encodingSeconds_ = 0;
+    std::map<int, ThreadUse> threadsSeen_;  // by id, as last seen
     std::vector<ThreadSeconds> threads_;
 };

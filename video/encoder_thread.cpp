@@ -2,6 +2,7 @@
 #include "video/encoder_thread.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -103,9 +104,19 @@ double EncoderThread::ProcessorSeconds() const
     return processorSeconds_;
 }
 
+int EncoderThread::ThreadId() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return threadId_;
+}
+
 void EncoderThread::Run()
 {
     pthread_setname_np(pthread_self(), Name);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        threadId_ = static_cast<int>(gettid());
+    }
     const double start = ThreadProcessorSeconds();
     for (;;) {
         Job job;

@@ -49,6 +49,8 @@ public:
     // Processor seconds the thread itself spent, up to its end (the threads
     // its encoders started not counted).
     double ProcessorSeconds() const;
+    // The kernel's id of the thread, once it has started; else 0.
+    int ThreadId() const;
 
 private:
     struct Job {
@@ -70,5 +72,6 @@ private:
     std::string problem_;  // the encoder's, copied as it failed
     std::int64_t framesEncoded_ = 0;
     double processorSeconds_ = 0;
+    int threadId_ = 0;
     std::thread thread_;
 };

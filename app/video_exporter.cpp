@@ -57,7 +57,7 @@ void VideoExporter::FrameStarting()
 
 bool VideoExporter::MustStop()
 {
-    if (StopSignalled() || !openProblem_.empty())
+    if (StopSignalled() || !openProblem_.empty() || loopback_.Failed())
         return true;
     return thread_ && !thread_->AddSamples({});
 }
@@ -66,7 +66,9 @@ std::string VideoExporter::Problem() const
 {
     if (!openProblem_.empty())
         return openProblem_;
-    return encoder_.Problem();
+    if (loopback_.Failed())
+        return "was not made: the game's sound could not play into it (OpenAL's loopback device did not open)";
+    return thread_ ? thread_->Problem() : std::string();
 }
 
 bool VideoExporter::Open(int width, int height)
@@ -108,6 +110,7 @@ void VideoExporter::Presenting()
     // Frames before the first picture show it.
     thread_->AddPicture(shown_ ? shown_ : picture, due);
     shown_ = std::move(picture);
+    NoteThreads();
     ShowProgress(false);
 }
 
@@ -118,15 +121,36 @@ std::string VideoExporter::Finish()
     thread_->AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
     RenderSoundTo(GameMilliseconds());
     const bool whole = thread_->Finish();
-    // The encoder's thread has ended and counts itself; the encoders' own
-    // live until the encoder goes.
-    encodingSeconds_ = thread_->ProcessorSeconds();
-    for (const int id : encodingThreads_)
-        encodingSeconds_ += ThreadProcessorSeconds(id);
+    CountThreads();
     ShowProgress(true);
     if (!whole)
         return Problem();
     return {};
+}
+
+void VideoExporter::NoteThreads()
+{
+    for (const ThreadUse &use : ThreadUses())
+        threadsSeen_[use.id] = use;
+}
+
+// Every thread's processor time, now that the encoder's thread has ended and
+// counted itself. Threads that ended earlier (Mesa's, with the game's
+// window) count as last seen, at the last picture. A thread encodes when the
+// encoders started it as they opened, or later from the encoder's thread,
+// whose name it then carries; those live until the encoder goes.
+void VideoExporter::CountThreads()
+{
+    NoteThreads();
+    threads_ = {{EncoderThread::Name, thread_->ProcessorSeconds(), true}};
+    encodingSeconds_ = thread_->ProcessorSeconds();
+    for (const auto &[id, use] : threadsSeen_) {
+        if (id == thread_->ThreadId())
+            continue;
+        const bool encoding = use.name == EncoderThread::Name || encodingThreads_.count(id) != 0;
+        threads_.push_back({use.name, use.seconds, encoding});
+        encodingSeconds_ += encoding ? use.seconds : 0;
+    }
 }
 
 void VideoExporter::ShowProgress(bool last)

@@ -2,13 +2,16 @@
 #pragma once
 #include "app/export_gate.h"
 #include "assets/sound_loopback.h"
+#include "common/thread_times.h"
 #include "display/window_system.h"
 #include "video/encoder_thread.h"
+#include "video/export_progress.h"
 #include "video/video_encoder.h"
 #include "video/video_file.h"
 #include "video/video_timeline.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,7 +42,8 @@ public:
 
     void ClockRead(std::uint32_t reading) override;
     void FrameStarting() override;
-    // The encoder failed, or SIGINT or SIGTERM came.
+    // The encoder failed, the sound could not play into the video, or SIGINT
+    // or SIGTERM came.
     bool MustStop() override;
     void Presenting() override;
 
@@ -48,16 +52,21 @@ public:
     std::string Finish();
 
     std::int64_t Frames() const { return timeline_.FramesCounted(); }
-    // Processor seconds of the encoding (the encoder's thread and the
-    // encoders' own threads), as Finish found them.
+    // Processor seconds of the encoding (the encoder's thread and every
+    // thread the encoders started), as Finish found them.
     double EncodingProcessorSeconds() const { return encodingSeconds_; }
-    // What went wrong with the encoder, once MustStop says so for it.
+    // Each thread's processor seconds as Finish found them, the encoder's
+    // own first.
+    const std::vector<ThreadSeconds> &Threads() const { return threads_; }
+    // What went wrong with the encoder or the sound, once MustStop says so.
     std::string Problem() const;
 
 private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
     void RenderSoundTo(std::uint32_t gameMs);
+    void NoteThreads();
+    void CountThreads();
     void ShowProgress(bool last);
 
     Request request_;
@@ -74,6 +83,8 @@ private:
     std::uint32_t lastReading_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::steady_clock::time_point> lastProgress_;
-    std::set<int> encodingThreads_;  // the encoders' own threads, started by Open
+    std::set<int> encodingThreads_;  // the encoders' threads started by Open
     double encodingSeconds_ = 0;
+    std::map<int, ThreadUse> threadsSeen_;  // by id, as last seen
+    std::vector<ThreadSeconds> threads_;
 };

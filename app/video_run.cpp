@@ -12,6 +12,7 @@
 #include "demo/demo_summary.h"
 #include "demo/demo_timing.h"
 #include "demo/playback.h"
+#include "display/display_modes.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
 #include "video/export_progress.h"
@@ -91,6 +92,12 @@ int ExportVideo(const LaunchOptions &options)
     playback.pace = Pace::AsFastAsItCan;
     playback.screenshotFrames = options.screenshotFrames;
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+    if (request.width > 0) {
+        // Drawn at the size its picture takes in the video, never larger and
+        // never stretched: the rest of the frame is black bars.
+        DisplayMode.DrawnInside = {request.width, request.height};
+        playback.sizeFromDisplayMode = true;
+    }
 
     const auto started = std::chrono::steady_clock::now();
     const double processorAtStart = ProcessProcessorSeconds();
@@ -136,6 +143,6 @@ int ExportVideo(const LaunchOptions &options)
     counts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     counts.encodingSeconds = exporter.EncodingProcessorSeconds();
     counts.drawingSeconds = ProcessProcessorSeconds() - processorAtStart - counts.encodingSeconds;
-    std::fprintf(stderr, "%s\n", FinishedLine(counts).c_str());
+    std::fprintf(stderr, "%s\n%s\n", FinishedLine(counts).c_str(), ThreadsLine(exporter.Threads()).c_str());
     return 0;
 }

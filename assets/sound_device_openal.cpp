@@ -45,13 +45,16 @@ int ChooseResampler()
 
 SoundDevice::SoundDevice()
 {
-    // A video's loopback, when one lives, takes the sound instead of the speakers.
-    auto *loopback = static_cast<ALCdevice *>(OpenLoopbackDevice());
-    ALCdevice *device = loopback != nullptr ? loopback : alcOpenDevice(nullptr);
+    // A video's loopback, when one lives, takes the sound instead of the
+    // speakers; when it cannot, the game plays nowhere, never out loud.
+    const bool loopback = LoopbackLives();
+    ALCdevice *device = loopback ? static_cast<ALCdevice *>(OpenLoopbackDevice()) : alcOpenDevice(nullptr);
     if (device == nullptr)
         return;
-    ALCcontext *context = alcCreateContext(device, loopback != nullptr ? LoopbackContextAttributes() : nullptr);
+    ALCcontext *context = alcCreateContext(device, loopback ? LoopbackContextAttributes() : nullptr);
     if (context == nullptr) {
+        if (loopback)
+            LoopbackFailed();
         LoopbackDeviceCloses(device);
         alcCloseDevice(device);
         return;

@@ -19,6 +19,9 @@ public:
 
     // False when the platform's sound library cannot play into the program.
     bool Available() const;
+    // True once a device that was to play into the loopback could not: the
+    // game then runs silent rather than out of the speakers.
+    bool Failed() const;
 
     // The next `frames` sample frames of everything playing (Channels
     // interleaved floats each, -1 to 1) into `out`; silence while no device
@@ -26,9 +29,12 @@ public:
     void Render(float *out, std::size_t frames);
 };
 
-// For SoundDevice alone: a loopback device to open instead of the default
-// one while a SoundLoopback lives (null when none lives), the attributes its
-// context needs (a zero-ended list), and word that it closes.
+// For SoundDevice alone: whether a SoundLoopback lives, the loopback device
+// to open then instead of the default one (null when it cannot be opened),
+// the attributes its context needs (a zero-ended list), word that it could
+// not be used after all, and word that it closes.
+bool LoopbackLives();
 void *OpenLoopbackDevice();
 const int *LoopbackContextAttributes();
+void LoopbackFailed();
 void LoopbackDeviceCloses(void *device);

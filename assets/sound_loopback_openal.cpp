@@ -15,6 +15,7 @@ namespace {
 struct LoopbackState {
     bool alive = false;
     ALCdevice *device = nullptr;
+    bool failed = false;  // a device was to play into it and could not
 };
 LoopbackState Loopback;
 
@@ -43,6 +44,11 @@ SoundLoopback::~SoundLoopback()
     Loopback.alive = false;
 }
 
+bool SoundLoopback::Failed() const
+{
+    return Loopback.failed;
+}
+
 bool SoundLoopback::Available() const
 {
     return alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") == ALC_TRUE;
@@ -60,8 +66,14 @@ void SoundLoopback::Render(float *out, std::size_t frames)
     render(Loopback.device, out, static_cast<ALCsizei>(frames));
 }
 
+bool LoopbackLives()
+{
+    return Loopback.alive;
+}
+
 void *OpenLoopbackDevice()
 {
+    Loopback.failed = true;
     if (!Loopback.alive || alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE)
         return nullptr;
     const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
@@ -76,7 +88,13 @@ void *OpenLoopbackDevice()
         return nullptr;
     }
     Loopback.device = device;
+    Loopback.failed = false;
     return device;
+}
+
+void LoopbackFailed()
+{
+    Loopback.failed = true;
 }
 
 const int *LoopbackContextAttributes()

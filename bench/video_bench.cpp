@@ -34,18 +34,20 @@ std::vector<char *> WithoutDisplay()
     return variables;
 }
 
-// The program's closing line ("video: ..."), or what it said instead.
-std::string ClosingLine(const std::string &errors)
+// The program's closing lines ("video: ...", then "threads, ..." indented
+// under it), or what it said instead.
+std::string ClosingLines(const std::string &errors)
 {
     std::ifstream in(errors);
     std::string line;
     std::string last;
+    std::string closing;
     while (std::getline(in, line)) {
-        if (line.rfind("video: ", 0) == 0)
-            return line;
+        if (line.rfind("video: ", 0) == 0 || line.rfind("threads, ", 0) == 0)
+            closing += (closing.empty() ? "" : "\n        ") + line;
         last = line;
     }
-    return "failed: " + last;
+    return closing.empty() ? "failed: " + last : closing;
 }
 
 void MeasureVideo(const std::string &program, const std::string &demo, const std::string &folder,
@@ -75,7 +77,7 @@ void MeasureVideo(const std::string &program, const std::string &demo, const std
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("  %-5s %s at %s/s, %.1f s wall: %s\n", extension.c_str(), VideoSize, VideoRate, wall,
-                ClosingLine(errors).c_str());
+                ClosingLines(errors).c_str());
     std::remove(video.c_str());
     std::remove(errors.c_str());
 }

@@ -7,5 +7,5 @@
 // as .mkv, and each line tells the export's speed as a multiple of real
 // time, its processor time over wall time, and the processor time of the
 // drawing and of the encoding side by side, as the program measured them in
-// the same run.
+// the same run; under it, each thread's processor time on its side.
 void MeasureVideos(const std::string &program, const std::string &demo);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/build_config.h"
+#include "common/picture_fit.h"
 
 // The selectable display modes and the current one. The tables are fixed;
 // the indices and the full-screen flag live for the whole process and
@@ -32,8 +33,18 @@ struct DisplayModeState {
     int ResolutionIndex = InitialResolutionIndex;
     int ColourDepthIndex = InitialColourDepthIndex;
     bool FullScreen = true;
+    // A video of another size than the rows': the game draws each row's
+    // shape at the size it takes inside the video's frame (0 x 0: the row's own).
+    Resolution DrawnInside = {0, 0};
 
-    Resolution CurrentResolution() const { return ResolutionTable[ResolutionIndex]; }
+    Resolution CurrentResolution() const
+    {
+        const Resolution row = ResolutionTable[ResolutionIndex];
+        if (DrawnInside.width <= 0 || DrawnInside.height <= 0)
+            return row;
+        const PictureRect fitted = FitInside(row.width, row.height, DrawnInside.width, DrawnInside.height);
+        return {fitted.width, fitted.height};
+    }
     int CurrentColourDepth() const { return ColourDepthTable[ColourDepthIndex]; }
     // Steps to the next row / entry, wrapping to the first after the last.
     void NextResolution() { ResolutionIndex = (ResolutionIndex + 1) % ResolutionCount; }

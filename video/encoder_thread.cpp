@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/encoder_thread.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <ctime>
 
 namespace {
@@ -74,7 +77,19 @@ bool EncoderThread::Finish()
     if (thread_.joinable())
         thread_.join();
     const std::lock_guard<std::mutex> lock(mutex_);
-    return !failed_ && encoder_.Finish();
+    if (failed_)
+        return false;
+    if (!encoder_.Finish()) {
+        failed_ = true;
+        problem_ = encoder_.Problem();
+    }
+    return !failed_;
+}
+
+std::string EncoderThread::Problem() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return problem_;
 }
 
 std::int64_t EncoderThread::FramesEncoded() const
@@ -89,8 +104,19 @@ double EncoderThread::ProcessorSeconds() const
     return processorSeconds_;
 }
 
+int EncoderThread::ThreadId() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return threadId_;
+}
+
 void EncoderThread::Run()
 {
+    pthread_setname_np(pthread_self(), Name);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        threadId_ = static_cast<int>(gettid());
+    }
     const double start = ThreadProcessorSeconds();
     for (;;) {
         Job job;
@@ -116,6 +142,7 @@ void EncoderThread::Run()
         processorSeconds_ = ThreadProcessorSeconds() - start;
         if (!encoded) {
             failed_ = true;
+            problem_ = encoder_.Problem();
             jobs_.clear();
             changed_.notify_all();
             break;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct OwnedPicture {
 // order they are handed over. The encoder must outlive the thread.
 class EncoderThread {
 public:
+    // The thread's name, which the threads its encoders start take too.
+    static constexpr const char *Name = "vantrel-encode";
+
     EncoderThread(VideoEncoder &encoder, std::size_t capacity);
     ~EncoderThread();  // abandons what waits, without finishing the encoder
     EncoderThread(const EncoderThread &) = delete;
@@ -37,11 +41,16 @@ public:
     // true when the whole video was written.
     bool Finish();
 
+    // Why the encoder failed, or empty while it works; any thread, since
+    // the encoder itself is the thread's alone once it started.
+    std::string Problem() const;
     // Output frames encoded so far; any thread.
     std::int64_t FramesEncoded() const;
-    // Processor seconds the thread itself spent (its encoders' helper
-    // threads not counted).
+    // Processor seconds the thread itself spent, up to its end (the threads
+    // its encoders started not counted).
     double ProcessorSeconds() const;
+    // The kernel's id of the thread, once it has started; else 0.
+    int ThreadId() const;
 
 private:
     struct Job {
@@ -60,7 +69,9 @@ private:
     bool closing_ = false;  // no more jobs come
     bool abandon_ = false;  // stop without encoding what waits
     bool failed_ = false;
+    std::string problem_;  // the encoder's, copied as it failed
     std::int64_t framesEncoded_ = 0;
     double processorSeconds_ = 0;
+    int threadId_ = 0;
     std::thread thread_;
 };

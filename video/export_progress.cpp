@@ -55,3 +55,19 @@ std::string FinishedLine(const FinishedCounts &counts)
         line += Printed("; processor %.2f x wall time", processor / counts.wallSeconds);
     return line + Printed(": drawing %.1f s, encoding %.1f s", counts.drawingSeconds, counts.encodingSeconds);
 }
+
+std::string ThreadsLine(const std::vector<ThreadSeconds> &threads)
+{
+    std::string line = "threads, processor seconds:";
+    for (const bool encoding : {false, true}) {
+        line += encoding ? "; encoding" : " drawing";
+        const char *separator = " ";
+        for (const ThreadSeconds &thread : threads) {
+            if (thread.encoding != encoding)
+                continue;
+            line += separator + thread.name + Printed(" %.1f", thread.seconds);
+            separator = ", ";
+        }
+    }
+    return line;
+}

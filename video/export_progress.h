@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The lines a video's making shows on standard error. Pure logic: the
 // caller tells the counts and times, and whether to show them at all.
@@ -29,3 +30,14 @@ struct FinishedCounts {
     double encodingSeconds = 0;  // processor time of the encoders
 };
 std::string FinishedLine(const FinishedCounts &counts);
+
+// "threads, processor seconds: drawing vantrel 20.1, llvmpipe-0 3.2;
+// encoding vantrel-encode 25.0, vantrel-encode 4.1": each thread alive at
+// the end of the making, with what it used, drawing first, each side's
+// threads in the order given.
+struct ThreadSeconds {
+    std::string name;
+    double seconds = 0;
+    bool encoding = false;
+};
+std::string ThreadsLine(const std::vector<ThreadSeconds> &threads);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/video_encoder.h"
 
+#include "common/picture_fit.h"
 #include "video/ffmpeg_versions.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -59,9 +62,10 @@ struct VideoEncoder::Codecs {
     AVFrame *picture = nullptr;
     AVFrame *sound = nullptr;
     AVPacket *packet = nullptr;
+    int block = 0;                       // sample frames the audio encoder takes at a time
+    std::vector<float> blockSamples;     // one block read from `pending`, kept for the next
     std::int64_t pictures = 0;
     std::int64_t samples = 0;
-    bool headerWritten = false;
 
     ~Codecs()
     {
@@ -178,6 +182,11 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.container->flags |= AVFMT_FLAG_BITEXACT | AVFMT_FLAG_CUSTOM_IO;
 
     c.video = avcodec_alloc_context3(videoCodec);
+    c.audio = avcodec_alloc_context3(audioCodec);
+    if (c.video == nullptr || c.audio == nullptr) {
+        Fail("there is no memory for the encoders");
+        return problem_;
+    }
     c.video->width = shape.width;
     c.video->height = shape.height;
     c.video->time_base = AVRational{1, shape.frameRate};
@@ -190,7 +199,6 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     c.video->flags |= AV_CODEC_FLAG_BITEXACT;
     TuneVideo(*c.video, shape);
 
-    c.audio = avcodec_alloc_context3(audioCodec);
     c.audio->sample_rate = shape.sampleRate;
     av_channel_layout_default(&c.audio->ch_layout, SoundChannels);
     c.audio->sample_fmt = FirstTaken(ffmpeg_versions::SampleFormats(audioCodec), {AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16},
@@ -217,27 +225,47 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
     }
     c.videoStream->time_base = c.video->time_base;
     c.audioStream->time_base = c.audio->time_base;
-    avcodec_parameters_from_context(c.videoStream->codecpar, c.video);
-    avcodec_parameters_from_context(c.audioStream->codecpar, c.audio);
+    if ((error = avcodec_parameters_from_context(c.videoStream->codecpar, c.video)) < 0 ||
+        (error = avcodec_parameters_from_context(c.audioStream->codecpar, c.audio)) < 0) {
+        Fail(FfmpegError("the streams cannot be described", error));
+        return problem_;
+    }
 
     auto *buffer = static_cast<unsigned char *>(av_malloc(FileBufferBytes));
-    c.io = avio_alloc_context(buffer, FileBufferBytes, 1, &c, nullptr, WriteBytes,
-                              file.Seekable() ? SeekBytes : nullptr);
+    if (buffer != nullptr)
+        c.io = avio_alloc_context(buffer, FileBufferBytes, 1, &c, nullptr, WriteBytes,
+                                  file.Seekable() ? SeekBytes : nullptr);
+    if (c.io == nullptr) {
+        av_free(buffer);
+        Fail("there is no memory for the file's buffer");
+        return problem_;
+    }
     c.container->pb = c.io;
 
+    // Whole blocks of the audio encoder's size; any size a block for one that takes any.
+    const bool anyBlock = (c.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) != 0;
+    c.block = c.audio->frame_size > 0 && !anyBlock ? c.audio->frame_size : 1024;
+    c.blockSamples.resize(std::size_t(c.block) * SoundChannels);
     c.picture = av_frame_alloc();
-    c.picture->format = c.video->pix_fmt;
-    c.picture->width = shape.width;
-    c.picture->height = shape.height;
     c.sound = av_frame_alloc();
     c.packet = av_packet_alloc();
     c.pending = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, SoundChannels, shape.sampleRate);
+    if (c.picture == nullptr || c.sound == nullptr || c.packet == nullptr || c.pending == nullptr) {
+        Fail("there is no memory for the video");
+        return problem_;
+    }
+    c.picture->format = c.video->pix_fmt;
+    c.picture->width = shape.width;
+    c.picture->height = shape.height;
+    c.sound->format = c.audio->sample_fmt;
+    c.sound->nb_samples = c.block;
+    c.sound->sample_rate = c.audio->sample_rate;
     AVChannelLayout stereo{};
     av_channel_layout_default(&stereo, SoundChannels);
     swr_alloc_set_opts2(&c.converter, &c.audio->ch_layout, c.audio->sample_fmt, shape.sampleRate, &stereo,
                         AV_SAMPLE_FMT_FLT, shape.sampleRate, 0, nullptr);
-    if (av_frame_get_buffer(c.picture, 0) < 0 || c.converter == nullptr || swr_init(c.converter) < 0 ||
-        c.pending == nullptr) {
+    if (av_channel_layout_copy(&c.sound->ch_layout, &c.audio->ch_layout) < 0 || av_frame_get_buffer(c.picture, 0) < 0 ||
+        av_frame_get_buffer(c.sound, 0) < 0 || c.converter == nullptr || swr_init(c.converter) < 0) {
         Fail("there is no memory for the video");
         return problem_;
     }
@@ -245,7 +273,6 @@ std::string VideoEncoder::Open(const VideoShape &shape, VideoFile &file)
         Fail(FfmpegError("the video cannot be started", error));
         return problem_;
     }
-    c.headerWritten = true;
     return {};
 }
 
@@ -273,24 +300,55 @@ int EncodeAndWrite(VideoEncoder::Codecs &c, AVCodecContext *codec, AVStream *str
 
 }  // namespace
 
+namespace {
+
+// The frame's black bars around `place` filled in; the planes' starts of
+// `place` in `into`.
+void PrepareFrame(AVFrame &frame, const PictureRect &place, std::uint8_t *into[4])
+{
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    if (place.width != frame.width || place.height != frame.height) {
+        const ptrdiff_t lines[4] = {frame.linesize[0], frame.linesize[1], frame.linesize[2], frame.linesize[3]};
+        av_image_fill_black(frame.data, lines, format, AVCOL_RANGE_MPEG, frame.width, frame.height);
+    }
+    const AVPixFmtDescriptor *description = av_pix_fmt_desc_get(format);
+    int steps[4] = {};
+    av_image_fill_max_pixsteps(steps, nullptr, description);
+    for (int plane = 0; plane < 4; ++plane) {
+        const bool colour = plane == 1 || plane == 2;  // a quarter as large in 4:2:0
+        const int x = colour ? place.x >> description->log2_chroma_w : place.x;
+        const int y = colour ? place.y >> description->log2_chroma_h : place.y;
+        into[plane] = frame.data[plane] == nullptr
+                          ? nullptr
+                          : frame.data[plane] + std::ptrdiff_t{y} * frame.linesize[plane] + std::ptrdiff_t{x} * steps[plane];
+    }
+}
+
+}  // namespace
+
 bool VideoEncoder::AddPicture(const VideoPicture &picture)
 {
     if (!problem_.empty() || !codecs_)
         return false;
     Codecs &c = *codecs_;
-    // A picture of another size (the demo's window changed) is scaled into
-    // the video's; the same size is only repacked, so no colour changes.
-    c.scaler = sws_getCachedContext(c.scaler, picture.width, picture.height, AV_PIX_FMT_RGBA, c.shape.width,
-                                    c.shape.height, c.video->pix_fmt,
+    // A picture of another shape than the video's keeps its own, as large as
+    // fits, with black bars where the shapes differ; one of another size is
+    // scaled to fit; one of the video's size is only repacked, so no colour
+    // changes.
+    const PictureRect place = FitInside(picture.width, picture.height, c.shape.width, c.shape.height);
+    c.scaler = sws_getCachedContext(c.scaler, picture.width, picture.height, AV_PIX_FMT_RGBA, place.width,
+                                    place.height, c.video->pix_fmt,
                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT | SWS_FULL_CHR_H_INT, nullptr,
                                     nullptr, nullptr);
     if (c.scaler == nullptr || av_frame_make_writable(c.picture) < 0)
         return Fail("the picture cannot be converted");
+    std::uint8_t *into[4] = {};
+    PrepareFrame(*c.picture, place, into);
     // GL's rows run from the bottom up: start at the top one, step backwards.
     const int rowBytes = picture.width * 4;
     const std::uint8_t *top = picture.rgba + std::size_t(picture.height - 1) * std::size_t(rowBytes);
     const int stride = -rowBytes;
-    sws_scale(c.scaler, &top, &stride, 0, picture.height, c.picture->data, c.picture->linesize);
+    sws_scale(c.scaler, &top, &stride, 0, picture.height, into, c.picture->linesize);
     c.picture->pts = c.pictures++;
     const int error = EncodeAndWrite(c, c.video, c.videoStream, c.picture);
     return error < 0 ? Fail(FfmpegError("the picture cannot be encoded", error)) : true;
@@ -299,24 +357,20 @@ bool VideoEncoder::AddPicture(const VideoPicture &picture)
 bool VideoEncoder::EncodeAudioBlocks(bool flush)
 {
     Codecs &c = *codecs_;
-    const bool anyBlock = (c.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) != 0;
-    const bool shortLast = anyBlock || (c.audio->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
-    const int block = c.audio->frame_size > 0 && !anyBlock ? c.audio->frame_size : 1024;
-    while (av_audio_fifo_size(c.pending) >= block || (flush && av_audio_fifo_size(c.pending) > 0)) {
-        const int available = std::min(av_audio_fifo_size(c.pending), block);
+    const bool shortLast =
+        (c.audio->codec->capabilities & (AV_CODEC_CAP_VARIABLE_FRAME_SIZE | AV_CODEC_CAP_SMALL_LAST_FRAME)) != 0;
+    while (av_audio_fifo_size(c.pending) >= c.block || (flush && av_audio_fifo_size(c.pending) > 0)) {
+        const int available = std::min(av_audio_fifo_size(c.pending), c.block);
         // An encoder that takes only whole blocks gets its last one filled with silence.
-        const int length = available < block && !shortLast ? block : available;
-        std::vector<float> samples(std::size_t(length) * SoundChannels, 0.0f);
-        void *data = samples.data();
+        const int length = available < c.block && !shortLast ? c.block : available;
+        std::fill(c.blockSamples.begin(), c.blockSamples.end(), 0.0f);
+        void *data = c.blockSamples.data();
         av_audio_fifo_read(c.pending, &data, available);
-        av_frame_unref(c.sound);
-        c.sound->format = c.audio->sample_fmt;
-        c.sound->nb_samples = length;
-        c.sound->sample_rate = c.audio->sample_rate;
-        av_channel_layout_copy(&c.sound->ch_layout, &c.audio->ch_layout);
-        if (av_frame_get_buffer(c.sound, 0) < 0)
+        // The encoder may still hold the last block's buffer: then this gives a fresh one.
+        if (av_frame_make_writable(c.sound) < 0)
             return Fail("there is no memory for the sound");
-        const std::uint8_t *in = reinterpret_cast<const std::uint8_t *>(samples.data());
+        c.sound->nb_samples = length;
+        const std::uint8_t *in = reinterpret_cast<const std::uint8_t *>(c.blockSamples.data());
         if (swr_convert(c.converter, c.sound->data, length, &in, length) < 0)
             return Fail("the sound cannot be converted");
         c.sound->pts = c.samples;

@@ -6,8 +6,12 @@
 //                                        inside one game frame's picture, at
 //                                        least 1 ms from either end, and
 //                                        that frame: "k frame"
-//   demo_times fire-starts DEMO         the start time of every frame run
-//                                        while the fire button or F5 is held
+//   demo_times gunshots DEMO SOUND_MS   the start time of every frame that
+//                                        starts the gunshot: fire (the button
+//                                        or F5) held while the gunshot of
+//                                        SOUND_MS is not playing; the game asks
+//                                        for it every held frame, and a
+//                                        playing sound goes on undisturbed
 //   demo_times length DEMO              the game time of the whole demo
 #include "assets/file_bytes.h"
 #include "common/virtual_keys.h"
@@ -23,7 +27,7 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: demo_times current DEMO RATE MS... | fire-starts DEMO | length DEMO\n", stderr);
+    std::fputs("usage: demo_times current DEMO RATE MS... | gunshots DEMO SOUND_MS | length DEMO\n", stderr);
     return 2;
 }
 
@@ -47,7 +51,7 @@ bool CurrentFrame(const DemoTiming &timing, long rate, long ms, long &outputFram
     return false;
 }
 
-std::vector<std::uint32_t> FireStarts(const std::vector<std::uint8_t> &bytes, const DemoTiming &timing)
+std::vector<std::uint32_t> Gunshots(const std::vector<std::uint8_t> &bytes, const DemoTiming &timing, double soundMs)
 {
     std::vector<std::uint32_t> starts;
     DemoCursor cursor(bytes.data(), bytes.size());
@@ -64,7 +68,8 @@ std::vector<std::uint32_t> FireStarts(const std::vector<std::uint8_t> &bytes, co
             if ((message.kind == Kind::KeyDown || message.kind == Kind::KeyUp) && message.key == VkF5)
                 key = message.kind == Kind::KeyDown;
         } else if (record.kind == DemoRecord::Kind::Frame) {
-            if ((button || key) && frame < timing.frameStarted.size())
+            const bool held = (button || key) && frame < timing.frameStarted.size();
+            if (held && (starts.empty() || timing.frameStarted[frame] >= starts.back() + soundMs))
                 starts.push_back(timing.frameStarted[frame]);
             ++frame;
         }
@@ -88,8 +93,8 @@ int main(int argc, char *argv[])
         std::printf("%u\n", timing.gameMilliseconds);
         return 0;
     }
-    if (std::strcmp(argv[1], "fire-starts") == 0) {
-        for (const std::uint32_t start : FireStarts(*bytes, timing))
+    if (std::strcmp(argv[1], "gunshots") == 0 && argc == 4) {
+        for (const std::uint32_t start : Gunshots(*bytes, timing, std::atof(argv[3])))
             std::printf("%u\n", start);
         return 0;
     }

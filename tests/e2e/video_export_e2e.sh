@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # --video with no X server and no sound device: the golden demo (version 1)
-# becomes a lossless .mkv whose streams ffprobe knows, whose pictures equal
-# the playback's screenshots and whose gunshots start with the frames that
-# fired them; a second export decodes to the same frames and samples; a cut
+# becomes a lossless .mkv whose streams ffprobe knows and start at time 0,
+# whose pictures equal the playback's screenshots, whose frames and samples
+# last exactly the game, and whose gunshots, read at the file's own clock,
+# are the demo's, each within 1 ms of the frame that fired it (and a copy of
+# the sound moved by 960 samples or by one frame is not); a second export
+# decodes to the same frames and samples; an OpenAL whose loopback will not
+# open makes no video; a cut
 # version-2 demo becomes a .webm up to its cut, and Matroska on standard
 # output; names taken, unknown kinds, damaged demos, a read-only folder, a
 # file limit and SIGTERM each leave no file behind.
@@ -11,13 +15,14 @@ source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
 SOUND_ONSETS=${SOUND_ONSETS:?the sound_onsets tool}
+NO_LOOPBACK=${NO_LOOPBACK:?the library that keeps the OpenAL loopback from opening}
 GOLDEN=${GOLDEN:?the golden demo}
 export MESA_SHADER_CACHE_DISABLE=true
 unset DISPLAY WAYLAND_DISPLAY
 
 if [ "${CONFIGURATION:-current}" != current ]; then
   echo "the golden demo plays only in the current configuration; nothing to export"
-  exit 0
+  exit 77  # ctest's skip code for this test
 fi
 RATE=24
 # Small pictures where a test needs no more: the export stays quick.
@@ -71,7 +76,9 @@ grep -q 'frame [0-9]' "$WORK/video.err" && fail "a progress line went to standar
 mv "$WORK/out/golden.mkv" "$WORK/golden.mkv"
 mv "$WORK"/out/ScreenShot-*.bmp "$WORK/"
 
-# Both streams, the rate, the size, the length within a frame of 49.858 s.
+# Both streams, the rate, the size, the length within a frame of 49.858 s;
+# both start at time 0, and the video has ceil(game time x rate) frames.
+GAME_MS=$("$DEMO_TIMES" length "$GOLDEN")
 [ "$(probe "$WORK/golden.mkv" stream=codec_name | paste -sd' ')" = "ffv1 flac" ] ||
   fail "the streams are $(probe "$WORK/golden.mkv" stream=codec_name | paste -sd' ')"
 [ "$(probe "$WORK/golden.mkv" stream=r_frame_rate | head -1)" = "$RATE/1" ] || fail "the frame rate is not $RATE"
@@ -80,6 +87,11 @@ mv "$WORK"/out/ScreenShot-*.bmp "$WORK/"
 duration=$(probe "$WORK/golden.mkv" format=duration)
 awk -v d="$duration" -v r=$RATE 'BEGIN { exit !(d >= 49.858 - 1 / r && d <= 49.858 + 1 / r) }' ||
   fail "the video lasts $duration s, not 49.858 s within a frame"
+[ "$(probe "$WORK/golden.mkv" stream=start_time | paste -sd' ')" = "0.000000 0.000000" ] ||
+  fail "the streams start at $(probe "$WORK/golden.mkv" stream=start_time | paste -sd' ') s, not both at 0"
+frames=$(ffprobe -v error -select_streams v -count_packets -show_entries stream=nb_read_packets -of csv=p=0 "$WORK/golden.mkv")
+[ "$frames" = $(((GAME_MS * RATE + 999) / 1000)) ] ||
+  fail "the video has $frames frames, not ceil($GAME_MS ms x $RATE/s) = $(((GAME_MS * RATE + 999) / 1000))"
 
 # Pixel for pixel the screenshots of the frames current at those times.
 for line in "${current[@]}"; do
@@ -90,21 +102,55 @@ for line in "${current[@]}"; do
   cmp -s "$WORK/frame.rgb" "$WORK/shot.rgb" || fail "output frame $k differs from the screenshot of frame $n"
 done
 
-# Every gunshot starts within 1 ms of the start of a frame run with fire held.
-ffmpeg -y -v error -i "$WORK/golden.mkv" -map 0:a -f f32le "$WORK/sound.raw"
-mapfile -t onsets < <("$SOUND_ONSETS" "$WORK/sound.raw" 48000 2)
-[ "${#onsets[@]}" -ge 3 ] || fail "only ${#onsets[@]} gunshots were heard"
-"$DEMO_TIMES" fire-starts "$GOLDEN" >"$WORK/fire.ms"
-for onset in "${onsets[@]}"; do
-  awk -v t="$onset" 'BEGIN { best = 1e9 } { d = t - $1; if (d < 0) d = -d; if (d < best) best = d }
-    END { exit !(best <= 1) }' "$WORK/fire.ms" || fail "a gunshot starts at $onset ms, more than 1 ms from any frame that fired"
-done
-echo "${#onsets[@]} gunshots in step"
+# The sound of $1 as raw floats into $2, decoded at the file's own clock: a
+# stream that starts late gets silence in front, so its sounds start late.
+sound_at_its_clock() {
+  ffmpeg -y -v error -i "$1" -map 0:a -af aresample=async=1:first_pts=0 -f f32le "$2"
+}
 
-# The same demo again: the same frames and samples.
+# The frames that start a gunshot: fire held while the gunshot is not playing.
+GUNSHOT_MS=$(soxi -D "$DATA/sounds/awp1.wav" | awk '{ print $1 * 1000 }')
+"$DEMO_TIMES" gunshots "$GOLDEN" "$GUNSHOT_MS" >"$WORK/gunshots.ms"
+[ "$(wc -l <"$WORK/gunshots.ms")" = 42 ] || fail "the golden demo fires $(wc -l <"$WORK/gunshots.ms") gunshots, not 42"
+
+# Raw stereo sound $1 lasts the game exactly at 48 kHz, and the gunshots heard
+# in it are the demo's, one for one, each within 1 ms of the frame that fired
+# it; otherwise says how it differs and fails.
+sound_in_step() {
+  local samples
+  samples=$(($(stat -c %s "$1") / 8))
+  [ "$samples" = $((GAME_MS * 48)) ] || { echo "$samples sample frames, not $((GAME_MS * 48))"; return 1; }
+  "$SOUND_ONSETS" "$1" 48000 2 >"$WORK/onsets.ms"
+  [ "$(wc -l <"$WORK/onsets.ms")" = "$(wc -l <"$WORK/gunshots.ms")" ] ||
+    { echo "$(wc -l <"$WORK/onsets.ms") gunshots heard, $(wc -l <"$WORK/gunshots.ms") fired"; return 1; }
+  paste "$WORK/onsets.ms" "$WORK/gunshots.ms" | awk '{ d = $1 - $2; if (d < 0) d = -d }
+    d > 1 { print "a gunshot heard at " $1 " ms was fired at " $2 " ms"; bad = 1; exit } END { exit bad }'
+}
+
+sound_at_its_clock "$WORK/golden.mkv" "$WORK/sound.raw"
+problem=$(sound_in_step "$WORK/sound.raw") || fail "the sound is out of step: $problem"
+echo "$(wc -l <"$WORK/onsets.ms") gunshots in step"
+# Controls: the same sound moved later by 960 samples (20 ms) or by one
+# frame, its length kept, is out of step.
+for moved in 960 $((48000 / RATE)); do
+  { head -c $((moved * 8)) /dev/zero && head -c -$((moved * 8)) "$WORK/sound.raw"; } >"$WORK/moved.raw"
+  problem=$(sound_in_step "$WORK/moved.raw") && fail "a sound $moved samples late passed as in step"
+  echo "$moved samples late: $problem"
+done
+# The file's clock is read: the sound stream moved 20 ms later in the file
+# decodes to 960 samples of silence more in front.
+ffmpeg -y -v error -i "$WORK/golden.mkv" -itsoffset 0.02 -i "$WORK/golden.mkv" -map 0:v -map 1:a -c copy "$WORK/moved.mkv"
+sound_at_its_clock "$WORK/moved.mkv" "$WORK/moved.raw"
+[ $(($(stat -c %s "$WORK/moved.raw") - $(stat -c %s "$WORK/sound.raw"))) = $((960 * 8)) ] ||
+  fail "a sound stream 20 ms late in its file did not decode 960 samples longer"
+
+# The same demo again: the same frames and samples, both decoded whole.
 export_video --data "$WORK/shots" --play "$GOLDEN" --video again.mkv "${SIZE[@]}" --video-rate $RATE
 [ "$CODE" = 0 ] || fail "the second export ended with code $CODE: $(cat "$WORK/video.err")"
-cmp -s <(decoded "$WORK/golden.mkv") <(decoded "$WORK/out/again.mkv") || fail "two exports of the golden demo differ"
+decoded "$WORK/golden.mkv" >"$WORK/golden.md5" && decoded "$WORK/out/again.mkv" >"$WORK/again.md5" ||
+  fail "an export of the golden demo did not decode"
+[ -s "$WORK/golden.md5" ] && [ -s "$WORK/again.md5" ] || fail "an export of the golden demo decoded to nothing"
+cmp -s "$WORK/golden.md5" "$WORK/again.md5" || fail "two exports of the golden demo differ"
 
 # A version-2 demo, cut after its first checkpoint: a .webm up to the cut.
 "${DEMO_REWRITE:?the demo_rewrite tool}" jump "$GOLDEN" "$WORK/v2.demo" 0 0
@@ -116,12 +162,42 @@ grep -q "is cut short after 256 frames, where its recording stopped; the video e
 [ "$(probe "$WORK/out/cut.webm" stream=codec_name | paste -sd' ')" = "vp9 opus" ] || fail "the .webm holds other streams"
 [ "$(probe "$WORK/out/cut.webm" stream=width,height | head -1)" = "160,120" ] || fail "--video-size was not kept"
 
+# A frame of another shape than the game's, wider and then taller: the game
+# draws at the size its picture takes in it (the 16:10 rows of the recording
+# as 192 x 120 and 160 x 100), the picture is that drawing pixel for pixel,
+# never stretched, and the rest is black bars.
+read -r k n < <("$DEMO_TIMES" current "$WORK/cut.demo" $RATE 3000)
+for shape in "320x120 192 120 64 0" "160x320 160 100 0 110"; do
+  read -r size w h x y <<<"$shape"
+  export_video --play "$WORK/cut.demo" --video shape.mkv --video-size "$size" --video-rate $RATE --screenshots-at "$n"
+  [ "$CODE" = 0 ] || fail "the $size export ended with code $CODE: $(cat "$WORK/video.err")"
+  [ "$(probe "$WORK/out/shape.mkv" stream=width,height | head -1)" = "${size/x/,}" ] || fail "the video is not $size"
+  [ "$(probe "$WORK/out/ScreenShot-$n.bmp" stream=width,height)" = "$w,$h" ] ||
+    fail "the game drew $(probe "$WORK/out/ScreenShot-$n.bmp" stream=width,height) for a $size video, not $w,$h"
+  ffmpeg -y -v error -i "$WORK/out/shape.mkv" -vf "select=eq(n\,$k),crop=$w:$h:$x:$y" -frames:v 1 -f rawvideo -pix_fmt rgb24 "$WORK/frame.rgb"
+  ffmpeg -y -v error -i "$WORK/out/ScreenShot-$n.bmp" -f rawvideo -pix_fmt rgb24 "$WORK/shot.rgb"
+  [ "$(stat -c %s "$WORK/frame.rgb")" = $((w * h * 3)) ] || fail "frame $k of the $size video was not decoded"
+  cmp -s "$WORK/frame.rgb" "$WORK/shot.rgb" || fail "the $size video's picture is not the game's drawing at $w x $h"
+  ffmpeg -y -v error -i "$WORK/out/shape.mkv" -vf "select=eq(n\,$k),format=rgb24,drawbox=$x:$y:$w:$h:black:fill" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 "$WORK/bars.rgb"
+  [ "$(tr -d '\0' <"$WORK/bars.rgb" | wc -c)" = 0 ] || fail "the $size video's bars are not black"
+done
+
 # Matroska on standard output, the summary on standard error.
 export_video --play "$WORK/cut.demo" --video - --video-size 160x120 --video-rate $RATE
 [ "$CODE" = 0 ] || fail "the export to standard output ended with code $CODE: $(cat "$WORK/video.err")"
 grep -q '^demo: score 0, quit, 256 frames' "$WORK/video.err" || fail "no summary on standard error"
 [ "$(probe "$WORK/video.out" stream=codec_name | paste -sd' ')" = "ffv1 flac" ] ||
   fail "standard output held no lossless Matroska video"
+
+# An OpenAL whose loopback device will not open: no video, code 1, rather
+# than the game played out loud and a silent sound track.
+LD_PRELOAD=$NO_LOOPBACK ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  export_video --play "$WORK/cut.demo" --video quiet.mkv --video-size 160x120 --video-rate $RATE
+[ "$CODE" = 1 ] || fail "an export whose loopback did not open ended with code $CODE: $(cat "$WORK/video.err")"
+grep -qF "quiet.mkv: was not made: the game's sound could not play into it" "$WORK/video.err" ||
+  fail "the loopback's failure was told as '$(cat "$WORK/video.err")'"
+only_files ""
 
 # Refused before anything is written, with code 2.
 export_video --play "$GOLDEN" --video clip.avi

@@ -72,3 +72,13 @@ TEST(ExportProgress, TellsFramesPercentSpeedAndTimeLeft)
 }
 
 }  // namespace
+
+// Drawing's threads first, then encoding's, whatever order they came in.
+TEST(ExportProgress, ListsEachThreadOnItsSide)
+{
+    const std::vector<ThreadSeconds> threads = {
+        {"vantrel", 20.06, false}, {"vantrel-encode", 25.0, true}, {"llvmpipe-0", 3.24, false}, {"vantrel", 4.1, true}};
+    EXPECT_EQ(ThreadsLine(threads),
+              "threads, processor seconds: drawing vantrel 20.1, llvmpipe-0 3.2; encoding vantrel-encode 25.0, vantrel 4.1");
+    EXPECT_EQ(ThreadsLine({}), "threads, processor seconds: drawing; encoding");
+}

@@ -80,15 +80,12 @@ bool VideoExporter::Open(int width, int height)
     shape.height = request_.height > 0 ? request_.height : height - height % 2;
     shape.frameRate = request_.frameRate;
     shape.sampleRate = SoundLoopback::SampleRate;
-    const std::set<int> before = ThreadIds();
+    // The game draws on these; every thread started from here on encodes.
+    drawingThreads_ = ThreadIds();
     openProblem_ = encoder_.Open(shape, file_);
     if (!openProblem_.empty())
         return false;
     thread_ = std::make_unique<EncoderThread>(encoder_, QueueLength);
-    // The threads the encoders started as they opened, the encoder's own among them.
-    for (const int id : ThreadIds())
-        if (before.count(id) == 0)
-            encodingThreads_.insert(id);
     thread_->AddSamples(std::move(soundBeforeOpening_));
     return true;
 }
@@ -136,9 +133,10 @@ void VideoExporter::NoteThreads()
 
 // Every thread's processor time, now that the encoder's thread has ended and
 // counted itself. Threads that ended earlier (Mesa's, with the game's
-// window) count as last seen, at the last picture. A thread encodes when the
-// encoders started it as they opened, or later from the encoder's thread,
-// whose name it then carries; those live until the encoder goes.
+// window) count as last seen, at the last picture. A thread encodes when it
+// started after the first picture, as the encoders opened or later (libvpx
+// starts its workers at the first frame, and names them); the game and
+// Mesa had theirs running by then.
 void VideoExporter::CountThreads()
 {
     NoteThreads();
@@ -147,7 +145,7 @@ void VideoExporter::CountThreads()
     for (const auto &[id, use] : threadsSeen_) {
         if (id == thread_->ThreadId())
             continue;
-        const bool encoding = use.name == EncoderThread::Name || encodingThreads_.count(id) != 0;
+        const bool encoding = drawingThreads_.count(id) == 0;
         threads_.push_back({use.name, use.seconds, encoding});
         encodingSeconds_ += encoding ? use.seconds : 0;
     }

@@ -83,7 +83,7 @@ private:
     std::uint32_t lastReading_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::steady_clock::time_point> lastProgress_;
-    std::set<int> encodingThreads_;  // the encoders' threads started by Open
+    std::set<int> drawingThreads_;  // the threads running when the encoders opened
     double encodingSeconds_ = 0;
     std::map<int, ThreadUse> threadsSeen_;  // by id, as last seen
     std::vector<ThreadSeconds> threads_;

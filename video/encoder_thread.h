@@ -24,7 +24,7 @@ struct OwnedPicture {
 // order they are handed over. The encoder must outlive the thread.
 class EncoderThread {
 public:
-    // The thread's name, which the threads its encoders start take too.
+    // The thread's name, as the processor-time line lists it.
     static constexpr const char *Name = "vantrel-encode";
 
     EncoderThread(VideoEncoder &encoder, std::size_t capacity);

@@ -161,6 +161,11 @@ grep -q "is cut short after 256 frames, where its recording stopped; the video e
   fail "no word of the cut: $(cat "$WORK/video.err")"
 [ "$(probe "$WORK/out/cut.webm" stream=codec_name | paste -sd' ')" = "vp9 opus" ] || fail "the .webm holds other streams"
 [ "$(probe "$WORK/out/cut.webm" stream=width,height | head -1)" = "160,120" ] || fail "--video-size was not kept"
+# libvpx starts its workers at the first frame (newer ones name them "vpx enc
+# worker"): their time is encoding's, whatever they are called.
+drawing=$(sed -n 's/^threads, processor seconds: drawing\(.*\); encoding.*/\1/p' "$WORK/video.err")
+[ -n "$drawing" ] || fail "no line of the threads' times: $(cat "$WORK/video.err")"
+[[ $drawing != *vpx* && $drawing != *vantrel-encode* ]] || fail "encoding's threads counted as drawing:$drawing"
 
 # A frame of another shape than the game's, wider and then taller: the game
 # draws at the size its picture takes in it (the 16:10 rows of the recording

@@ -27,7 +27,6 @@ mirror=${MIRROR:-http://deb.debian.org/debian}
 repository=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
-  command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap
   debootstrap --variant=minbase "$release" "$root" "$mirror"
 fi
 # Testing's Release file is often past its "valid until" date on mirrors and

@@ -51,6 +51,8 @@ test_packages=(
   clang libclang-rt-dev
   # The licence-line check lists the files git keeps.
   git
+  # CI builds and tests on other Debian releases in roots debootstrap makes.
+  debootstrap
 )
 
 packages=("${play_packages[@]}")

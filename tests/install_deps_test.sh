@@ -38,6 +38,8 @@ test_used=(
   /usr/bin/sway /usr/bin/swaymsg /usr/bin/wtype /usr/bin/jq /usr/sbin/useradd /usr/bin/setpriv
   # the layer check
   /usr/bin/python3
+  # the roots of other Debian releases CI tests in
+  /usr/sbin/debootstrap
   # the fuzzers
   /usr/bin/clang /usr/bin/clang++ /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a
 )

@@ -386,9 +386,6 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    // A windowed window can be resized and maximised, as overlapped windows
-    // are. Unseen, full screen would take the driver's one screen size.
     // The desktop's own mode needs no mode switch: full screen over the
     // desktop looks the same, and SDL 3 would otherwise wait for a switch that
     // changes nothing (five seconds where no window manager answers).
@@ -396,6 +393,9 @@ bool CreateGameWindow(const char *title, int width, int height, bool fullScreen,
     // Either way, full screen gives way (minimises) when another window
     // takes the focus, as SDL does by itself only after a mode switch.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "1");
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    // A windowed window can be resized and maximised, as overlapped windows
+    // are. Unseen, full screen would take the driver's one screen size.
     if (!p.unseen)
         flags |= !fullScreen ? SDL_WINDOW_RESIZABLE : switchMode ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
     p.window = SDL_CreateWindow(title, 0, 0, width, height, flags);

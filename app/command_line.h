@@ -3,6 +3,7 @@
 #include "shell/game_options.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -26,6 +27,10 @@ struct LaunchOptions : GameOptions {
     // --video-size WxH: the video's picture size; 0 x 0: the demo's first.
     int videoWidth = 0;
     int videoHeight = 0;
+    // --from TIME / --to TIME (with a playback): the clip of the demo to play,
+    // in game milliseconds; none: from its start / to its end.
+    std::optional<std::uint32_t> clipFromMs;
+    std::optional<std::uint32_t> clipToMs;
 };
 
 // The bounds of --video-rate and --video-size.

@@ -10,10 +10,10 @@ std::uint32_t ExportWorld::Clock()
 
 // Sound for the frame is made before the playback counts it, so a sound the
 // frame starts begins at the frame's own time.
-void ExportWorld::FrameStarts()
+FrameView ExportWorld::FrameStarts(std::uint32_t frame)
 {
     listener_.FrameStarting();
-    playback_.FrameStarts();
+    return playback_.FrameStarts(frame);
 }
 
 bool ExportWorld::PeekMessage(ws::WindowMessage &message)

@@ -29,7 +29,7 @@ public:
     {
         return playback_.YesNo(text, caption, icon);
     }
-    void FrameStarts() override;
+    FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override { return playback_.PadClock(); }
 
 private:

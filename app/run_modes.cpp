@@ -4,14 +4,17 @@
 #include "app/recorded_settings.h"
 #include "app/video_run.h"
 #include "common/outside_gate.h"
+#include "common/play_time.h"
 #include "common/system_folders.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
+#include "demo/demo_timing.h"
 #include "demo/frame_rates.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
+#include "shell/game_state.h"
 #include "shell/settings_file.h"
 
 #include <cstdio>
@@ -23,21 +26,25 @@ namespace {
 constexpr int Refused = 2;
 constexpr int Failed = 1;
 
-// The game run with `world` in the gate, which is emptied again after.
-RunOutcome RunThroughGate(OutsideWorld &world, const GameOptions &options, const PlayerSettings &settings)
-{
-    const GateOpening opening(world);
-    return RunGame(options, settings);
-}
-
 PlayerSettings PlayersSettings()
 {
     return LoadSettingsFile(UserSettingsPath(), std::cerr);
 }
 
-DemoSummary SummaryOf(const RunOutcome &outcome)
+// A clip that reaches past the demo's end is refused, naming its length.
+std::string ClipProblem(const LaunchOptions &options, std::uint32_t wholeMs)
 {
-    return {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
+    for (const auto &[option, ms] : {std::pair{"--from", options.clipFromMs}, std::pair{"--to", options.clipToMs}})
+        if (ms && *ms > wholeMs)
+            return std::string("is ") + PlayTimeText(wholeMs) + " long: " + option + " " + PlayTimeText(*ms) +
+                   " is past its end";
+    return {};
+}
+
+// Where a clip's run stopped, instead of the recording's summary.
+std::string StoppedLine(std::uint32_t frame, std::uint32_t gameMs)
+{
+    return "demo: stopped at " + PlayTimeText(gameMs) + " (frame " + std::to_string(frame) + "), as --to asked";
 }
 
 void Complain(const std::string &path, const std::string &problem)
@@ -54,7 +61,7 @@ void PrintLine(const std::string &line)
 int Play(const LaunchOptions &options)
 {
     const auto platform = MakePlatformOutside();
-    return RunThroughGate(*platform, options, PlayersSettings()).exitCode;
+    return RunGame(*platform, options, PlayersSettings()).exitCode;
 }
 
 int Record(const std::string &path, const LaunchOptions &options)
@@ -67,7 +74,7 @@ int Record(const std::string &path, const LaunchOptions &options)
         Complain(path, problem);
         return Refused;
     }
-    const RunOutcome outcome = RunThroughGate(*recorder, options, settings);
+    const RunOutcome outcome = RunGame(*recorder, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
     const bool written = recorder->Finish(summary);
     // A game that never started (no window opened) leaves no demo behind,
@@ -88,16 +95,31 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         Complain(path, problem);
         return Refused;
     }
+    problem = ClipProblem(options, TimingOf(bytes->data(), bytes->size()).gameMilliseconds);
+    if (!problem.empty()) {
+        Complain(path, problem);
+        return Refused;
+    }
     PlaybackOptions playback;
     playback.pace = pace;
     playback.screenshotFrames = options.screenshotFrames;
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+    playback.fromMs = options.clipFromMs;
+    playback.toMs = options.clipToMs;
+    if (pace == Pace::RealTime) {
+        playback.viewerControls = true;
+        playback.keepGame = [] { return std::any(SaveGameState()); };
+        playback.putBackGame = [](const std::any &state) { RestoreGameState(std::any_cast<const GameState &>(state)); };
+    }
     const auto platform = MakePlatformOutside();
     Playback standIn(*bytes, playback, *platform);
-    const RunOutcome outcome = RunThroughGate(standIn, options, settings);
+    const RunOutcome outcome = RunGame(standIn, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
     const PlaybackResult result = standIn.Finish(summary);
-    PrintLine(SummaryLine(summary));
+    if (result.stoppedAtTo)
+        PrintLine(StoppedLine(*result.stoppedAtTo, standIn.Frames().StartOf(*result.stoppedAtTo)));
+    else
+        PrintLine(SummaryLine(summary));
     if (pace == Pace::AsFastAsItCan)
         PrintLine(TimedemoLine(RatesOf(result.frameSeconds)));
     if (!result.outOfStep.empty()) {

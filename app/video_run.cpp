@@ -40,13 +40,6 @@ std::int64_t FramesOf(std::uint32_t gameMs, int frameRate)
     return timeline.FramesToEnd(gameMs);
 }
 
-// The game played with `world` in the gate, which leaves it after.
-RunOutcome RunThroughGate(OutsideWorld &world, const GameOptions &options, const PlayerSettings &settings)
-{
-    const GateOpening opening(world);
-    return RunGame(options, settings);
-}
-
 }  // namespace
 
 int ExportVideo(const LaunchOptions &options)
@@ -105,9 +98,9 @@ int ExportVideo(const LaunchOptions &options)
     const auto platform = MakePlatformOutside();
     Playback standIn(*bytes, playback, *platform);
     ExportWorld world(standIn, exporter);
-    const RunOutcome outcome = RunThroughGate(world, options, settings);
+    const RunOutcome outcome = RunGame(world, options, settings);
     ws::WatchPresentations(nullptr);
-    const DemoSummary summary = {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
+    const DemoSummary summary = SummaryOf(outcome);
     const PlaybackResult result = standIn.Finish(summary);
 
     const std::string stopped = "was not made: stopped by a signal";

@@ -1,6 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "assets/sound_bank.h"
 
+#include "common/outside_gate.h"
+
+namespace {
+// Sounds keep the game's time: the last reading the gate handed the game.
+std::uint32_t GameNow()
+{
+    return GateTally().lastClock;
+}
+}  // namespace
+
 SoundBank::SoundBank() = default;
 
 SoundBank::~SoundBank()
@@ -37,6 +47,9 @@ bool SoundBank::FillSoundBuffer(int slot, const WavSound &sound, std::uint32_t b
     if (!device_.FillBuffer(samples_[slot], sound.format, sound.data.data(), bytes))
         return false;
     filled_[slot] = device_.SetSourceBuffer(buffers_[slot][0], samples_[slot]);
+    const std::uint32_t frameBytes = std::uint32_t{sound.format.channels} * (sound.format.bitsPerSample / 8u);
+    if (filled_[slot])
+        timeline_.SetLength(slot, bytes / frameBytes, sound.format.sampleRate);
     return filled_[slot];
 }
 
@@ -60,19 +73,62 @@ bool SoundBank::HasSound(int slot) const
 
 bool SoundBank::IsPlaying(int slot) const
 {
-    return HasSound(slot) && device_.IsPlaying(buffers_[slot][0]);
+    if (!HasSound(slot))
+        return false;
+    return heard_ ? device_.IsPlaying(buffers_[slot][0]) : timeline_.PlayingAt(slot, GameNow());
 }
 
+// The timeline follows the device while heard, so that it knows when a sound
+// started over.
 void SoundBank::Play(int slot, bool looping)
 {
-    if (HasSound(slot))
+    if (!HasSound(slot))
+        return;
+    const bool wasPlaying = IsPlaying(slot);
+    if (heard_)
         device_.Play(buffers_[slot][0], looping);
+    if (wasPlaying)
+        timeline_.SetLooping(slot, looping);
+    else
+        timeline_.Start(slot, GameNow(), looping);
+}
+
+void SoundBank::Hear(bool heard)
+{
+    if (heard && (!heard_ || timelineRestored_))
+        PlayFromTimeline();
+    else if (!heard && heard_)
+        for (int slot = 0; slot < count; ++slot)
+            for (const std::uint32_t handle : buffers_[slot])
+                device_.Stop(handle);
+    heard_ = heard;
+    timelineRestored_ = false;
+}
+
+void SoundBank::RestoreTimeline(const SoundTimeline &timeline)
+{
+    timeline_ = timeline;
+    timelineRestored_ = true;
+}
+
+void SoundBank::PlayFromTimeline()
+{
+    const std::uint32_t now = GameNow();
+    for (int slot = 0; slot < count; ++slot) {
+        if (!HasSound(slot))
+            continue;
+        for (const std::uint32_t handle : buffers_[slot])
+            device_.Stop(handle);
+        if (timeline_.PlayingAt(slot, now))
+            device_.PlayFrom(buffers_[slot][0], timeline_.Looping(slot), timeline_.FrameAt(slot, now));
+    }
 }
 
 void SoundBank::Stop(int slot)
 {
     if (!Loaded(slot))
         return;
+    timeline_.Stop(slot);
     for (const std::uint32_t handle : buffers_[slot])
         device_.Stop(handle);
 }

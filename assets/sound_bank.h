@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/sound_device.h"
+#include "assets/sound_timeline.h"
 #include "assets/wav_reader.h"
 
 // The game's sounds in numbered slots (0-63), each read from one WAV file.
@@ -47,6 +48,17 @@ public:
     bool HasSound(int slot) const;
     bool IsPlaying(int slot) const;
 
+    // Whether the sounds play out loud; true from the start. Unheard, the bank
+    // only keeps time: Play, Stop and IsPlaying go by where each sound would
+    // stand at the gate's last clock reading, and nothing sounds. Heard again
+    // (or after RestoreTimeline), every sound that would be sounding then
+    // plays on from where it would be.
+    void Hear(bool heard);
+    // Where the sounds stand, to be put back by a playback that goes back to
+    // a frame it kept.
+    const SoundTimeline &Timeline() const { return timeline_; }
+    void RestoreTimeline(const SoundTimeline &timeline);
+
     // The steps of LoadSound. CreateSoundBuffers makes the slot's buffer and
     // handle 0 (false for fewer than 1 byte or 1 copy); FillSoundBuffer puts
     // the samples in and gives them to handle 0; DuplicateSoundBuffers records
@@ -62,7 +74,12 @@ private:
     static bool InRange(int slot) { return slot >= 0 && slot < MaxSlots; }
     bool Loaded(int slot) const { return slot >= 0 && slot < count; }
 
+    void PlayFromTimeline();
+
     SoundDevice device_;
+    SoundTimeline timeline_;
+    bool heard_ = true;
+    bool timelineRestored_ = false;
     std::array<std::uint32_t, MaxSlots> samples_{};              // the device buffer of each slot, 0 for none
     std::array<std::vector<std::uint32_t>, MaxSlots> buffers_;   // the handles (sources) of each slot
     std::array<bool, MaxSlots> filled_{};                         // samples_[slot] holds the slot's sound

@@ -46,6 +46,9 @@ public:
     // Starts the source from where it stands; a source that is still playing
     // goes on undisturbed and only takes the new looping setting.
     void Play(std::uint32_t source, bool looping);
+    // Starts the source afresh at sample frame `frame` of its buffer (a
+    // fraction is kept), whether or not it was playing.
+    void PlayFrom(std::uint32_t source, bool looping, double frame);
     // Stops the source and rewinds it to the start of its buffer.
     void Stop(std::uint32_t source);
     bool IsPlaying(std::uint32_t source) const;

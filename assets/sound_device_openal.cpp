@@ -173,6 +173,17 @@ void SoundDevice::Play(std::uint32_t source, bool looping)
     alSourcePlay(source);
 }
 
+void SoundDevice::PlayFrom(std::uint32_t source, bool looping, double frame)
+{
+    if (source == 0 || !MakeCurrent())
+        return;
+    alSourceRewind(source);
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    // Set on a rewound source, the offset is where the next play starts.
+    alSourcef(source, AL_SAMPLE_OFFSET, static_cast<ALfloat>(frame));
+    alSourcePlay(source);
+}
+
 void SoundDevice::Stop(std::uint32_t source)
 {
     if (source == 0 || !MakeCurrent())

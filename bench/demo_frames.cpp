@@ -10,6 +10,7 @@
 #include "common/outside_gate.h"
 #include "common/random.h"
 #include "demo/demo_reader.h"
+#include "demo/demo_summary.h"
 #include "demo/playback.h"
 #include "display/display.h"
 #include "display/display_modes.h"
@@ -35,11 +36,11 @@ public:
     {
         return playback_.YesNo(text, caption, icon);
     }
-    void FrameStarts() override { playback_.FrameStarts(); }
+    FrameView FrameStarts(std::uint32_t frame) override { return playback_.FrameStarts(frame); }
     std::uint32_t PadClock() override { return playback_.PadClock(); }
 
 private:
-    void AroundFrame(const std::function<void()> &gameFrame);
+    void AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view);
 
     Playback &playback_;
     AfterDemoFrame after_;
@@ -49,13 +50,13 @@ private:
 // The game's frame body, then the pause. What the frame drew is read around
 // it: the grids' turns and whether the shot flew are taken before the body
 // moves them on, everything else after.
-void DemoPass::AroundFrame(const std::function<void()> &gameFrame)
+void DemoPass::AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view)
 {
     const bool shotDrawn = Game.shot->InFlight();
     const double domeTurn = CloudDome.Angle() + CloudDome.Spin();
     const double waterTurn = Water.Angle() + Water.Spin();
     const bool started = Flags.GameStarted;
-    gameFrame();
+    gameFrame(view);
     if (!started || Flags.GameOver || !Flags.Running)
         return;
     FrameRecord record = RecordOf(Game);
@@ -80,7 +81,7 @@ bool DemoPass::PeekMessage(ws::WindowMessage &message)
             made();
             MakeRetainedLists();
         };
-        DrawFrame = [this, gameFrame = DrawFrame] { AroundFrame(gameFrame); };
+        DrawFrame = [this, gameFrame = DrawFrame](const FrameView &view) { AroundFrame(gameFrame, view); };
     }
     return playback_.PeekMessage(message);
 }
@@ -125,13 +126,10 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     const auto platform = MakePlatformOutside();
     Playback playback(bytes, options, *platform);
     DemoPass pass(playback, after);
-    const RunOutcome outcome = [&] {
-        const GateOpening opening(pass);
-        return RunGame(launch, settings);
-    }();
+    const RunOutcome outcome = RunGame(pass, launch, settings);
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     const PlaybackResult result =
-        playback.Finish({outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds});
+        playback.Finish(SummaryOf(outcome));
     DrawFrame = nullptr;
     if (outcome.exitCode != 0)
         return "the game ended with code " + std::to_string(outcome.exitCode);

@@ -122,9 +122,9 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
         }
         mark = now;
     };
-    DrawFrame = [&] {
+    DrawFrame = [&](const FrameView &view) {
         const FrameRecord &record = run.frames[static_cast<std::size_t>(drawn)];
-        DrawGameFrame(Game);
+        RunGameFrame(Game, view);
         if (drawn == timed) {
             Input.ReleaseAction(Code::ActScreenshot);
             InFolder(VANTREL_BENCH_DATA);

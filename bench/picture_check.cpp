@@ -68,7 +68,7 @@ CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int fr
             Input.HoldAction(Code::ActScreenshot);
         Flags.WalkedThisFrame = false;
         RunHeldActions();
-        DrawGameFrame(Game);
+        RunGameFrame(Game, FrameView{});
         AdvanceScript();
     }
     Input.ReleaseAction(Code::ActScreenshot);

@@ -50,11 +50,11 @@ std::int64_t CalendarSeconds()
     return World("the calendar").Calendar();
 }
 
-void FrameStarts()
+FrameView FrameStarts()
 {
     OutsideWorld &world = World("a frame start");
     TheGate.tally.Frame();
-    world.FrameStarts();
+    return world.FrameStarts(TheGate.tally.frames - 1);
 }
 
 std::uint32_t PadMilliseconds()
@@ -75,6 +75,11 @@ bool ws::MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon
 const RunTally &GateTally()
 {
     return TheGate.tally;
+}
+
+void RestoreGateTally(const RunTally &tally)
+{
+    TheGate.tally = tally;
 }
 
 ws::WindowMessage ClampToGate(ws::WindowMessage message)

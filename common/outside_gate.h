@@ -4,6 +4,7 @@
 #include "common/window_message.h"
 
 #include <cstdint>
+#include <string>
 
 // Everything the game takes from outside the program passes this one gate:
 // window messages (keys, mouse, pads, size, close), clock readings, the
@@ -22,6 +23,16 @@
 // So every run mode answers PadClock with the live one it stands in front of;
 // only tests set their own.
 
+// What a frame about to start is for. Only a playback that seeks or waits
+// asks for less than the whole: frames it runs through to reach another are
+// neither drawn nor heard, and the viewer's time bar lies over the picture
+// without being part of it (no screenshot or video holds it).
+struct FrameView {
+    bool shown = true;     // drawn and presented
+    bool heard = true;     // the sounds it starts play out loud
+    std::string timeBar;   // drawn over the presented picture; empty: none
+};
+
 // What stands in the gate. Every call is pure virtual: a call added here
 // fails to build until every run mode says what it does with it, so nothing
 // live slips past a mode that forgot one. All calls come from the game thread.
@@ -33,8 +44,9 @@ public:
     // The oldest waiting window message, if any; never blocks.
     virtual bool PeekMessage(ws::WindowMessage &message) = 0;
     virtual bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) = 0;
-    // A frame starts: the queue was found empty with the window shown.
-    virtual void FrameStarts() = 0;
+    // Frame `frame` (0 the first, as the gate's tally counts it) starts: the
+    // queue was found empty with the window shown.
+    virtual FrameView FrameStarts(std::uint32_t frame) = 0;
     virtual std::uint32_t PadClock() = 0;  // see above: always the live one
 };
 
@@ -61,8 +73,9 @@ std::uint32_t SystemMilliseconds();
 // Calendar seconds, read once at start-up to seed the random generator.
 std::int64_t CalendarSeconds();
 // The game tells the gate that a frame starts, after the messages before it;
-// counted in the tally before the stand-in hears of it.
-void FrameStarts();
+// counted in the tally before the stand-in hears of it, which says what the
+// frame is for.
+FrameView FrameStarts();
 // The pads' own clock (see above).
 std::uint32_t PadMilliseconds();
 
@@ -77,6 +90,9 @@ bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
 // The frames the run has started and the span of its clock readings, since
 // the gate last opened.
 const RunTally &GateTally();
+// Puts back a tally read earlier in the same run: a playback going back to a
+// frame it kept puts the game where it stood then, the tally with it.
+void RestoreGateTally(const RunTally &tally);
 
 // A window message as the gate lets it in: sizes, pointer motion and pad
 // look clamped to what a demo holds (the limits in window_message.h).

@@ -20,3 +20,8 @@ void SeedRandom(std::uint32_t seed)
 {
     State = seed;
 }
+
+std::uint32_t RandomState()
+{
+    return State;
+}

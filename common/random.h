@@ -14,3 +14,6 @@ float RandomBelow(int n);
 // Replaces the generator state. Start-up calls it once; tests call it to
 // replay the sequence from a known state.
 void SeedRandom(std::uint32_t seed);
+
+// The generator state now: SeedRandom with it replays the sequence from here.
+std::uint32_t RandomState();

@@ -23,3 +23,8 @@ std::string SummaryLine(const DemoSummary &summary)
                   summary.gameMilliseconds % 1000);
     return line;
 }
+
+DemoSummary SummaryOf(const RunOutcome &outcome)
+{
+    return {outcome.score, outcome.ending, outcome.frames, outcome.gameMilliseconds};
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/run_outcome.h"
 #include "demo/demo_format.h"
 
 #include <string>
@@ -8,3 +9,6 @@
 // "demo: score 12, lost, 1834 frames, game time 61.234 s". A recording and
 // its playbacks print the same line.
 std::string SummaryLine(const DemoSummary &summary);
+
+// What a demo holds of how a run ended.
+DemoSummary SummaryOf(const RunOutcome &outcome);

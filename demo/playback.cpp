@@ -3,12 +3,16 @@
 
 #include "common/virtual_keys.h"
 #include "demo/demo_summary.h"
+#include "demo/demo_timing.h"
 #include "display/display_modes.h"
 #include "world/screenshot.h"
 
 #include <thread>
 
 namespace {
+
+// How long the time bar stays after a viewer's key.
+constexpr std::chrono::seconds BarShown{2};
 
 const char *Wanted(DemoRecord::Kind kind)
 {
@@ -34,8 +38,12 @@ Playback::Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions
                            WatchLiveInput();
                            return result_.stopped;
                        }},
-             options.pace == Pace::RealTime)
+             options.pace == Pace::RealTime),
+      controls_(TimingOf(bytes.data(), bytes.size()).frameStarted)
 {
+    wholeMilliseconds_ = TimingOf(bytes.data(), bytes.size()).gameMilliseconds;
+    if (options.fromMs)
+        target_ = controls_.FrameAt(*options.fromMs);
     Advance();
     if (Next(DemoRecord::Kind::Settings))
         Advance();  // the entry point applied them before the run
@@ -77,41 +85,126 @@ void Playback::OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame)
                         Wanted(wanted) + " where the demo holds " + (haveNext_ ? Wanted(next_.kind) : "nothing more");
 }
 
-void Playback::FrameStarts()
+FrameView Playback::FrameStarts(std::uint32_t frame)
 {
-    // The gate has counted this frame already.
-    const std::uint32_t frame = GateTally().frames - 1;
     if (!Next(DemoRecord::Kind::Frame)) {
         OutOfStep(DemoRecord::Kind::Frame, frame);
-        return;
+        return {};
     }
     Advance();
     frameDue_ = false;
+    if (options_.toMs && controls_.StartOf(std::min(frame, controls_.LastFrame())) >= *options_.toMs &&
+        !result_.stoppedAtTo) {
+        result_.stoppedAtTo = frame;  // PeekMessage hands the quit
+        FrameView view;
+        view.shown = false;
+        view.heard = false;
+        return view;
+    }
+    if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
+        kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, options_.keepGame()});
+    frame = Steer(frame);
+    const FrameView view = ViewOf(frame);
+
     const Steady::time_point now = Steady::now();
     if (frameStart_ && options_.pace == Pace::AsFastAsItCan)
         result_.frameSeconds.push_back(std::chrono::duration<double>(now - *frameStart_).count());
     frameStart_ = now;
-    if (options_.screenshotFrames.count(frame) != 0) {
+    if (!view.shown)
+        frameStart_.reset();  // only shown frames are timed
+    if (view.shown && options_.screenshotFrames.count(frame) != 0 && pictured_.insert(frame).second) {
         // The frame body writes it just before presenting this frame.
         RequestScreenshot("ScreenShot-" + std::to_string(frame) + ".bmp", AtTheName::Keep);
     }
+    return view;
 }
 
-// Live input is taken so the window stays responsive; only a wish to stop counts.
+// The frame that starts now, after the viewer's wishes: the one the game
+// reached, or an earlier one put back.
+std::uint32_t Playback::Steer(std::uint32_t frame)
+{
+    if (options_.viewerControls && !target_ && !result_.stopped) {
+        WaitWhilePaused(frame);
+        target_ = controls_.TakeTarget();
+    }
+    if (target_ && *target_ < frame && options_.keepGame)
+        frame = GoBackTo(*target_);
+    if (target_ && *target_ <= frame) {
+        target_.reset();
+        pacer_.Restart();  // real time counts on from the frame shown
+    }
+    return frame;
+}
+
+// Puts back the last place kept at or before `target`; the frames from
+// there to the target run unseen.
+std::uint32_t Playback::GoBackTo(std::uint32_t target)
+{
+    auto place = kept_.upper_bound(target);
+    --place;  // frame 0 is always kept
+    cursor_ = place->second.cursor;
+    next_ = place->second.next;
+    haveNext_ = place->second.haveNext;
+    emptyBeforeReading_ = place->second.emptyBeforeReading;
+    frameDue_ = false;
+    options_.putBackGame(place->second.game);
+    return place->first;
+}
+
+// While paused, the picture stays until the viewer asks for something;
+// the window goes on answering.
+void Playback::WaitWhilePaused(std::uint32_t frame)
+{
+    if (!controls_.Paused() || !shown_ || *shown_ + 1 != frame)
+        return;
+    while (controls_.Paused() && !result_.stopped) {
+        WatchLiveInput();
+        if (controls_.Paused() && !result_.stopped)
+            std::this_thread::sleep_for(WaitStep);
+        if (const auto target = controls_.TakeTarget()) {
+            target_ = target;
+            return;
+        }
+    }
+    pacer_.Restart();
+}
+
+FrameView Playback::ViewOf(std::uint32_t frame)
+{
+    FrameView view;
+    const bool seeking = target_.has_value();
+    view.shown = !seeking;
+    view.heard = seeking ? options_.hearUnseen : !controls_.Paused() && controls_.SpeedStep() == 0;
+    if (!view.shown)
+        return view;
+    shown_ = frame;
+    if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_))
+        view.timeBar = controls_.Bar(frame, wholeMilliseconds_);
+    return view;
+}
+
+// Live input is taken so the window stays responsive; only a wish to stop
+// and the viewer's keys count.
 void Playback::WatchLiveInput()
 {
     ws::WindowMessage live;
     while (live_.PeekMessage(live)) {
-        const bool escape = live.kind == ws::WindowMessage::Kind::KeyDown && live.key == VkEscape;
-        if (escape || live.kind == ws::WindowMessage::Kind::Close)
+        const bool down = live.kind == ws::WindowMessage::Kind::KeyDown;
+        if ((down && live.key == VkEscape) || live.kind == ws::WindowMessage::Kind::Close)
             result_.stopped = true;
+        if (!options_.viewerControls || (!down && live.kind != ws::WindowMessage::Kind::KeyUp))
+            continue;
+        if (live.key == VkShift)
+            shiftHeld_ = down;
+        else if (down && controls_.Press(live.key, shiftHeld_, shown_.value_or(0)))
+            barUntil_ = Steady::now() + BarShown;
     }
 }
 
 bool Playback::PeekMessage(ws::WindowMessage &message)
 {
     WatchLiveInput();
-    if (!result_.stopped) {
+    if (!result_.stopped && !result_.stoppedAtTo) {
         if (Next(DemoRecord::Kind::Message)) {
             message = next_.message;
             Advance();
@@ -143,6 +236,10 @@ bool Playback::PeekMessage(ws::WindowMessage &message)
 
 void Playback::PaceReading(std::uint32_t reading)
 {
+    // Frames run to reach another are not paced, nor is the end of a clip.
+    if (target_ || result_.stoppedAtTo)
+        return;
+    pacer_.SetSpeed(controls_.Speed());
     switch (pacer_.Pace(reading)) {
     case Paced::InStep: break;
     case Paced::Stopped: result_.stopped = true; break;
@@ -202,7 +299,7 @@ std::uint32_t Playback::PadClock()
 
 PlaybackResult Playback::Finish(const DemoSummary &played)
 {
-    if (result_.stopped || !result_.outOfStep.empty())
+    if (result_.stopped || !result_.outOfStep.empty() || result_.stoppedAtTo)
         return result_;
     result_.cut = AtCut();
     if (result_.cut)

@@ -4,8 +4,12 @@
 #include "demo/demo_format.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
+#include "demo/viewer_controls.h"
 
+#include <any>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,9 +18,10 @@
 // Plays a demo into the run it stands in the outside gate for: it hands the
 // game the recorded values (clock, calendar, window messages, Yes/No
 // answers, frame starts) in the recorded order instead of the live ones.
-// Live keys and mouse are taken from the live world and dropped, except
-// Escape or a close request (SIGTERM makes one), which stop the playback as
-// a quit; they are watched during its waits too (playback_wait.h). The pads'
+// Live keys and mouse are taken from the live world and never reach the
+// game: Escape or a close request (SIGTERM makes one) stop the playback as a
+// quit, and they are watched during its waits too (playback_wait.h); with
+// the viewer's controls, their keys pause, speed up, seek and step. The pads'
 // clock stays the live one (outside_gate.h). Frames are numbered by the
 // gate's tally, which the playback's clock also runs on from.
 //
@@ -33,7 +38,9 @@ enum class Pace {
 };
 
 struct PlaybackOptions {
-    Pace pace = Pace::RealTime;
+    explicit PlaybackOptions(Pace paced = Pace::RealTime) : pace(paced) {}
+
+    Pace pace;
     // Frames (0 = the first) whose picture is written as F8 writes one, each
     // to "ScreenShot-<frame>.bmp" in the working directory.
     std::set<std::uint32_t> screenshotFrames;
@@ -41,10 +48,24 @@ struct PlaybackOptions {
     // table than the recording did: each recorded size message tells the
     // game the size of the current row instead, the size its window has.
     bool sizeFromDisplayMode = false;
+    // A clip: the first frame shown is the last that starts at or before
+    // `fromMs` of game time, the frames before it run unseen and, unless
+    // `hearUnseen` (a video's sound must mix as in the whole), unheard; the
+    // run is told to quit at the first frame that starts at or after `toMs`.
+    std::optional<std::uint32_t> fromMs;
+    std::optional<std::uint32_t> toMs;
+    bool hearUnseen = false;
+    // The viewer's keys (viewer_controls.h), for a playback someone watches
+    // in real time. Going back needs the game's state kept and put back:
+    // `keepGame` takes it between two frames, `putBackGame` restores it.
+    bool viewerControls = false;
+    std::function<std::any()> keepGame;
+    std::function<void(const std::any &)> putBackGame;
 };
 
 struct PlaybackResult {
     bool stopped = false;              // by Escape, a close request or SIGTERM
+    std::optional<std::uint32_t> stoppedAtTo;  // the frame at which the run was told to quit for `toMs`
     bool cut = false;                  // the demo was cut short and the run played to its cut
     std::string outOfStep;             // what went wrong; empty when in step
     std::vector<double> frameSeconds;  // as fast as it can: wall-clock duration of every frame but the last
@@ -70,12 +91,29 @@ public:
     std::int64_t Calendar() override;
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
-    void FrameStarts() override;
+    FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
+
+    // Game milliseconds at the start of each frame, and the whole length.
+    const ViewerControls &Frames() const { return controls_; }
 
 private:
     using Steady = std::chrono::steady_clock;
 
+    // Where the playback and the game stood as a frame started: kept every
+    // KeptFrameInterval frames, the first time the frame is reached.
+    struct Place {
+        DemoCursor cursor;
+        DemoRecord next;
+        bool haveNext = false;
+        bool emptyBeforeReading = false;
+        std::any game;
+    };
+
+    std::uint32_t Steer(std::uint32_t frame);
+    std::uint32_t GoBackTo(std::uint32_t target);
+    void WaitWhilePaused(std::uint32_t frame);
+    FrameView ViewOf(std::uint32_t frame);
     void Advance();
     bool AtCut() const;
     bool Next(DemoRecord::Kind kind) const;
@@ -97,4 +135,17 @@ private:
     // The game found the queue empty before a clock reading or the end, and
     // has not read the clock since.
     bool emptyBeforeReading_ = false;
+
+    ViewerControls controls_;
+    std::uint32_t wholeMilliseconds_ = 0;
+    std::map<std::uint32_t, Place> kept_;
+    std::optional<std::uint32_t> target_;  // frames before it run unseen
+    std::optional<std::uint32_t> shown_;   // the last frame shown
+    std::set<std::uint32_t> pictured_;     // --screenshots-at frames already written
+    bool shiftHeld_ = false;
+    Steady::time_point barUntil_;
 };
+
+// How often a playback with the viewer's keys keeps the game's state: going
+// back re-runs at most this many frames unseen.
+constexpr std::uint32_t KeptFrameInterval = 60;

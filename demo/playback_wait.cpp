@@ -15,6 +15,13 @@ bool WaitUntil(PaceClock::time_point deadline, const WaitCalls &calls)
 
 ReadingPacer::ReadingPacer(WaitCalls calls, bool realTime) : calls_(std::move(calls)), realTime_(realTime) {}
 
+void ReadingPacer::SetSpeed(double speed)
+{
+    if (speed != speed_)
+        Restart();
+    speed_ = speed;
+}
+
 Paced ReadingPacer::Pace(std::uint32_t reading)
 {
     PaceClock::time_point now = calls_.now();
@@ -34,7 +41,8 @@ Paced ReadingPacer::Pace(std::uint32_t reading)
     if (stopped_)
         return Paced::InStep;
     if (realTime_) {
-        const PaceClock::time_point due = *start_ + std::chrono::milliseconds(reading - first_);
+        const auto recorded = std::chrono::duration<double, std::milli>((reading - first_) / speed_);
+        const PaceClock::time_point due = *start_ + std::chrono::duration_cast<PaceClock::duration>(recorded);
         if (due > now) {
             stopped_ = !WaitUntil(due, calls_);
             lastChanged_ = lastLook_ = calls_.now();

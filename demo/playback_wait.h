@@ -53,11 +53,17 @@ public:
     // Call with every reading, in order; a demo CheckDemo accepted never
     // steps back.
     Paced Pace(std::uint32_t reading);
+    // Counts real time afresh from the next reading: after a pause or a jump.
+    void Restart() { start_.reset(); }
+    // Recorded time runs `speed` times as fast as real time (1 at first); a
+    // new speed counts afresh from the next reading.
+    void SetSpeed(double speed);
 
 private:
     WaitCalls calls_;
     bool realTime_;
     bool stopped_ = false;
+    double speed_ = 1;
     std::optional<PaceClock::time_point> start_;  // when the first reading was handed over
     std::uint32_t first_ = 0;
     std::uint32_t last_ = 0;

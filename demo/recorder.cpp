@@ -84,16 +84,15 @@ bool Recorder::PeekMessage(ws::WindowMessage &message)
 // the file is stored too: after a power cut the system may have kept later
 // blocks and lost earlier ones, and the zeros it leaves then lie past the
 // last checkpoint, where they count as the cut (demo_format.h).
-void Recorder::FrameStarts()
+FrameView Recorder::FrameStarts(std::uint32_t frame)
 {
-    live_.FrameStarts();
+    const FrameView view = live_.FrameStarts(frame);
     writer_.Frame();
-    const std::uint32_t frame = GateTally().frames;  // this one counted
-    const std::uint32_t before = frame - 1;
-    const bool checkpoint = before > 0 && before % DemoCheckpointFrames == 0;
-    WriteOut(frame);
+    const bool checkpoint = frame > 0 && frame % DemoCheckpointFrames == 0;
+    WriteOut(frame + 1);
     if (checkpoint && !writeFailed_ && fdatasync(file_) != 0)
-        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops(frame));
+        WriteFailed(std::string("cannot be stored: ") + std::strerror(errno), RecordingStops(frame + 1));
+    return view;
 }
 
 bool Recorder::YesNo(const char *text, const char *caption, ws::MessageIcon icon)

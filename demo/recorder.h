@@ -36,7 +36,7 @@ public:
     std::int64_t Calendar() override;
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
-    void FrameStarts() override;
+    FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
 
 private:

@@ -532,7 +532,7 @@ public:
         // windowed mode); a box nobody saw must not end the game as a No would.
         return ShowBox(text, caption, icon, buttons, 2, buttons[0]) == 1;
     }
-    void FrameStarts() override {}
+    FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return SDL_GetTicks(); }
 };
 

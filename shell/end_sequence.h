@@ -41,5 +41,6 @@ void StepCredits(Stopwatch &pace, int &creditsY);
 bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &present);
 
 // Silences every sound once and scrolls the end text from CreditsStartY to
-// CreditsEndY, presenting each pass. Needs the game window's GL context.
-void RunEndSequence(SoundBank &sounds, bool won);
+// CreditsEndY, presenting each pass when `shown`. Needs the game window's GL
+// context.
+void RunEndSequence(SoundBank &sounds, bool won, bool shown = true);

@@ -2,6 +2,7 @@
 #include "shell/frame_body.h"
 
 #include "common/game_flags.h"
+#include "display/display_modes.h"
 #include "display/window_system.h"
 #include "shell/end_sequence.h"
 #include "world/colour_scheme.h"
@@ -23,6 +24,33 @@ void PrintLine(int x, int y, int set, const char *text)
     PrintText(x, y, set, "%s", text);
 }
 
+// The viewer's line along the bottom edge, in white whatever the scheme.
+void DrawTimeBar(const std::string &text)
+{
+    constexpr int LineHeight = 32;
+    constexpr int Margin = 8;
+    glColor4d(1, 1, 1, 1);
+    PrintLine(Margin, DisplayMode.CurrentResolution().height - LineHeight - Margin, 1, text.c_str());
+}
+
+void DrawScene(GameObjects &game, const std::string &timeBar)
+{
+    // The colour buffer is not cleared: the scene covers the whole view.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    game.player->Apply(*game.balls);
+    DrawWorldScene(*game.balls, *game.shot, *game.player);
+
+    SetColour(TextColour());
+    DrawHud(*game.player);
+    // Before the end sequence, whose swaps leave the back buffer undefined:
+    // F8 in the game's last frame saves that frame. The time bar comes after,
+    // so no picture of the game holds it.
+    TakeRequestedScreenshot();
+    if (!timeBar.empty())
+        DrawTimeBar(timeBar);
+}
+
 }  // namespace
 
 void DrawHud(const Player &player)
@@ -37,24 +65,21 @@ void DrawHud(const Player &player)
     player.DrawScore(PrintLine);
 }
 
-void DrawGameFrame(GameObjects &game)
+void RunGameFrame(GameObjects &game, const FrameView &view)
 {
-    // The colour buffer is not cleared: the scene covers the whole view.
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    game.player->Apply(*game.balls);
-    DrawWorldScene(*game.balls, *game.shot, *game.player);
-
-    SetColour(TextColour());
-    DrawHud(*game.player);
-    // Before the end sequence, whose swaps leave the back buffer undefined:
-    // F8 in the game's last frame saves that frame.
-    TakeRequestedScreenshot();
+    if (view.shown) {
+        DrawScene(game, view.timeBar);
+    } else {
+        game.player->Advance(*game.balls);
+        AdvanceWorldScene(*game.balls, *game.shot, *game.player);
+    }
 
     if (Flags.GameOver) {
         Flags.Running = false;
-        RunEndSequence(*game.sounds, Flags.GameWon);
+        RunEndSequence(*game.sounds, Flags.GameWon, view.shown);
     }
+    if (!view.shown)
+        return;
 
     // The tint of the next frame's scene, which modulates every texture.
     SetColour(SceneTint());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/outside_gate.h"
 #include "shell/game_objects.h"
 
 // The hint texts of the heads-up display, at their fixed pixel positions.
@@ -8,11 +9,14 @@ constexpr const char *LastSongHint = "-> Very End  of song list";
 constexpr const char *FirstSongHint = "<- Begininng of song list";
 constexpr const char *Crosshair = "+";
 
-// One frame after the held actions: the player's step and camera, the world
-// scene, the texts in the colour scheme's complementary colour, the end of
-// the game when it is over, the scheme's tint for the next frame, and the
-// presentation. Needs the game window's GL context and complete objects.
-void DrawGameFrame(GameObjects &game);
+// One frame after the held actions. Shown: the player's step and camera, the
+// world scene, the texts in the colour scheme's complementary colour, the
+// view's time bar over them, the end of the game when it is over, the
+// scheme's tint for the next frame, and the presentation. Not shown: the
+// same steps of the game with nothing drawn, so the frames after come out
+// as they would have. Needs the game window's GL context and complete
+// objects.
+void RunGameFrame(GameObjects &game, const FrameView &view);
 
 // The texts over the scene: the new-game hint before a game has started;
 // afterwards the song-list hints, the crosshair and the score.

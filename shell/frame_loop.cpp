@@ -6,9 +6,10 @@
 #include "common/outside_gate.h"
 #include "display/window_system.h"
 #include "shell/action_router.h"
+#include "shell/game_objects.h"
 #include "shell/window_procedure.h"
 
-std::function<void()> DrawFrame;
+std::function<void(const FrameView &view)> DrawFrame;
 
 namespace {
 // Long enough to cost nothing, short enough that nothing waits on it.
@@ -39,12 +40,14 @@ bool RunFrameLoop()
             ws::WaitForWindowMessage(IdleWaitMilliseconds);
             continue;
         }
-        FrameStarts();
+        const FrameView view = FrameStarts();
         Flags.WalkedThisFrame = false;
+        if (Game.sounds)
+            Game.sounds->Hear(view.heard);  // before the actions, which start sounds
         if (!RunHeldActions())
             return false;
         if (DrawFrame)
-            DrawFrame();
+            DrawFrame(view);
     }
     return true;
 }

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/outside_gate.h"
+
 #include <functional>
 
-// The frame body, supplied by start-up; it ends with the buffer swap. Empty
-// until supplied.
-extern std::function<void()> DrawFrame;
+// The frame body, supplied by start-up; a frame that is shown ends with the
+// buffer swap, one that is not only runs the game's step. Empty until
+// supplied.
+extern std::function<void(const FrameView &view)> DrawFrame;
 
 // Takes one window message per turn and, when none is waiting and the window
-// is not minimised, runs a frame: tells the outside gate it starts, then runs
-// every held action once in slot order, then DrawFrame. Never sleeps. Returns when `Flags.Running` clears (true) or at
+// is not minimised, runs a frame: tells the outside gate it starts (whose
+// answer says whether its sounds are heard and whether DrawFrame shows it),
+// then runs every held action once in slot order, then DrawFrame. Never
+// sleeps. Returns when `Flags.Running` clears (true) or at
 // once when an action failed to open the window (false; that failure has
 // already been reported and released).
 bool RunFrameLoop();

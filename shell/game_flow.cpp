@@ -59,7 +59,9 @@ RunOutcome Outcome(int exitCode)
 
 }  // namespace
 
-RunOutcome RunGame(const GameOptions &options, const PlayerSettings &settings)
+namespace {
+
+RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
 {
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
@@ -93,9 +95,17 @@ RunOutcome RunGame(const GameOptions &options, const PlayerSettings &settings)
     Flags.GameWon = false;
     SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
 
-    DrawFrame = [] { DrawGameFrame(Game); };
+    DrawFrame = [](const FrameView &view) { RunGameFrame(Game, view); };
     if (!RunFrameLoop())
         return Outcome(1);  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);
     return Outcome(0);
+}
+
+}  // namespace
+
+RunOutcome RunGame(OutsideWorld &world, const GameOptions &options, const PlayerSettings &settings)
+{
+    const GateOpening opening(world);
+    return RunInGate(options, settings);
 }

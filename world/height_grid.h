@@ -47,6 +47,8 @@ public:
     // Advances the angle by the spin and returns the turn to draw with: the
     // angle before its wrap (beyond +-360 it is brought back by 360).
     double AdvanceAngle();
+    // Puts back an angle read earlier (a playback going back to a frame it kept).
+    void SetAngle(double degrees) { turnAngle_ = degrees; }
 
     // Advances the angle and draws the grid turned by it, as 47 triangle
     // strips, in the current model-view frame, which it leaves as it found it.

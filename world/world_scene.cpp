@@ -149,6 +149,19 @@ void RebuildWorld()
     World.waterList = CompileStrips(Water);
 }
 
+// DrawWorldScene's steps of the game, in its order, with nothing drawn.
+void AdvanceWorldScene(BallTable &balls, Shot &shot, Player &player)
+{
+    SwayGun(Gun, Flags.WalkedThisFrame);
+    CloudDome.AdvanceAngle();
+    Water.AdvanceAngle();
+    for (Ball &ball : balls)
+        if (ball.flying)
+            ball.Update();
+    if (shot.InFlight())
+        shot.Update(player, balls);
+}
+
 void DrawWorldScene(BallTable &balls, Shot &shot, Player &player)
 {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

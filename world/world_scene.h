@@ -30,3 +30,7 @@ void RebuildWorld();
 // go in with blending off, the rest with it on, as it is left; the scissor
 // test is left off. Leaves the model-view matrix at identity.
 void DrawWorldScene(BallTable &balls, Shot &shot, Player &player);
+
+// What DrawWorldScene changes in the game, in its order, drawing nothing: a
+// frame run unseen leaves the game as a drawn one does. Needs no GL context.
+void AdvanceWorldScene(BallTable &balls, Shot &shot, Player &player);

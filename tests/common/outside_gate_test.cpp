@@ -60,10 +60,18 @@ public:
     std::int64_t Calendar() override { return 1765650000; }
     bool PeekMessage(ws::WindowMessage &) override { return false; }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
-    void FrameStarts() override { framesTold = GateTally().frames; }
+    FrameView FrameStarts(std::uint32_t frame) override
+    {
+        framesTold = GateTally().frames;
+        frameHanded = frame;
+        FrameView view;
+        view.shown = frame % 2 == 0;
+        return view;
+    }
     std::uint32_t PadClock() override { return 0; }
 
     std::uint32_t framesTold = 0;  // the tally's frames when last told
+    std::uint32_t frameHanded = 0;  // the frame number the gate handed then
 
 private:
     std::uint32_t now_;
@@ -73,15 +81,25 @@ TEST(OutsideGate, CountsFramesAndClockReadingsBeforeTheWorldHearsOfThem)
 {
     CountingWorld world(4294967290u);
     const GateOpening opening(world);
-    FrameStarts();
+    EXPECT_TRUE(FrameStarts().shown);  // the world's answer comes back
     EXPECT_EQ(world.framesTold, 1u);
-    FrameStarts();
+    EXPECT_EQ(world.frameHanded, 0u);
+    EXPECT_FALSE(FrameStarts().shown);
+    EXPECT_EQ(world.frameHanded, 1u);
     for (int reading = 0; reading < 10; ++reading)
         SystemMilliseconds();
     EXPECT_EQ(world.framesTold, 2u);
     EXPECT_EQ(GateTally().frames, 2u);
     EXPECT_EQ(GateTally().GameMilliseconds(), 9u);  // across the clock's wrap
     EXPECT_EQ(CalendarSeconds(), 1765650000);
+
+    // Put back, the tally counts on from where it was read.
+    const RunTally kept = GateTally();
+    FrameStarts();
+    SystemMilliseconds();
+    RestoreGateTally(kept);
+    EXPECT_EQ(GateTally().frames, 2u);
+    EXPECT_EQ(GateTally().lastClock, kept.lastClock);
 }
 
 // A test may stand its own world in front of another; each opening counts

@@ -40,7 +40,7 @@ public:
         return true;
     }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return answer; }
-    void FrameStarts() override {}
+    FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return now; }
 
     std::deque<ws::WindowMessage> queue;
@@ -172,7 +172,7 @@ TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
     EXPECT_EQ(recorded.front(), "clock 5000");
     EXPECT_EQ(recorded[1], "seed 1765650000");
 
-    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     const std::vector<std::string> played = TakeARun(LiveNoise());
     EXPECT_EQ(GateTally().frames, 4u);
     const PlaybackResult result = Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()});
@@ -200,7 +200,7 @@ TEST_F(DemoGates, AWindowMinimisedWhereTheRecordingRanAFrameIsOutOfStep)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     SystemMilliseconds();
     CalendarSeconds();
     ws::WindowMessage message;
@@ -218,7 +218,7 @@ TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
     for (const ws::WindowMessage stop : {Key(Kind::KeyDown, VkEscape), ws::WindowMessage{Kind::Close}}) {
-        Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+        Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
         const std::vector<std::string> played = TakeARun([this, stop](int frame) {
             if (frame == 2)
                 platform.queue.push_back(stop);
@@ -235,7 +235,7 @@ TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     const std::uint32_t first = SystemMilliseconds();
     // The recording took the seed next; this game reads the clock again.
     const std::uint32_t second = SystemMilliseconds();
@@ -255,7 +255,7 @@ TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     TakeARun(LiveNoise());
     const PlaybackResult result = Finish({8, Ending::Won, 4, GateTally().GameMilliseconds()});
     EXPECT_EQ(result.outOfStep.rfind("the playback ended otherwise than the recording, which ended with \"demo: "
@@ -291,7 +291,7 @@ TEST_F(DemoGates, FrameTimesAreKeptOnlyAsFastAsItCan)
 {
     std::vector<std::string> recorded;
     const std::vector<std::uint8_t> bytes = Record(recorded);
-    Play(bytes, PlaybackOptions{Pace::RealTime, {}});
+    Play(bytes, PlaybackOptions(Pace::RealTime));
     EXPECT_EQ(TakeARun(LiveNoise()), recorded);
     const PlaybackResult result = Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()});
     EXPECT_EQ(result.outOfStep, "");
@@ -306,7 +306,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
         w.Clock(3600000);
         w.Clock(3600001);
     });
-    Play(bytes, PlaybackOptions{Pace::RealTime, {}});
+    Play(bytes, PlaybackOptions(Pace::RealTime));
     platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(SystemMilliseconds(), 0u);
@@ -329,7 +329,7 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
     DemoExtent extent;
     ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent), "");
     bytes.resize(extent.playable);
-    Play(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}});
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     EXPECT_EQ(SystemMilliseconds(), 1000u);
     EXPECT_EQ(CalendarSeconds(), 1765650000);
     ws::WindowMessage message;

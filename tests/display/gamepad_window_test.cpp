@@ -437,7 +437,7 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
-    Playback playback(bytes, PlaybackOptions{Pace::AsFastAsItCan, {}}, world);
+    Playback playback(bytes, PlaybackOptions(Pace::AsFastAsItCan), world);
     std::optional<GateOpening> playing(std::in_place, playback);
     std::vector<std::uint32_t> readings = {SystemMilliseconds(), SystemMilliseconds(), SystemMilliseconds()};
     CalendarSeconds();

@@ -33,7 +33,7 @@ int GreenPercent(const std::vector<std::uint8_t> &file)
 
 // F8 held in the frame that ends the game saves that frame's picture, not
 // what the end text's scrolling (and its buffer swaps) left behind.
-TEST(DrawGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
+TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
 {
     TempDir dir;
     WorkingDirectory inDir{dir.Path()};
@@ -55,7 +55,7 @@ TEST(DrawGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);  // the game's, which the end text is cleared with
     ActScreenshot();
-    DrawGameFrame(game);
+    RunGameFrame(game, FrameView{});
 
     EXPECT_FALSE(Flags.Running);
     const auto file = ReadWholeFile(ScreenshotFileName);

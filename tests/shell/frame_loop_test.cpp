@@ -17,7 +17,7 @@ public:
     std::int64_t Calendar() override { return 0; }
     bool PeekMessage(ws::WindowMessage &) override { return false; }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
-    void FrameStarts() override {}
+    FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return 0; }
 };
 
@@ -57,7 +57,7 @@ TEST_F(RouterTest, CodesWithoutAnActionDoNothingAndStayHeld)
 TEST_F(RouterTest, TheLoopEndsOnQuitAfterFinishingTheFrame)
 {
     int frames = 0;
-    DrawFrame = [&] { ++frames; };
+    DrawFrame = [&](const FrameView &) { ++frames; };
     Input.HoldAction(Code::ActQuit);
     EXPECT_TRUE(RunFrameLoop());
     DrawFrame = nullptr;
@@ -67,7 +67,7 @@ TEST_F(RouterTest, TheLoopEndsOnQuitAfterFinishingTheFrame)
 TEST_F(RouterTest, EveryFrameStartsWithWalkedThisFrameCleared)
 {
     bool walkedSeen = true;
-    DrawFrame = [&] {
+    DrawFrame = [&](const FrameView &) {
         walkedSeen = Flags.WalkedThisFrame;
         Flags.Running = false;
     };

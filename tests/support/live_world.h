@@ -16,7 +16,7 @@ public:
     {
         return platform_->YesNo(text, caption, icon);
     }
-    void FrameStarts() override { platform_->FrameStarts(); }
+    FrameView FrameStarts(std::uint32_t frame) override { return platform_->FrameStarts(frame); }
     std::uint32_t PadClock() override { return platform_->PadClock(); }
 
 private:

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "demo/viewer_controls.h"
+
+#include "common/play_time.h"
+#include "common/virtual_keys.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr std::int64_t ShortJump = 5000;
+constexpr std::int64_t LongJump = 30000;
+}  // namespace
+
+ViewerControls::ViewerControls(std::vector<std::uint32_t> frameStarted) : frameStarted_(std::move(frameStarted))
+{
+    if (frameStarted_.empty())
+        frameStarted_.push_back(0);
+}
+
+double ViewerControls::Speed() const
+{
+    return std::ldexp(1.0, speedStep_);
+}
+
+std::uint32_t ViewerControls::FrameAt(std::uint32_t milliseconds) const
+{
+    const auto after = std::upper_bound(frameStarted_.begin(), frameStarted_.end(), milliseconds);
+    return after == frameStarted_.begin() ? 0 : static_cast<std::uint32_t>(after - frameStarted_.begin() - 1);
+}
+
+std::uint32_t ViewerControls::Jump(std::uint32_t from, std::int64_t milliseconds) const
+{
+    const std::int64_t to = std::int64_t{StartOf(std::min(from, LastFrame()))} + milliseconds;
+    return FrameAt(static_cast<std::uint32_t>(std::clamp<std::int64_t>(to, 0, frameStarted_.back())));
+}
+
+bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
+{
+    const std::int64_t jump = shift ? LongJump : ShortJump;
+    switch (key) {
+    case VkSpace:
+        paused_ = !paused_;
+        if (paused_)
+            target_ = shown;  // shown again, with "paused" on its bar
+        return true;
+    case VkRight: target_ = Jump(shown, jump); return true;
+    case VkLeft: target_ = Jump(shown, -jump); return true;
+    case VkHome: target_ = 0; return true;
+    case VkEnd: target_ = FrameAt(frameStarted_.back() > ShortJump ? frameStarted_.back() - ShortJump : 0); return true;
+    case VkUp:
+    case VkAdd:
+    case VkEquals:
+        speedStep_ = std::min(speedStep_ + 1, FastestSpeedStep);
+        break;
+    case VkDown:
+    case VkSubtract:
+    case VkMinus:
+        speedStep_ = std::max(speedStep_ - 1, SlowestSpeedStep);
+        break;
+    case VkPeriod:
+        if (paused_)
+            target_ = std::min(shown + 1, LastFrame());
+        return true;
+    case VkComma:
+        if (paused_)
+            target_ = shown == 0 ? 0 : shown - 1;
+        return true;
+    default: return false;
+    }
+    if (paused_)
+        target_ = shown;  // the new speed on the paused picture's bar
+    return true;
+}
+
+std::optional<std::uint32_t> ViewerControls::TakeTarget()
+{
+    const std::optional<std::uint32_t> target = target_;
+    target_.reset();
+    return target;
+}
+
+std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds) const
+{
+    std::string speed = std::to_string(1 << std::max(speedStep_, 0));
+    if (speedStep_ < 0)
+        speed = "1/" + std::to_string(1 << -speedStep_);
+    return PlayTimeText(StartOf(std::min(frame, LastFrame()))) + " / " + PlayTimeText(wholeMilliseconds) +
+           "  speed " + speed + (paused_ ? "  paused" : "");
+}

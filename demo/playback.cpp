@@ -157,14 +157,9 @@ void Playback::WaitWhilePaused(std::uint32_t frame)
 {
     if (!controls_.Paused() || !shown_ || *shown_ + 1 != frame)
         return;
-    while (controls_.Paused() && !result_.stopped) {
+    while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
+        std::this_thread::sleep_for(WaitStep);
         WatchLiveInput();
-        if (controls_.Paused() && !result_.stopped)
-            std::this_thread::sleep_for(WaitStep);
-        if (const auto target = controls_.TakeTarget()) {
-            target_ = target;
-            return;
-        }
     }
     pacer_.Restart();
 }

@@ -30,6 +30,7 @@ public:
     // The frame to go to, asked for since the last call: a paused picture
     // is shown again to bring its time bar up to date.
     std::optional<std::uint32_t> TakeTarget();
+    bool HasTarget() const { return target_.has_value(); }
 
     // The last frame that starts at or before `milliseconds` of game time.
     std::uint32_t FrameAt(std::uint32_t milliseconds) const;

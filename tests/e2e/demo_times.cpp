@@ -13,10 +13,13 @@
 //                                        for it every held frame, and a
 //                                        playing sound goes on undisturbed
 //   demo_times length DEMO              the game time of the whole demo
+//   demo_times frame DEMO MS...         for each time MS, the frame a seek or
+//                                        a clip to MS shows first
 #include "assets/file_bytes.h"
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_timing.h"
+#include "demo/viewer_controls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +30,8 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: demo_times current DEMO RATE MS... | gunshots DEMO SOUND_MS | length DEMO\n", stderr);
+    std::fputs("usage: demo_times current DEMO RATE MS... | gunshots DEMO SOUND_MS | length DEMO | frame DEMO MS...\n",
+               stderr);
     return 2;
 }
 
@@ -96,6 +100,12 @@ int main(int argc, char *argv[])
     if (std::strcmp(argv[1], "gunshots") == 0 && argc == 4) {
         for (const std::uint32_t start : Gunshots(*bytes, timing, std::atof(argv[3])))
             std::printf("%u\n", start);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "frame") == 0) {
+        const ViewerControls frames(timing.frameStarted);
+        for (int i = 3; i < argc; ++i)
+            std::printf("%u\n", frames.FrameAt(static_cast<std::uint32_t>(std::atol(argv[i]))));
         return 0;
     }
     if (std::strcmp(argv[1], "current") != 0 || argc < 5)

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "common/build_config.h"
+#include "common/play_time.h"
 #include "display/display_modes.h"
 
 #include <cerrno>
@@ -23,6 +24,8 @@ struct SwitchOption {
 struct OptionValues {
     std::string resolution;
     std::string screenshotsAt;
+    std::string from;
+    std::string to;
     std::string videoRate;
     std::string videoSize;
 };
@@ -51,6 +54,9 @@ constexpr ValueOption ValueOptions[] = {
     {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
     {"--screenshots-at", "N[,N...]", nullptr, &OptionValues::screenshotsAt,
      "with --play or --timedemo: frame N (0 first) to ScreenShot-N.bmp"},
+    {"--from", "TIME", nullptr, &OptionValues::from,
+     "with --play or --timedemo: start at TIME (12.5 s, or m:ss as 1:05.25)"},
+    {"--to", "TIME", nullptr, &OptionValues::to, "with --play or --timedemo: end at TIME (as for --from)"},
     {"--video", "FILE", &LaunchOptions::video, nullptr,
      "with --play: make the demo the video FILE (.webm .mkv .mp4; - stdout)"},
     {"--video-rate", "N", nullptr, &OptionValues::videoRate, "with --video: N frames a second (24-240; 60)"},
@@ -153,6 +159,29 @@ bool VideoSize(const std::string &text, int &width, int &height)
     return width % 2 == 0 && height % 2 == 0;
 }
 
+// --from and --to: times, with a playback, the one before the other.
+std::string ReadClipValues(const OptionValues &values, LaunchOptions &options)
+{
+    const struct {
+        const char *name;
+        const std::string &text;
+        std::optional<std::uint32_t> &milliseconds;
+    } times[] = {{"--from", values.from, options.clipFromMs}, {"--to", values.to, options.clipToMs}};
+    for (const auto &time : times) {
+        if (time.text.empty())
+            continue;
+        if (options.playDemo.empty() && options.timeDemo.empty())
+            return std::string("option '") + time.name + "' needs --play or --timedemo";
+        time.milliseconds = ReadPlayTime(time.text);
+        if (!time.milliseconds)
+            return std::string("option '") + time.name + "' needs a TIME in seconds (12.5) or m:ss (1:05.25), not '" +
+                   time.text + "'";
+    }
+    if (options.clipFromMs && options.clipToMs && *options.clipFromMs >= *options.clipToMs)
+        return "option '--to' needs a TIME after --from's, not '" + values.to + "'";
+    return "";
+}
+
 std::string ReadVideoValues(const OptionValues &values, LaunchOptions &options)
 {
     if (!options.video.empty() && options.playDemo.empty())
@@ -186,7 +215,8 @@ std::string ReadValues(const OptionValues &values, LaunchOptions &options)
             return "option '--screenshots-at' needs frame numbers separated by commas, not '" +
                    values.screenshotsAt + "'";
     }
-    return ReadVideoValues(values, options);
+    const std::string problem = ReadClipValues(values, options);
+    return problem.empty() ? ReadVideoValues(values, options) : problem;
 }
 
 void AddUsageLine(std::string &text, const std::string &left, const char *help)

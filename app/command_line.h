@@ -28,7 +28,9 @@ struct LaunchOptions : GameOptions {
     int videoWidth = 0;
     int videoHeight = 0;
     // --from TIME / --to TIME (with a playback): the clip of the demo to play,
-    // in game milliseconds; none: from its start / to its end.
+    // in game milliseconds; none: from its start / to its end. --from is
+    // before --to when both are given; whether they fall within the demo is
+    // only known once it is read.
     std::optional<std::uint32_t> clipFromMs;
     std::optional<std::uint32_t> clipToMs;
 };
@@ -57,10 +59,10 @@ struct CommandLine {
 // misuse (an unknown option, an option given twice, a missing or empty
 // value, a stray argument, a second demo option, a size not in the resolution
 // table, a frame list that is not whole numbers separated by commas or comes
-// without a playback, a video without --play, a video rate or size out of
-// bounds or without a video) ends the reading; otherwise --help or --version,
-// whichever comes first,
-// wins over playing.
+// without a playback, a time that is not one or comes without a playback, a
+// --from not before --to, a video without --play, a video rate or size out
+// of bounds or without a video) ends the reading; otherwise --help or
+// --version, whichever comes first, wins over playing.
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
 
 // The option list, one line each, ending with a line break.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,12 +196,56 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
     }
 }
 
+TEST(ParseCommandLine, ReadsAClipsTimesOnlyWithAPlayback)
+{
+    struct ClipCase {
+        std::vector<const char *> arguments;
+        std::optional<std::uint32_t> from, to;
+        const char *problem;  // empty: read
+    };
+    const ClipCase cases[] = {
+        {{"--play", "a", "--from", "12.5", "--to", "1:05.25"}, 12500, 65250, ""},
+        {{"--timedemo", "a", "--from=0:10"}, 10000, std::nullopt, ""},
+        {{"--to", "20", "--play", "a", "--video", "v.mkv"}, std::nullopt, 20000, ""},
+        {{"--play", "a", "--from", "0", "--to", "0.001"}, 0, 1, ""},
+        {{"--from", "10"}, {}, {}, "option '--from' needs --play or --timedemo"},
+        {{"--record", "a", "--to", "10"}, {}, {}, "option '--to' needs --play or --timedemo"},
+        {{"--play", "a", "--from", "-1"}, {}, {},
+         "option '--from' needs a TIME in seconds (12.5) or m:ss (1:05.25), not '-1'"},
+        {{"--play", "a", "--to", "1:60"}, {}, {},
+         "option '--to' needs a TIME in seconds (12.5) or m:ss (1:05.25), not '1:60'"},
+        {{"--play", "a", "--from", "soon"}, {}, {},
+         "option '--from' needs a TIME in seconds (12.5) or m:ss (1:05.25), not 'soon'"},
+        {{"--play", "a", "--to", "4294968"}, {}, {},
+         "option '--to' needs a TIME in seconds (12.5) or m:ss (1:05.25), not '4294968'"},
+        {{"--play", "a", "--from", "20", "--to", "0:20"}, {}, {},
+         "option '--to' needs a TIME after --from's, not '0:20'"},
+        {{"--play", "a", "--from", "1:00", "--to", "30"}, {}, {},
+         "option '--to' needs a TIME after --from's, not '30'"},
+    };
+    for (const ClipCase &c : cases) {
+        std::string trace;
+        for (const char *argument : c.arguments)
+            trace += std::string(argument) + " ";
+        SCOPED_TRACE(trace);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.problem, c.problem);
+        if (*c.problem != '\0') {
+            EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+            continue;
+        }
+        EXPECT_EQ(line.options.clipFromMs, c.from);
+        EXPECT_EQ(line.options.clipToMs, c.to);
+    }
+}
+
 TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
     for (const char *option :
          {"--windowed", "--data DIR", "--resolution WxH", "--record FILE", "--play FILE", "--timedemo FILE",
-          "--screenshots-at N[,N...]", "--video FILE", "--video-rate N", "--video-size WxH", "--help", "--version"})
+          "--screenshots-at N[,N...]", "--from TIME", "--to TIME", "--video FILE", "--video-rate N",
+          "--video-size WxH", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
 }

@@ -52,12 +52,14 @@ launch whole --timedemo "$GOLDEN" --screenshots-at "$(list "${FRAMES[@]}")"
 ended_with 0 whole
 
 # A clip run as fast as it can: the game is simulated unseen up to 20 s.
-launch clip --timedemo "$GOLDEN" --from 20 --to 0:30 --screenshots-at "$(list "$SEEK_BACK" "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))")"
+BEFORE_CLIP=$((CLIP_START - 1))
+launch clip --timedemo "$GOLDEN" --from 20 --to 0:30 \
+  --screenshots-at "$(list "$BEFORE_CLIP" "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))")"
 ended_with 0 clip
 for frame in "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))"; do
   same_picture clip "$frame"
 done
-[ -e "$WORK/clip/ScreenShot-$SEEK_BACK.bmp" ] && fail "the clip showed frame $SEEK_BACK, before its start"
+[ -e "$WORK/clip/ScreenShot-$BEFORE_CLIP.bmp" ] && fail "the clip showed frame $BEFORE_CLIP, before its start"
 grep -q "^demo: stopped at 0:30.0 (frame [0-9]*), as --to asked$" "$WORK/clip/out" ||
   fail "the clip did not say where it stopped: $(cat "$WORK/clip/out")"
 grep -q "^timedemo: " "$WORK/clip/out" || fail "the clip's timedemo gave no frame rates"

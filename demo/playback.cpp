@@ -93,6 +93,7 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
     }
     Advance();
     frameDue_ = false;
+    tally_.frames = frame + 1;
     if (options_.toMs && controls_.StartOf(std::min(frame, controls_.LastFrame())) >= *options_.toMs &&
         !result_.stoppedAtTo) {
         result_.stoppedAtTo = frame;  // PeekMessage hands the quit
@@ -102,7 +103,7 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
         return view;
     }
     if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
-        kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, options_.keepGame()});
+        kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, tally_, options_.keepGame()});
     frame = Steer(frame);
     const FrameView view = ViewOf(frame);
 
@@ -146,6 +147,7 @@ std::uint32_t Playback::GoBackTo(std::uint32_t target)
     next_ = place->second.next;
     haveNext_ = place->second.haveNext;
     emptyBeforeReading_ = place->second.emptyBeforeReading;
+    tally_ = place->second.tally;
     frameDue_ = false;
     options_.putBackGame(place->second.game);
     return place->first;
@@ -222,7 +224,7 @@ bool Playback::PeekMessage(ws::WindowMessage &message)
             return false;
         }
         if (!AtCut())
-            OutOfStep(DemoRecord::Kind::Message, GateTally().frames);
+            OutOfStep(DemoRecord::Kind::Message, tally_.frames);
     }
     message = ws::WindowMessage{};
     message.kind = ws::WindowMessage::Kind::Quit;
@@ -239,7 +241,7 @@ void Playback::PaceReading(std::uint32_t reading)
     case Paced::InStep: break;
     case Paced::Stopped: result_.stopped = true; break;
     case Paced::StoodStill:
-        result_.outOfStep = "the playback went out of step at frame " + std::to_string(GateTally().frames) +
+        result_.outOfStep = "the playback went out of step at frame " + std::to_string(tally_.frames) +
                             ": its clock stood still for more than " + std::to_string(StandStillLimit.count()) +
                             " s";
         break;
@@ -251,7 +253,7 @@ void Playback::PaceReading(std::uint32_t reading)
 // ever; stopped, it gives the recorded readings without waiting for them.
 std::uint32_t Playback::Clock()
 {
-    std::uint32_t reading = GateTally().lastClock + 1;
+    std::uint32_t reading = tally_.lastClock + 1;
     const bool recorded = Next(DemoRecord::Kind::Clock);
     emptyBeforeReading_ = false;
     if (recorded) {
@@ -260,15 +262,16 @@ std::uint32_t Playback::Clock()
             Advance();
         PaceReading(reading);
     } else if (!result_.stopped && !AtCut()) {
-        OutOfStep(DemoRecord::Kind::Clock, GateTally().frames);
+        OutOfStep(DemoRecord::Kind::Clock, tally_.frames);
     }
+    tally_.Clock(reading);
     return reading;
 }
 
 std::int64_t Playback::Calendar()
 {
     if (!Next(DemoRecord::Kind::Seed)) {
-        OutOfStep(DemoRecord::Kind::Seed, GateTally().frames);
+        OutOfStep(DemoRecord::Kind::Seed, tally_.frames);
         return 0;
     }
     const std::int64_t seconds = next_.seed;
@@ -279,7 +282,7 @@ std::int64_t Playback::Calendar()
 bool Playback::YesNo(const char *, const char *, ws::MessageIcon)
 {
     if (!Next(DemoRecord::Kind::Answer)) {
-        OutOfStep(DemoRecord::Kind::Answer, GateTally().frames);
+        OutOfStep(DemoRecord::Kind::Answer, tally_.frames);
         return false;
     }
     const bool yes = next_.answer;
@@ -300,7 +303,7 @@ PlaybackResult Playback::Finish(const DemoSummary &played)
     if (result_.cut)
         return result_;
     if (!Next(DemoRecord::Kind::End))
-        OutOfStep(DemoRecord::Kind::End, GateTally().frames);
+        OutOfStep(DemoRecord::Kind::End, tally_.frames);
     else if (!(next_.summary == played))
         result_.outOfStep = "the playback ended otherwise than the recording, which ended with \"" +
                             SummaryLine(next_.summary) + "\"";

@@ -22,8 +22,9 @@
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
 // the viewer's controls, their keys pause, speed up, seek and step. The pads'
-// clock stays the live one (outside_gate.h). Frames are numbered by the
-// gate's tally, which the playback's clock also runs on from.
+// clock stays the live one (outside_gate.h). Frames are numbered as the gate
+// hands them; the playback counts the readings it hands, and its clock runs
+// on from the last.
 //
 // Should the game ask for something other than what the demo holds next
 // (another configuration of the display, a changed game, a window minimised
@@ -107,6 +108,7 @@ private:
         DemoRecord next;
         bool haveNext = false;
         bool emptyBeforeReading = false;
+        RunTally tally;
         std::any game;
     };
 
@@ -136,6 +138,8 @@ private:
     // has not read the clock since.
     bool emptyBeforeReading_ = false;
 
+    // The frames started and the readings handed, as the gate counts them.
+    RunTally tally_;
     ViewerControls controls_;
     std::uint32_t wholeMilliseconds_ = 0;
     std::map<std::uint32_t, Place> kept_;

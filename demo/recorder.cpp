@@ -76,7 +76,7 @@ bool Recorder::PeekMessage(ws::WindowMessage &message)
 {
     const bool taken = live_.PeekMessage(message);
     if (taken)
-        writer_.Message(GateTally().frames, message);
+        writer_.Message(frames_, message);
     return taken;
 }
 
@@ -87,6 +87,7 @@ bool Recorder::PeekMessage(ws::WindowMessage &message)
 FrameView Recorder::FrameStarts(std::uint32_t frame)
 {
     const FrameView view = live_.FrameStarts(frame);
+    frames_ = frame + 1;
     writer_.Frame();
     const bool checkpoint = frame > 0 && frame % DemoCheckpointFrames == 0;
     WriteOut(frame + 1);
@@ -110,7 +111,7 @@ std::uint32_t Recorder::PadClock()
 bool Recorder::Finish(const DemoSummary &summary)
 {
     writer_.End(summary);
-    WriteOut(GateTally().frames);
+    WriteOut(frames_);
     const std::string problem = SyncAndClose(file_);
     file_ = -1;
     if (!problem.empty() && !writeFailed_)

@@ -48,5 +48,6 @@ private:
     std::string path_;
     OutsideWorld &live_;
     DemoWriter writer_{BuiltConfiguration};
+    std::uint32_t frames_ = 0;  // started so far, as the gate hands them
     bool writeFailed_ = false;  // told at once; nothing more is written
 };

@@ -47,12 +47,6 @@ Playback::Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions
     Advance();
     if (Next(DemoRecord::Kind::Settings))
         Advance();  // the entry point applied them before the run
-    ScreenshotActionWrites(false);  // a demo writes nothing of its own in the viewer's folder
-}
-
-Playback::~Playback()
-{
-    ScreenshotActionWrites(true);
 }
 
 // Checkpoints only guard the file; the game takes nothing from them.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/outside_gate.h"
+#include "common/scoped_switch.h"
 #include "demo/demo_format.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
 #include "demo/viewer_controls.h"
+#include "world/screenshot.h"
 
 #include <any>
 #include <chrono>
@@ -79,7 +81,6 @@ public:
     // quit. `bytes` and `live`, which live input is still taken from, must
     // outlive the playback.
     Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options, OutsideWorld &live);
-    ~Playback() override;
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
@@ -124,6 +125,8 @@ private:
     void PaceReading(std::uint32_t reading);
 
     OutsideWorld &live_;
+    // A demo writes nothing of its own in the viewer's folder.
+    ScopedSwitch<bool> screenshotsOff_{ScreenshotActionWritesNow, ScreenshotActionWrites, false};
     PlaybackOptions options_;
     DemoCursor cursor_;
     DemoRecord next_;

@@ -96,6 +96,7 @@ public:
     virtual void Presenting() = 0;
 };
 void WatchPresentations(PresentationWatcher *watcher);
+PresentationWatcher *PresentationsWatched();
 // The window's drawing surface in pixels: its real size, whatever the last
 // Size message said; 0 x 0 when there is no window.
 void DrawableSize(int &width, int &height);

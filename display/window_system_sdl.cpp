@@ -486,6 +486,11 @@ void SwapBuffers()
     SDL_GL_SwapWindow(p.window);
 }
 
+PresentationWatcher *PresentationsWatched()
+{
+    return SdlState().watcher;
+}
+
 void WatchPresentations(PresentationWatcher *watcher)
 {
     SdlState().watcher = watcher;

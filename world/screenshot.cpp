@@ -80,6 +80,11 @@ void ScreenshotActionWrites(bool writes)
     ActionWrites = writes;
 }
 
+bool ScreenshotActionWritesNow()
+{
+    return ActionWrites;
+}
+
 bool ActScreenshot(const char *fileName)
 {
     if (ActionWrites)

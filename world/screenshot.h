@@ -32,7 +32,10 @@ void RequestScreenshot(const std::string &name = ScreenshotFileName, AtTheName a
 // Whether the screenshot action asks for anything; true from the start. A
 // playback turns it off while it plays, so a demo's own F8 presses (or a key
 // its settings bind to the action) write nothing in the viewer's folder.
+// A playback turns it off for its run with a ScopedSwitch
+// (common/scoped_switch.h) over these two.
 void ScreenshotActionWrites(bool writes);
+bool ScreenshotActionWritesNow();
 
 // The screenshot action (F8, held: once per frame while held). Asks for
 // `fileName` to be written from the current frame (each name asked for once

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -228,6 +229,16 @@ void AddUsageLine(std::string &text, const std::string &left, const char *help)
     text += '\n';
 }
 
+// The viewer's keys (demo/viewer_controls.h), as --help lists them.
+constexpr std::pair<const char *, const char *> ViewerKeys[] = {
+    {"Space", "pause, or go on"},
+    {"Right, Left", "5 s on, or back (with Shift, 30 s)"},
+    {"Home, End", "the start, or the last 5 s"},
+    {"Up, Down (+, -)", "twice, or half, the speed (1/8 to 16)"},
+    {". ,", "while paused: one frame on, or back"},
+    {"Escape", "stop"},
+};
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char *const argv[])
@@ -304,6 +315,9 @@ std::string UsageText()
         AddUsageLine(text, std::string(option.name) + " " + option.valueName, option.help);
     AddUsageLine(text, HelpName, "print this help and exit");
     AddUsageLine(text, VersionName, "print the version and build configuration and exit");
+    text += "\nKeys while a demo plays (--play):\n";
+    for (const auto &[keys, what] : ViewerKeys)
+        AddUsageLine(text, keys, what);
     return text;
 }
 

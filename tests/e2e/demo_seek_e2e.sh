@@ -3,7 +3,8 @@
 # Seeking in a playback and clips of a demo: the first picture after a jump
 # forward (a clip's start), after a jump back and after steps back while
 # paused is, pixel for pixel, the picture an unbroken playback shows for that
-# frame; a clip stops at --to and says where; a clip past the demo's end is
+# frame, and a playback that seeks both ways still ends as the recording did;
+# a clip stops at --to and says where; a clip past the demo's end is
 # refused with its length. Pictures come from --screenshots-at, which writes
 # each frame only the first time it is shown.
 source "$(dirname "$0")/lib.sh"
@@ -65,7 +66,8 @@ grep -q "^demo: stopped at 0:30.0 (frame [0-9]*), as --to asked$" "$WORK/clip/ou
 grep -q "^timedemo: " "$WORK/clip/out" || fail "the clip's timedemo gave no frame rates"
 
 # Back: from 30 s, three jumps of 5 s back land before 25 s, which then plays
-# from the state kept on the way up.
+# from the state kept on the way up; End then jumps to the last 5 s, and the
+# run ends as the recording did.
 launch back --play "$GOLDEN" --from 30 --screenshots-at "$(list "$FROM_30" "$SEEK_BACK")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/back/ScreenShot-$FROM_30.bmp" 30
@@ -74,8 +76,11 @@ for _ in 1 2 3; do
   sleep 0.2
 done
 wait_file "$WORK/back/ScreenShot-$SEEK_BACK.bmp" 30
-xdotool key Escape
+xdotool key End
 ended_with 0 back
+summary=$(grep '^demo: ' "$WORK/back/out" || true)
+[ "$summary" = 'demo: score 1, lost, 388 frames, game time 49.858 s' ] ||
+  fail "after seeks both ways the playback ended with '$summary', not as recorded"
 same_picture back "$FROM_30"
 same_picture back "$SEEK_BACK"
 

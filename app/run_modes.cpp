@@ -8,7 +8,6 @@
 #include "common/system_folders.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
-#include "demo/demo_timing.h"
 #include "demo/frame_rates.h"
 #include "demo/playback.h"
 #include "demo/recorder.h"
@@ -88,14 +87,13 @@ int Record(const std::string &path, const LaunchOptions &options)
 int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
 {
     std::string problem;
-    DemoExtent extent;
-    const auto bytes = ReadPlayableDemo(path, extent, problem);
+    const auto demo = ReadPlayableDemo(path, problem);
     PlayerSettings settings;
-    if (!bytes || !SettingsOfPlayback(RecordedSettings(bytes->data(), bytes->size()), pace, settings, problem)) {
+    if (!demo || !SettingsOfPlayback(demo->settings, pace, settings, problem)) {
         Complain(path, problem);
         return Refused;
     }
-    problem = ClipProblem(options, TimingOf(bytes->data(), bytes->size()).gameMilliseconds);
+    problem = ClipProblem(options, demo->timing.gameMilliseconds);
     if (!problem.empty()) {
         Complain(path, problem);
         return Refused;
@@ -112,7 +110,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         playback.putBackGame = [](const std::any &state) { RestoreGameState(std::any_cast<const GameState &>(state)); };
     }
     const auto platform = MakePlatformOutside();
-    Playback standIn(*bytes, playback, *platform);
+    Playback standIn(*demo, playback, *platform);
     const RunOutcome outcome = RunGame(standIn, options, settings);
     const DemoSummary summary = SummaryOf(outcome);
     const PlaybackResult result = standIn.Finish(summary);
@@ -127,7 +125,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         return Failed;
     }
     if (result.cut)
-        Complain(path, "is cut short after " + std::to_string(extent.cutAfterFrame) +
+        Complain(path, "is cut short after " + std::to_string(demo->extent.cutAfterFrame) +
                            " frames, where its recording stopped; it played to there");
     return outcome.exitCode;
 }

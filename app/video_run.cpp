@@ -10,7 +10,6 @@
 #include "common/thread_times.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
-#include "demo/demo_timing.h"
 #include "demo/playback.h"
 #include "display/display_modes.h"
 #include "display/platform_outside.h"
@@ -49,10 +48,9 @@ int ExportVideo(const LaunchOptions &options)
     if (!kind)
         return Complain(name, "is not a kind of video the game makes: name it " + VideoKindList(), Refused);
     std::string problem;
-    DemoExtent extent;
-    const auto bytes = ReadPlayableDemo(options.playDemo, extent, problem);
+    const auto demo = ReadPlayableDemo(options.playDemo, problem);
     PlayerSettings settings;
-    if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem))
+    if (!demo || !SettingsOfRecorded(demo->settings, settings, problem))
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);
     if (!missing.empty())
@@ -78,7 +76,7 @@ int ExportVideo(const LaunchOptions &options)
     request.frameRate = options.videoRate;
     request.width = options.videoWidth;
     request.height = options.videoHeight;
-    request.framesExpected = FramesOf(TimingOf(bytes->data(), bytes->size()).gameMilliseconds, options.videoRate);
+    request.framesExpected = FramesOf(demo->timing.gameMilliseconds, options.videoRate);
     request.showProgress = isatty(STDERR_FILENO) != 0;
     VideoExporter exporter(request, file, loopback);
     PlaybackOptions playback;
@@ -96,7 +94,7 @@ int ExportVideo(const LaunchOptions &options)
     const double processorAtStart = ProcessProcessorSeconds();
     ws::WatchPresentations(&exporter);
     const auto platform = MakePlatformOutside();
-    Playback standIn(*bytes, playback, *platform);
+    Playback standIn(*demo, playback, *platform);
     ExportWorld world(standIn, exporter);
     const RunOutcome outcome = RunGame(world, options, settings);
     ws::WatchPresentations(nullptr);
@@ -127,7 +125,7 @@ int ExportVideo(const LaunchOptions &options)
     std::fprintf(name == "-" ? stderr : stdout, "%s\n", SummaryLine(summary).c_str());
     std::fflush(stdout);
     if (result.cut)
-        Complain(options.playDemo, "is cut short after " + std::to_string(extent.cutAfterFrame) +
+        Complain(options.playDemo, "is cut short after " + std::to_string(demo->extent.cutAfterFrame) +
                                        " frames, where its recording stopped; the video ends there", 0);
     FinishedCounts counts;
     counts.frames = exporter.Frames();

@@ -101,9 +101,8 @@ void PrintParts(const PartTimes &parts)
 void MeasureDemo(const std::string &path)
 {
     std::string problem;
-    DemoExtent extent;
-    const auto bytes = ReadPlayableDemo(path, extent, problem);
-    if (!bytes) {
+    const auto demo = ReadPlayableDemo(path, problem);
+    if (!demo) {
         std::printf("%s: %s\n", path.c_str(), problem.c_str());
         return;
     }
@@ -111,7 +110,7 @@ void MeasureDemo(const std::string &path)
     Times = DemoTimes{};
     std::optional<std::uint32_t> previous;
     TimeStamp mark = Now();
-    problem = PlayDemoFrames(*bytes, DemoPlay{}, [&](std::uint32_t frame, const FrameRecord &record) {
+    problem = PlayDemoFrames(*demo, DemoPlay{}, [&](std::uint32_t frame, const FrameRecord &record) {
         const TimeStamp gameEnd = Now();
         // The game's turn of the frame loop since the last pause: only when
         // that pause was the frame before.

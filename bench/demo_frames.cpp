@@ -9,7 +9,6 @@
 #include "common/held_actions.h"
 #include "common/outside_gate.h"
 #include "common/random.h"
-#include "demo/demo_reader.h"
 #include "demo/demo_summary.h"
 #include "demo/playback.h"
 #include "display/display.h"
@@ -104,7 +103,7 @@ void AsLoaded()
 
 }  // namespace
 
-std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPlay &play, const AfterDemoFrame &after)
+std::string PlayDemoFrames(const PlayableDemo &demo, const DemoPlay &play, const AfterDemoFrame &after)
 {
     AsLoaded();
     DisplayMode = DisplayModeState{};
@@ -120,11 +119,11 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     launch.dataFolder = play.dataFolder;
     PlayerSettings settings;  // the demo's, as a playback runs under them
     std::string problem;
-    if (!SettingsOfPlayback(RecordedSettings(bytes.data(), bytes.size()), options.pace, settings, problem))
+    if (!SettingsOfPlayback(demo.settings, options.pace, settings, problem))
         return problem;
 
     const auto platform = MakePlatformOutside();
-    Playback playback(bytes, options, *platform);
+    Playback playback(demo, options, *platform);
     DemoPass pass(playback, after);
     const RunOutcome outcome = RunGame(pass, launch, settings);
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
@@ -138,12 +137,3 @@ std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPla
     return result.outOfStep;
 }
 
-std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes)
-{
-    DemoCursor cursor(bytes.data(), bytes.size());
-    std::uint32_t frames = 0;
-    DemoRecord record;
-    while (cursor.Next(record))
-        frames += record.kind == DemoRecord::Kind::Frame ? 1 : 0;
-    return frames;
-}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "bench/scripted_scene.h"
+#include "demo/demo_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,11 +35,9 @@ struct DemoPlay {
 // current context are made; the callback may draw and present.
 using AfterDemoFrame = std::function<void(std::uint32_t frame, const FrameRecord &record)>;
 
-// Plays `bytes` (a demo CheckDemo accepts) to its end. The art and sounds are
+// Plays `demo` to its end. The art and sounds are
 // read from the working directory, after `play.dataFolder`; afterwards the
 // working directory alone is searched again, as before start-up. Returns what went wrong: empty when the
 // game ran in step with the demo to its recorded end.
-std::string PlayDemoFrames(const std::vector<std::uint8_t> &bytes, const DemoPlay &play, const AfterDemoFrame &after);
+std::string PlayDemoFrames(const PlayableDemo &demo, const DemoPlay &play, const AfterDemoFrame &after);
 
-// How many frames the demo holds.
-std::uint32_t DemoFrameCount(const std::vector<std::uint8_t> &bytes);

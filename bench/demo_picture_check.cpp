@@ -11,16 +11,16 @@ namespace {
 constexpr const char *RetainedName = "retained-demo.bmp";
 }
 
-std::vector<FrameComparison> CompareDemoFrames(const std::vector<std::uint8_t> &bytes, DemoPlay play,
+std::vector<FrameComparison> CompareDemoFrames(const PlayableDemo &demo, DemoPlay play,
                                                std::uint32_t every, const std::string &folder, std::string &problem)
 {
-    const std::uint32_t frames = DemoFrameCount(bytes);
+    const auto frames = static_cast<std::uint32_t>(demo.timing.frameStarted.size());
     for (std::uint32_t frame = 0; frame < frames; frame += every)
         play.screenshotFrames.insert(frame);
     const std::filesystem::path working = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     std::vector<FrameComparison> compared;
-    problem = PlayDemoFrames(bytes, play, [&](std::uint32_t frame, const FrameRecord &record) {
+    problem = PlayDemoFrames(demo, play, [&](std::uint32_t frame, const FrameRecord &record) {
         if (play.screenshotFrames.count(frame) == 0)
             return;
         // The game wrote its picture as it presented the frame; the retained

@@ -15,10 +15,10 @@ struct FrameComparison {
     PictureComparison pictures;
 };
 
-// Plays `bytes` as `play` says, in `folder` (the working directory while it
+// Plays `demo` as `play` says, in `folder` (the working directory while it
 // plays: the game's screenshots land there), and compares every `every`-th
 // frame of play (0, every, 2 x every, ...; frames before the first new game
 // and the frame a game ends in are not play). `problem` tells whether the
 // playback kept in step with the demo.
-std::vector<FrameComparison> CompareDemoFrames(const std::vector<std::uint8_t> &bytes, DemoPlay play,
+std::vector<FrameComparison> CompareDemoFrames(const PlayableDemo &demo, DemoPlay play,
                                                std::uint32_t every, const std::string &folder, std::string &problem);

@@ -54,8 +54,20 @@ std::string ReadOpenDemo(int fd, std::vector<std::uint8_t> &bytes)
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadPlayableDemo(const std::string &path, DemoExtent &extent,
-                                                          std::string &problem)
+std::optional<PlayableDemo> PlayableDemoOf(std::vector<std::uint8_t> bytes, std::string &problem)
+{
+    PlayableDemo demo;
+    problem = CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, demo.extent);
+    if (!problem.empty())
+        return std::nullopt;
+    bytes.resize(demo.extent.playable);
+    demo.bytes = std::move(bytes);
+    demo.settings = RecordedSettings(demo.bytes.data(), demo.bytes.size());
+    demo.timing = TimingOf(demo.bytes.data(), demo.bytes.size());
+    return demo;
+}
+
+std::optional<PlayableDemo> ReadPlayableDemo(const std::string &path, std::string &problem)
 {
     // Opening a FIFO for reading would wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -66,10 +78,7 @@ std::optional<std::vector<std::uint8_t>> ReadPlayableDemo(const std::string &pat
     std::vector<std::uint8_t> bytes;
     problem = ReadOpenDemo(fd, bytes);
     close(fd);
-    if (problem.empty())
-        problem = CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent);
     if (!problem.empty())
         return std::nullopt;
-    bytes.resize(extent.playable);
-    return bytes;
+    return PlayableDemoOf(std::move(bytes), problem);
 }

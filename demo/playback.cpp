@@ -3,7 +3,6 @@
 
 #include "common/virtual_keys.h"
 #include "demo/demo_summary.h"
-#include "demo/demo_timing.h"
 #include "display/display_modes.h"
 #include "world/screenshot.h"
 
@@ -31,17 +30,16 @@ const char *Wanted(DemoRecord::Kind kind)
 
 }  // namespace
 
-Playback::Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options, OutsideWorld &live)
-    : live_(live), options_(options), cursor_(bytes.data(), bytes.size()),
+Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live)
+    : live_(live), options_(options), cursor_(demo.bytes.data(), demo.bytes.size()),
       pacer_(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
                        [this] {
                            WatchLiveInput();
                            return result_.stopped;
                        }},
              options.pace == Pace::RealTime),
-      controls_(TimingOf(bytes.data(), bytes.size()).frameStarted)
+      controls_(demo.timing.frameStarted), wholeMilliseconds_(demo.timing.gameMilliseconds)
 {
-    wholeMilliseconds_ = TimingOf(bytes.data(), bytes.size()).gameMilliseconds;
     if (options.fromMs)
         target_ = controls_.FrameAt(*options.fromMs);
     Advance();

@@ -2,6 +2,7 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "common/scoped_switch.h"
+#include "demo/demo_file.h"
 #include "demo/demo_format.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
@@ -76,11 +77,10 @@ struct PlaybackResult {
 
 class Playback final : public OutsideWorld {
 public:
-    // `bytes` is a demo CheckDemo accepted for this build (of a cut one, its
-    // playable part). A run that reaches the end of a cut demo is told to
-    // quit. `bytes` and `live`, which live input is still taken from, must
-    // outlive the playback.
-    Playback(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options, OutsideWorld &live);
+    // A run that reaches the end of a cut demo is told to quit. `demo` and
+    // `live`, which live input is still taken from, must outlive the
+    // playback.
+    Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live);
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
@@ -144,7 +144,7 @@ private:
     // The frames started and the readings handed, as the gate counts them.
     RunTally tally_;
     ViewerControls controls_;
-    std::uint32_t wholeMilliseconds_ = 0;
+    std::uint32_t wholeMilliseconds_;
     std::map<std::uint32_t, Place> kept_;
     std::optional<std::uint32_t> target_;  // frames before it run unseen
     std::optional<std::uint32_t> shown_;   // the last frame shown

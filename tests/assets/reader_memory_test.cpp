@@ -207,12 +207,11 @@ TEST(ReadPlayableDemo, RefusesAFileThereIsNoMemoryFor)
          "is too large for a demo (more than 268435456 bytes)"},
     };
     for (const Case &c : cases) {
-        DemoExtent extent;
         std::string problem;
         bool read = true;
         {
             AllocationWatch watch(150u << 20);
-            read = ReadPlayableDemo(c.path, extent, problem).has_value();
+            read = ReadPlayableDemo(c.path, problem).has_value();
         }
         EXPECT_FALSE(read) << c.path;
         EXPECT_EQ(problem, c.problem);

@@ -170,9 +170,8 @@ TEST_F(PictureCheck, GoldenDemoFramesAreTheSameAtEverySize)
     if (IsRelease10)
         GTEST_SKIP() << "the golden demo is of the current configuration";
     std::string problem;
-    DemoExtent extent;
-    const auto bytes = ReadPlayableDemo(GoldenDemo, extent, problem);
-    ASSERT_TRUE(bytes) << problem;
+    const auto demo = ReadPlayableDemo(GoldenDemo, problem);
+    ASSERT_TRUE(demo) << problem;
     for (int row = 0; row < ResolutionCount; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         DemoPlay play;
@@ -180,7 +179,7 @@ TEST_F(PictureCheck, GoldenDemoFramesAreTheSameAtEverySize)
         play.windowed = true;
         play.dataFolder = ArtFolder;
         const std::vector<FrameComparison> frames =
-            CompareDemoFrames(*bytes, play, DemoFrameStep, pictures.Path(), problem);
+            CompareDemoFrames(*demo, play, DemoFrameStep, pictures.Path(), problem);
         EXPECT_EQ(problem, "");
         // The demo's game runs from its first frames to near its 388th.
         EXPECT_GE(frames.size(), 7u);

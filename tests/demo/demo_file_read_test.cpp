@@ -31,9 +31,8 @@ TEST(ReadPlayableDemo, RefusesAtOnceWhatIsNoRegularFile)
         {folder.Path() + "/missing.demo", "cannot be read: No such file or directory"},
     };
     for (const Case &c : cases) {
-        DemoExtent extent;
         std::string problem;
-        EXPECT_FALSE(ReadPlayableDemo(c.path, extent, problem).has_value()) << c.path;
+        EXPECT_FALSE(ReadPlayableDemo(c.path, problem).has_value()) << c.path;
         EXPECT_EQ(problem, c.problem) << c.path;
     }
 }
@@ -45,14 +44,16 @@ TEST(ReadPlayableDemo, GivesACutDemoToItsLastCheckpointOnly)
     TempDir folder;
     const Bytes cut = CutRecording(DemoCheckpointFrames + 40);
     const std::string path = folder.Write("cut.demo", cut);
-    DemoExtent extent;
     std::string problem;
-    const auto bytes = ReadPlayableDemo(path, extent, problem);
-    ASSERT_TRUE(bytes.has_value()) << problem;
-    EXPECT_TRUE(extent.cut);
-    EXPECT_EQ(bytes->size(), extent.playable);
-    EXPECT_LT(bytes->size(), cut.size());
-    EXPECT_EQ(*bytes, Bytes(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(extent.playable)));
+    const auto demo = ReadPlayableDemo(path, problem);
+    ASSERT_TRUE(demo.has_value()) << problem;
+    EXPECT_TRUE(demo->extent.cut);
+    EXPECT_EQ(demo->bytes.size(), demo->extent.playable);
+    EXPECT_LT(demo->bytes.size(), cut.size());
+    EXPECT_EQ(demo->bytes, Bytes(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(demo->extent.playable)));
+    // What it holds is read from the playable part: its last frame comes
+    // before the cut.
+    EXPECT_EQ(demo->timing.frameStarted.size(), demo->extent.cutAfterFrame);
 }
 
 }  // namespace

@@ -97,7 +97,11 @@ protected:
     void Play(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options)
     {
         opening.reset();
-        playback.emplace(bytes, options, platform);
+        playback.reset();
+        std::string problem;
+        demo = PlayableDemoOf(bytes, problem);
+        ASSERT_TRUE(demo) << problem;
+        playback.emplace(*demo, options, platform);
         opening.emplace(*playback);
     }
     PlaybackResult Finish(DemoSummary summary)
@@ -160,6 +164,7 @@ protected:
 
     FakePlatform platform;
     std::unique_ptr<Recorder> recorder;
+    std::optional<PlayableDemo> demo;
     std::optional<Playback> playback;
     std::optional<GateOpening> opening;  // last: it leaves the gate first
     std::string path;

@@ -431,13 +431,13 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
         writer.Clock(5017 + 17 * frame);
     }
     writer.End({0, Ending::Quit, 3, 5051 - 5000});
-    const std::vector<std::uint8_t> bytes = writer.Take();
-    DemoExtent extent;
-    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), BuiltConfiguration, extent), "");
+    std::string problem;
+    const std::optional<PlayableDemo> demo = PlayableDemoOf(writer.Take(), problem);
+    ASSERT_TRUE(demo) << problem;
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
-    Playback playback(bytes, PlaybackOptions(Pace::AsFastAsItCan), world);
+    Playback playback(*demo, PlaybackOptions(Pace::AsFastAsItCan), world);
     std::optional<GateOpening> playing(std::in_place, playback);
     std::vector<std::uint32_t> readings = {SystemMilliseconds(), SystemMilliseconds(), SystemMilliseconds()};
     CalendarSeconds();

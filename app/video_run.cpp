@@ -6,6 +6,7 @@
 #include "app/run_modes.h"
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
+#include "common/play_time.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
 #include "demo/demo_file.h"
@@ -15,6 +16,7 @@
 #include "display/display_modes.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
+#include "video/clip_span.h"
 #include "video/export_progress.h"
 
 #include <unistd.h>
@@ -33,11 +35,37 @@ int Complain(const std::string &name, const std::string &problem, int exitCode)
     return exitCode;
 }
 
-// The output frames of a game that lasts `gameMs`, as VideoTimeline counts them.
-std::int64_t FramesOf(std::uint32_t gameMs, int frameRate)
+// The output frames of a game that lasts `gameMs`, as VideoTimeline counts
+// them, or of its clip that `options` asks for.
+std::int64_t FramesOf(std::uint32_t gameMs, const LaunchOptions &options)
 {
-    VideoTimeline timeline(frameRate, 1);
-    return timeline.FramesToEnd(gameMs);
+    VideoTimeline timeline(options.videoRate, SoundLoopback::SampleRate);
+    const ClipSpan clip(timeline, options.clipFromMs.value_or(0), options.clipToMs);
+    return clip.FramesOf(timeline.FramesToEnd(gameMs));
+}
+
+// Why the clip `options` asks for cannot be cut from a game of `gameMs`, or
+// empty.
+std::string ClipProblem(std::uint32_t gameMs, const LaunchOptions &options)
+{
+    const std::string length = "lasts " + PlayTimeText(gameMs);
+    if (options.clipFromMs && *options.clipFromMs >= gameMs)
+        return length + ": --from " + PlayTimeText(*options.clipFromMs) + " is not before its end";
+    if (options.clipToMs && *options.clipToMs > gameMs)
+        return length + ": --to " + PlayTimeText(*options.clipToMs) + " is past its end";
+    if (FramesOf(gameMs, options) == 0)
+        return "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
+               " frames a second";
+    return "";
+}
+
+// Where a run stopped for its clip stopped, in place of the demo's summary.
+std::string StoppedLine(const RunOutcome &outcome)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "demo: stopped after the clip, at frame %u, game time %u.%03u s", outcome.frames,
+                  outcome.gameMilliseconds / 1000, outcome.gameMilliseconds % 1000);
+    return line;
 }
 
 }  // namespace
@@ -53,6 +81,10 @@ int ExportVideo(const LaunchOptions &options)
     const auto bytes = ReadPlayableDemo(options.playDemo, extent, problem);
     PlayerSettings settings;
     if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem))
+        return Complain(options.playDemo, problem, Refused);
+    const std::uint32_t gameMs = TimingOf(bytes->data(), bytes->size()).gameMilliseconds;
+    problem = ClipProblem(gameMs, options);
+    if (!problem.empty())
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);
     if (!missing.empty())
@@ -78,7 +110,9 @@ int ExportVideo(const LaunchOptions &options)
     request.frameRate = options.videoRate;
     request.width = options.videoWidth;
     request.height = options.videoHeight;
-    request.framesExpected = FramesOf(TimingOf(bytes->data(), bytes->size()).gameMilliseconds, options.videoRate);
+    request.framesExpected = FramesOf(gameMs, options);
+    request.clipFromMs = options.clipFromMs.value_or(0);
+    request.clipToMs = options.clipToMs;
     request.showProgress = isatty(STDERR_FILENO) != 0;
     VideoExporter exporter(request, file, loopback);
     PlaybackOptions playback;
@@ -110,7 +144,13 @@ int ExportVideo(const LaunchOptions &options)
         return Complain(name, "was not made: the game could not draw", Failed);
     if (!exporter.Problem().empty())
         return Complain(name, exporter.Problem(), Failed);
-    if (!result.outOfStep.empty())
+    // Stopped for the clip, the run ends where the demo holds more, which is
+    // no fault. Nor can an earlier fault hide there: a playback out of step
+    // hands the game a quit at once, so no frame starts after it, and all of
+    // a clip comes from before the last frame start (its sound is rendered
+    // at frame starts, its last picture presented before that frame).
+    const bool clipped = exporter.StoppedForClip();
+    if (!clipped && !result.outOfStep.empty())
         return Complain(options.playDemo, result.outOfStep, Failed);
     if (result.stopped)
         return Complain(name, stopped, Failed);
@@ -124,9 +164,10 @@ int ExportVideo(const LaunchOptions &options)
         return Complain(name, problem, Failed);
 
     // Standard output may be the video itself.
-    std::fprintf(name == "-" ? stderr : stdout, "%s\n", SummaryLine(summary).c_str());
+    std::fprintf(name == "-" ? stderr : stdout, "%s\n",
+                 clipped ? StoppedLine(outcome).c_str() : SummaryLine(summary).c_str());
     std::fflush(stdout);
-    if (result.cut)
+    if (result.cut && !clipped)
         Complain(options.playDemo, "is cut short after " + std::to_string(extent.cutAfterFrame) +
                                        " frames, where its recording stopped; the video ends there", 0);
     FinishedCounts counts;

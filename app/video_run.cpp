@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/video_run.h"
 
+#include "app/clip_messages.h"
 #include "app/export_gate.h"
 #include "app/recorded_settings.h"
 #include "app/run_modes.h"
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
-#include "common/play_time.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
 #include "demo/demo_file.h"
@@ -35,37 +35,38 @@ int Complain(const std::string &name, const std::string &problem, int exitCode)
     return exitCode;
 }
 
+// The clip `options` asks for, in the frames of a video at its rate.
+ClipSpan ClipOf(const LaunchOptions &options)
+{
+    const VideoTimeline timeline(options.videoRate, SoundLoopback::SampleRate);
+    return ClipSpan(timeline, options.clipFromMs.value_or(0), options.clipToMs);
+}
+
 // The output frames of a game that lasts `gameMs`, as VideoTimeline counts
 // them, or of its clip that `options` asks for.
 std::int64_t FramesOf(std::uint32_t gameMs, const LaunchOptions &options)
 {
     VideoTimeline timeline(options.videoRate, SoundLoopback::SampleRate);
-    const ClipSpan clip(timeline, options.clipFromMs.value_or(0), options.clipToMs);
-    return clip.FramesOf(timeline.FramesToEnd(gameMs));
+    return ClipOf(options).FramesOf(timeline.FramesToEnd(gameMs));
 }
 
-// Why the clip `options` asks for cannot be cut from a game of `gameMs`, or
-// empty.
-std::string ClipProblem(std::uint32_t gameMs, const LaunchOptions &options)
+// Where the playback starts showing frames, the ones before running unseen
+// (still heard, so the sound mixes as in the whole video): at the latest
+// the frame whose picture the clip's first frame shows, the last presented
+// at or before that frame's time. Given a time, the playback shows from the
+// last frame that starts at or before it; every frame after that picture's
+// starts no earlier than it was presented, so a millisecond before that
+// names its frame or an earlier one. None: from the start.
+std::optional<std::uint32_t> ShownFrom(const DemoTiming &timing, const LaunchOptions &options)
 {
-    const std::string length = "lasts " + PlayTimeText(gameMs);
-    if (options.clipFromMs && *options.clipFromMs >= gameMs)
-        return length + ": --from " + PlayTimeText(*options.clipFromMs) + " is not before its end";
-    if (options.clipToMs && *options.clipToMs > gameMs)
-        return length + ": --to " + PlayTimeText(*options.clipToMs) + " is past its end";
-    if (FramesOf(gameMs, options) == 0)
-        return "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
-               " frames a second";
-    return "";
-}
-
-// Where a run stopped for its clip stopped, in place of the demo's summary.
-std::string StoppedLine(const RunOutcome &outcome)
-{
-    char line[96];
-    std::snprintf(line, sizeof line, "demo: stopped after the clip, at frame %u, game time %u.%03u s", outcome.frames,
-                  outcome.gameMilliseconds / 1000, outcome.gameMilliseconds % 1000);
-    return line;
+    const std::int64_t firstFrame = ClipOf(options).FirstFrame();
+    std::optional<std::uint32_t> presented;
+    for (const std::uint32_t ms : timing.framePresented)
+        if (std::int64_t{ms} * options.videoRate <= firstFrame * 1000)
+            presented = ms;
+    if (!presented || *presented == 0)
+        return std::nullopt;
+    return *presented - 1;
 }
 
 }  // namespace
@@ -82,8 +83,12 @@ int ExportVideo(const LaunchOptions &options)
     PlayerSettings settings;
     if (!bytes || !SettingsOfRecorded(RecordedSettings(bytes->data(), bytes->size()), settings, problem))
         return Complain(options.playDemo, problem, Refused);
-    const std::uint32_t gameMs = TimingOf(bytes->data(), bytes->size()).gameMilliseconds;
-    problem = ClipProblem(gameMs, options);
+    const DemoTiming timing = TimingOf(bytes->data(), bytes->size());
+    const std::uint32_t gameMs = timing.gameMilliseconds;
+    problem = ClipProblem(options, gameMs);
+    if (problem.empty() && FramesOf(gameMs, options) == 0)
+        problem = "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
+                  " frames a second";
     if (!problem.empty())
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);
@@ -119,6 +124,8 @@ int ExportVideo(const LaunchOptions &options)
     playback.pace = Pace::AsFastAsItCan;
     playback.screenshotFrames = options.screenshotFrames;
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+    playback.fromMs = ShownFrom(timing, options);
+    playback.hearUnseen = true;
     if (request.width > 0) {
         // Drawn at the size its picture takes in the video, never larger and
         // never stretched: the rest of the frame is black bars.
@@ -165,7 +172,7 @@ int ExportVideo(const LaunchOptions &options)
 
     // Standard output may be the video itself.
     std::fprintf(name == "-" ? stderr : stdout, "%s\n",
-                 clipped ? StoppedLine(outcome).c_str() : SummaryLine(summary).c_str());
+                 (clipped ? StoppedLine(outcome.frames, outcome.gameMilliseconds) : SummaryLine(summary)).c_str());
     std::fflush(stdout);
     if (result.cut && !clipped)
         Complain(options.playDemo, "is cut short after " + std::to_string(extent.cutAfterFrame) +

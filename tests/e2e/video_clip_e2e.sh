@@ -80,9 +80,9 @@ grep -Eq '^video: 9\.50 s, ' "$WORK/video.err" ||
   fail "the closing line does not give the clip's 228 frames: $(cat "$WORK/video.err")"
 # Stopped once the clip's last sound (20.042 s) was rendered, within a second
 # rather than at the demo's end.
-stopped=$(sed -n 's/^demo: stopped after the clip, at frame [0-9]*, game time \([0-9.]*\) s$/\1/p' "$WORK/video.out")
+stopped=$(sed -n 's/^demo: stopped at 0:\([0-9.]*\) (frame [0-9]*), as --to asked$/\1/p' "$WORK/video.out")
 [ -n "$stopped" ] || fail "no line of where the game stopped: $(cat "$WORK/video.out")"
-awk -v t="$stopped" 'BEGIN { exit !(t >= 20.042 && t < 21.042) }' ||
+awk -v t="$stopped" 'BEGIN { exit !(t >= 20.0 && t < 21.1) }' ||
   fail "the game stopped at $stopped s, not within a second after the clip's end"
 
 # From 40 s to the end: the whole video's last 237 frames, and the demo's own
@@ -94,12 +94,17 @@ grep -qx 'demo: score 1, lost, 388 frames, game time 49.858 s' "$WORK/video.out"
 decode "$WORK/out/rest.mkv" "$WORK/rest"
 same_as_whole "$WORK/rest" 960 1197 1920000 2393184
 
-# Past the end: refused before any file is made, the demo's length named.
-for times in "--from 60" "--to 0:50" "--from 49.858"; do
+# Past the end, or at it where no frame is left: refused before any file is
+# made, the demo's length named.
+while IFS='|' read -r times refusal; do
   read -ra options <<<"$times"
   export_video late.mkv "${options[@]}"
   [ "$CODE" = 2 ] || fail "$times ended with code $CODE: $(cat "$WORK/video.err")"
-  grep -qF "golden.demo: lasts 0:49.8: " "$WORK/video.err" || fail "$times was refused as '$(cat "$WORK/video.err")'"
+  grep -qxF "vantrel: $GOLDEN: $refusal" "$WORK/video.err" || fail "$times was refused as '$(cat "$WORK/video.err")'"
   [ -z "$(ls -A "$WORK/out")" ] || fail "$times left $(ls -A "$WORK/out")"
-done
+done <<'EOF'
+--from 60|is 0:49.8 long: --from 1:00.0 is past its end
+--to 0:50|is 0:49.8 long: --to 0:50.0 is past its end
+--from 49.858|holds no frame of the video between --from and --to at 24 frames a second
+EOF
 echo "PASS"

@@ -6,7 +6,7 @@
 
 // What a video's making hears from the outside gate: every clock reading the
 // game takes and every frame start, and its one say, whether the game must
-// stop now (the video cannot be finished).
+// stop now (the video cannot be finished, or has all it needs).
 class ExportListener {
 public:
     virtual ~ExportListener() = default;

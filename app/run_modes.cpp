@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/run_modes.h"
 
+#include "app/clip_messages.h"
 #include "app/recorded_settings.h"
 #include "app/video_run.h"
 #include "common/outside_gate.h"
-#include "common/play_time.h"
 #include "common/system_folders.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
@@ -28,22 +28,6 @@ constexpr int Failed = 1;
 PlayerSettings PlayersSettings()
 {
     return LoadSettingsFile(UserSettingsPath(), std::cerr);
-}
-
-// A clip that reaches past the demo's end is refused, naming its length.
-std::string ClipProblem(const LaunchOptions &options, std::uint32_t wholeMs)
-{
-    for (const auto &[option, ms] : {std::pair{"--from", options.clipFromMs}, std::pair{"--to", options.clipToMs}})
-        if (ms && *ms > wholeMs)
-            return std::string("is ") + PlayTimeText(wholeMs) + " long: " + option + " " + PlayTimeText(*ms) +
-                   " is past its end";
-    return {};
-}
-
-// Where a clip's run stopped, instead of the recording's summary.
-std::string StoppedLine(std::uint32_t frame, std::uint32_t gameMs)
-{
-    return "demo: stopped at " + PlayTimeText(gameMs) + " (frame " + std::to_string(frame) + "), as --to asked";
 }
 
 void Complain(const std::string &path, const std::string &problem)

@@ -22,6 +22,7 @@ VideoExporter::VideoExporter(const Request &request, VideoFile &file, SoundLoopb
       file_(file),
       loopback_(loopback),
       timeline_(request.frameRate, SoundLoopback::SampleRate),
+      clip_(timeline_, request.clipFromMs, request.clipToMs),
       started_(std::chrono::steady_clock::now())
 {
 }
@@ -36,13 +37,20 @@ void VideoExporter::ClockRead(std::uint32_t reading)
     lastReading_ = reading;
 }
 
+// Rendered whole, kept in part.
 void VideoExporter::RenderSoundTo(std::uint32_t gameMs)
 {
+    const std::int64_t start = timeline_.SamplesCounted();
     const std::int64_t frames = timeline_.SamplesTo(gameMs);
     if (frames <= 0)
         return;
     std::vector<float> samples(std::size_t(frames) * SoundLoopback::Channels);
     loopback_.Render(samples.data(), std::size_t(frames));
+    const ClipSpan::Part part = clip_.Samples(start, frames);
+    if (part.keep == 0)
+        return;
+    samples.erase(samples.begin() + (part.skip + part.keep) * SoundLoopback::Channels, samples.end());
+    samples.erase(samples.begin(), samples.begin() + part.skip * SoundLoopback::Channels);
     if (!thread_) {
         soundBeforeOpening_.insert(soundBeforeOpening_.end(), samples.begin(), samples.end());
         return;
@@ -58,6 +66,9 @@ void VideoExporter::FrameStarting()
 bool VideoExporter::MustStop()
 {
     if (StopSignalled() || !openProblem_.empty() || loopback_.Failed())
+        return true;
+    stoppedForClip_ = stoppedForClip_ || clip_.CompleteWithin(timeline_.FramesCounted(), timeline_.SamplesCounted());
+    if (stoppedForClip_)
         return true;
     return thread_ && !thread_->AddSamples({});
 }
@@ -105,17 +116,25 @@ void VideoExporter::Presenting()
         return;
     const std::int64_t due = timeline_.FramesBefore(GameMilliseconds());
     // Frames before the first picture show it.
-    thread_->AddPicture(shown_ ? shown_ : picture, due);
+    AddPicture(shown_ ? shown_ : picture, due);
     shown_ = std::move(picture);
     NoteThreads();
     ShowProgress(false);
+}
+
+// `picture` as the last `count` frames the timeline counted, those of the clip kept.
+void VideoExporter::AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count)
+{
+    const std::int64_t keep = clip_.Frames(timeline_.FramesCounted() - count, count).keep;
+    thread_->AddPicture(std::move(picture), keep);
+    framesKept_ += keep;
 }
 
 std::string VideoExporter::Finish()
 {
     if (!thread_ || !shown_)
         return Problem().empty() ? "the demo showed no picture" : Problem();
-    thread_->AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
+    AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
     RenderSoundTo(GameMilliseconds());
     const bool whole = thread_->Finish();
     CountThreads();

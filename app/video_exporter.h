@@ -4,6 +4,7 @@
 #include "assets/sound_loopback.h"
 #include "common/thread_times.h"
 #include "display/window_system.h"
+#include "video/clip_span.h"
 #include "video/encoder_thread.h"
 #include "video/export_progress.h"
 #include "video/video_encoder.h"
@@ -25,6 +26,12 @@
 // first picture, whose size the video keeps unless `width` x `height` is
 // given. Pictures and sound go to the encoder thread; the game thread only
 // draws, reads back and renders sound.
+//
+// A clip (clip_span.h) is made as the whole video would be, every picture
+// and sound block handled alike so the sound is mixed the same; only what
+// falls outside its span is dropped before the encoder, whose timestamps
+// so start at 0. Once a clip with an end has all its frames and sound, the
+// game must stop.
 class VideoExporter : public ExportListener, public ws::PresentationWatcher {
 public:
     struct Request {
@@ -33,6 +40,9 @@ public:
         int width = 0;  // 0: the first picture's size
         int height = 0;
         std::int64_t framesExpected = 0;  // for the progress line
+        // The clip, in game time; none: from the start, to the end.
+        std::uint32_t clipFromMs = 0;
+        std::optional<std::uint32_t> clipToMs;
         bool showProgress = false;        // standard error is a terminal
     };
 
@@ -42,8 +52,8 @@ public:
 
     void ClockRead(std::uint32_t reading) override;
     void FrameStarting() override;
-    // The encoder failed, the sound could not play into the video, or SIGINT
-    // or SIGTERM came.
+    // The encoder failed, the sound could not play into the video, SIGINT
+    // or SIGTERM came, or the clip is complete.
     bool MustStop() override;
     void Presenting() override;
 
@@ -51,7 +61,10 @@ public:
     // reading, then the file ends. The problem, or empty.
     std::string Finish();
 
-    std::int64_t Frames() const { return timeline_.FramesCounted(); }
+    // The video's frames, of the clip alone for a clip.
+    std::int64_t Frames() const { return framesKept_; }
+    // The game was stopped because the clip was complete, before its end.
+    bool StoppedForClip() const { return stoppedForClip_; }
     // Processor seconds of the encoding (the encoder's thread and every
     // thread the encoders started), as Finish found them.
     double EncodingProcessorSeconds() const { return encodingSeconds_; }
@@ -64,6 +77,7 @@ public:
 private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
+    void AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count);
     void RenderSoundTo(std::uint32_t gameMs);
     void NoteThreads();
     void CountThreads();
@@ -73,6 +87,9 @@ private:
     VideoFile &file_;
     SoundLoopback &loopback_;
     VideoTimeline timeline_;
+    ClipSpan clip_;
+    std::int64_t framesKept_ = 0;
+    bool stoppedForClip_ = false;
     VideoEncoder encoder_;
     std::unique_ptr<EncoderThread> thread_;
     std::string openProblem_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/video_run.h"
 
+#include "app/clip_messages.h"
 #include "app/export_gate.h"
 #include "app/recorded_settings.h"
 #include "app/run_modes.h"
@@ -14,6 +15,7 @@
 #include "display/display_modes.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
+#include "video/clip_span.h"
 #include "video/export_progress.h"
 
 #include <unistd.h>
@@ -32,11 +34,38 @@ int Complain(const std::string &name, const std::string &problem, int exitCode)
     return exitCode;
 }
 
-// The output frames of a game that lasts `gameMs`, as VideoTimeline counts them.
-std::int64_t FramesOf(std::uint32_t gameMs, int frameRate)
+// The clip `options` asks for, in the frames of a video at its rate.
+ClipSpan ClipOf(const LaunchOptions &options)
 {
-    VideoTimeline timeline(frameRate, 1);
-    return timeline.FramesToEnd(gameMs);
+    const VideoTimeline timeline(options.videoRate, SoundLoopback::SampleRate);
+    return ClipSpan(timeline, options.clipFromMs.value_or(0), options.clipToMs);
+}
+
+// The output frames of a game that lasts `gameMs`, as VideoTimeline counts
+// them, or of its clip that `options` asks for.
+std::int64_t FramesOf(std::uint32_t gameMs, const LaunchOptions &options)
+{
+    VideoTimeline timeline(options.videoRate, SoundLoopback::SampleRate);
+    return ClipOf(options).FramesOf(timeline.FramesToEnd(gameMs));
+}
+
+// Where the playback starts showing frames, the ones before running unseen
+// (still heard, so the sound mixes as in the whole video): at the latest
+// the frame whose picture the clip's first frame shows, the last presented
+// at or before that frame's time. Given a time, the playback shows from the
+// last frame that starts at or before it; every frame after that picture's
+// starts no earlier than it was presented, so a millisecond before that
+// names its frame or an earlier one. None: from the start.
+std::optional<std::uint32_t> ShownFrom(const DemoTiming &timing, const LaunchOptions &options)
+{
+    const std::int64_t firstFrame = ClipOf(options).FirstFrame();
+    std::optional<std::uint32_t> presented;
+    for (const std::uint32_t ms : timing.framePresented)
+        if (std::int64_t{ms} * options.videoRate <= firstFrame * 1000)
+            presented = ms;
+    if (!presented || *presented == 0)
+        return std::nullopt;
+    return *presented - 1;
 }
 
 }  // namespace
@@ -51,6 +80,14 @@ int ExportVideo(const LaunchOptions &options)
     const auto demo = ReadPlayableDemo(options.playDemo, problem);
     PlayerSettings settings;
     if (!demo || !SettingsOfRecorded(demo->settings, settings, problem))
+        return Complain(options.playDemo, problem, Refused);
+    const DemoTiming &timing = demo->timing;
+    const std::uint32_t gameMs = timing.gameMilliseconds;
+    problem = ClipProblem(options, gameMs);
+    if (problem.empty() && FramesOf(gameMs, options) == 0)
+        problem = "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
+                  " frames a second";
+    if (!problem.empty())
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);
     if (!missing.empty())
@@ -76,13 +113,17 @@ int ExportVideo(const LaunchOptions &options)
     request.frameRate = options.videoRate;
     request.width = options.videoWidth;
     request.height = options.videoHeight;
-    request.framesExpected = FramesOf(demo->timing.gameMilliseconds, options.videoRate);
+    request.framesExpected = FramesOf(gameMs, options);
+    request.clipFromMs = options.clipFromMs.value_or(0);
+    request.clipToMs = options.clipToMs;
     request.showProgress = isatty(STDERR_FILENO) != 0;
     VideoExporter exporter(request, file, loopback);
     PlaybackOptions playback;
     playback.pace = Pace::AsFastAsItCan;
     playback.screenshotFrames = options.screenshotFrames;
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
+    playback.fromMs = ShownFrom(timing, options);
+    playback.hearUnseen = true;
     if (request.width > 0) {
         // Drawn at the size its picture takes in the video, never larger and
         // never stretched: the rest of the frame is black bars.
@@ -108,7 +149,13 @@ int ExportVideo(const LaunchOptions &options)
         return Complain(name, "was not made: the game could not draw", Failed);
     if (!exporter.Problem().empty())
         return Complain(name, exporter.Problem(), Failed);
-    if (!result.outOfStep.empty())
+    // Stopped for the clip, the run ends where the demo holds more, which is
+    // no fault. Nor can an earlier fault hide there: a playback out of step
+    // hands the game a quit at once, so no frame starts after it, and all of
+    // a clip comes from before the last frame start (its sound is rendered
+    // at frame starts, its last picture presented before that frame).
+    const bool clipped = exporter.StoppedForClip();
+    if (!clipped && !result.outOfStep.empty())
         return Complain(options.playDemo, result.outOfStep, Failed);
     if (result.stopped)
         return Complain(name, stopped, Failed);
@@ -122,9 +169,10 @@ int ExportVideo(const LaunchOptions &options)
         return Complain(name, problem, Failed);
 
     // Standard output may be the video itself.
-    std::fprintf(name == "-" ? stderr : stdout, "%s\n", SummaryLine(summary).c_str());
+    std::fprintf(name == "-" ? stderr : stdout, "%s\n",
+                 (clipped ? StoppedLine(outcome.frames, outcome.gameMilliseconds) : SummaryLine(summary)).c_str());
     std::fflush(stdout);
-    if (result.cut)
+    if (result.cut && !clipped)
         Complain(options.playDemo, "is cut short after " + std::to_string(demo->extent.cutAfterFrame) +
                                        " frames, where its recording stopped; the video ends there", 0);
     FinishedCounts counts;

@@ -27,13 +27,15 @@ public:
     // time has reached by `gameMs`. Counts them.
     std::int64_t SamplesTo(std::uint32_t gameMs);
 
+    // Output frames k with k / rate < gameMs / 1000, that is before gameMs.
+    std::int64_t FramesStartingBefore(std::uint32_t gameMs) const;
+
     std::int64_t FramesCounted() const { return frames_; }
+    std::int64_t SamplesCounted() const { return samples_; }
     int FrameRate() const { return frameRate_; }
     int SampleRate() const { return sampleRate_; }
 
 private:
-    // Output frames k with k / rate < gameMs / 1000, that is before gameMs.
-    std::int64_t FramesStartingBefore(std::uint32_t gameMs) const;
 
     int frameRate_;
     int sampleRate_;

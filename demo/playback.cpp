@@ -185,8 +185,8 @@ void Playback::WatchLiveInput()
             continue;
         if (live.key == VkShift)
             shiftHeld_ = down;
-        else if (down && controls_.Press(live.key, shiftHeld_, shown_.value_or(0)))
-            barUntil_ = Steady::now() + BarShown;
+        else if (down && shown_ && controls_.Press(live.key, shiftHeld_, target_.value_or(*shown_)))
+            barUntil_ = Steady::now() + BarShown;  // a key before the first picture is not the viewer's yet
     }
 }
 

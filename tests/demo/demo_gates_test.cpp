@@ -93,14 +93,14 @@ protected:
         std::remove(path.c_str());  // a recording never replaces a file
     }
 
-    // Stands the playback of `bytes` in the gate, as the entry point does.
+    // Stands the playback of `bytes` in the gate, as the entry point does,
+    // but unchecked: some tests hand it what a file could not hold.
     void Play(const std::vector<std::uint8_t> &bytes, const PlaybackOptions &options)
     {
         opening.reset();
         playback.reset();
-        std::string problem;
-        demo = PlayableDemoOf(bytes, problem);
-        ASSERT_TRUE(demo) << problem;
+        demo = PlayableDemo{bytes, DemoExtent{bytes.size(), false, 0}, RecordedSettings(bytes.data(), bytes.size()),
+                            TimingOf(bytes.data(), bytes.size())};
         playback.emplace(*demo, options, platform);
         opening.emplace(*playback);
     }

@@ -86,8 +86,9 @@ same_picture back "$SEEK_BACK"
 
 # Paused at once after 40 s, then stepped back frame by frame past the
 # clip's start: the frames before it are seen first there.
-launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "${STEPPED[@]}")"
+launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
+wait_file "$WORK/steps/ScreenShot-$FROM_40.bmp" 30
 xdotool key space
 for _ in $(seq 40); do
   xdotool key comma

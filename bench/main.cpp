@@ -13,9 +13,9 @@
 // resolution; 0: no scene), --launches N (short games of the real program),
 // --full-games N (games of the real program played until a ball reaches the
 // player), --videos 0 (no video row: see video_bench.h), --seeking 0 (no
-// seeking row: see seek_bench.h), --seek-demo FILE (where the ten-minute
-// demo the seeking row plays is written and kept; by default it is made in
-// a folder of its own and removed).
+// seeking row: see seek_bench.h), --seek-demo FILE (the ten-minute demo
+// the seeking row plays: made there and kept when no file stands there;
+// by default it is made in a folder of its own and removed).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "bench/demo_bench.h"
@@ -359,12 +359,15 @@ void MeasureSeekingInLongDemo(const Options &options)
         folder = folderName;
         path = folder + "/ten-minutes.demo";
     }
-    const LongDemo made = MakeLongDemo(path, SeekDemoSeconds);
-    std::printf("\n%s: made for seeking in %.0f s, %s%s%s\n", path.c_str(), made.wallSeconds, made.summary.c_str(),
-                made.problem.empty() ? "" : "; ", made.problem.c_str());
-    std::fflush(stdout);
-    if (made.problem.empty())
-        MeasureSeeking(path);
+    if (access(path.c_str(), F_OK) != 0) {
+        const LongDemo made = MakeLongDemo(path, SeekDemoSeconds);
+        std::printf("\n%s: made for seeking in %.0f s, %s%s%s\n", path.c_str(), made.wallSeconds,
+                    made.summary.c_str(), made.problem.empty() ? "" : "; ", made.problem.c_str());
+        std::fflush(stdout);
+        if (!made.problem.empty())
+            return;
+    }
+    MeasureSeeking(path);
     if (!folder.empty()) {
         std::remove(path.c_str());
         rmdir(folder.c_str());

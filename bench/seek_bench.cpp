@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -39,14 +40,18 @@ constexpr double GiveUpMs = 60000;
 
 struct TimedPress {
     SeekKind kind;
-    std::uint32_t from;  // the frame on the screen when the key was handed over
-    std::uint32_t to;    // the frame it asked for
+    std::uint32_t from;   // the frame on the screen when the key was handed over
+    std::uint32_t to;     // the frame it asked for
+    std::uint32_t shown;  // the first frame presented after it: `to` unless the playback missed
     double ms;
 };
 
+// The steady clock alone: the viewer reads it at every look at the queue,
+// unseen frames' too, and the processor clocks Now() also reads are system
+// calls that would weigh on the very seeks timed.
 double WallMs()
 {
-    return Now().wallMs;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 ws::WindowMessage Key(ws::WindowMessage::Kind kind, int key)
@@ -78,7 +83,11 @@ public:
 
     // The playback started frame `frame`, to be shown or run unseen.
     void Started(std::uint32_t frame, bool shown);
-    void Presenting() override;
+    void Presenting() override { presenting_ = true; }
+    // The game asks for its next message: a picture being presented has
+    // been swapped in since. Drawing is only finished there: the renderer
+    // rasterises what it was sent as the picture is swapped.
+    void AfterSwap();
 
     const std::vector<TimedPress> &Times() const { return times_; }
     const std::string &Problem() const { return problem_; }
@@ -103,6 +112,7 @@ private:
     std::optional<std::uint32_t> shown_;
     std::optional<Awaited> awaited_;
     std::optional<double> dueMs_;
+    bool presenting_ = false;
     bool escaped_ = false;
     std::vector<TimedPress> times_;
     std::string problem_;
@@ -127,8 +137,11 @@ void ScriptedViewer::NextAfter(double now)
         dueMs_ = now;
 }
 
-void ScriptedViewer::Presenting()
+void ScriptedViewer::AfterSwap()
 {
+    if (!presenting_)
+        return;
+    presenting_ = false;
     const double now = WallMs();
     if (!dueMs_ && !awaited_) {  // the first picture
         residentBefore_ = ProcessStatusKb(getpid(), "VmRSS");
@@ -137,11 +150,7 @@ void ScriptedViewer::Presenting()
     }
     if (!awaited_ || !awaited_->startedSince)
         return;
-    if (*shown_ != awaited_->press.to) {
-        GiveUp("frame " + std::to_string(*shown_) + " was shown where the viewer asked for frame " +
-               std::to_string(awaited_->press.to));
-        return;
-    }
+    awaited_->press.shown = *shown_;
     awaited_->press.ms = now - awaited_->handedMs;
     times_.push_back(awaited_->press);
     awaited_.reset();
@@ -168,7 +177,7 @@ void ScriptedViewer::HandOver(const ViewerPress &press, double now)
         waiting_.push_back(Key(Kind::KeyUp, VkShift));
     controls_.Press(press.key, press.shift, *shown_);
     if (const auto target = controls_.TakeTarget())
-        awaited_ = Awaited{{press.kind, *shown_, *target, 0}, now};
+        awaited_ = Awaited{{press.kind, *shown_, *target, 0, 0}, now};
     else
         NextAfter(now);
 }
@@ -194,7 +203,8 @@ bool ScriptedViewer::PeekMessage(ws::WindowMessage &message)
     return true;
 }
 
-// Around the playback in the gate, to tell the viewer which frame starts.
+// Around the playback in the gate, to tell the viewer which frame starts
+// and when the game is past its swap.
 class SeekPass final : public PassingWorld {
 public:
     SeekPass(Playback &playback, ScriptedViewer &viewer) : PassingWorld(playback), viewer_(viewer) {}
@@ -205,6 +215,11 @@ public:
         viewer_.Started(GateTally().frames - 1, view.shown);  // a frame put back counts from there
         return view;
     }
+    bool PeekMessage(ws::WindowMessage &message) override
+    {
+        viewer_.AfterSwap();
+        return PassingWorld::PeekMessage(message);
+    }
 
 private:
     ScriptedViewer &viewer_;
@@ -214,20 +229,30 @@ void PrintKind(SeekKind kind, const std::vector<TimedPress> &times, const Viewer
 {
     std::vector<double> ms;
     const TimedPress *worst = nullptr;
+    const TimedPress *missed = nullptr;
+    int misses = 0;
     for (const TimedPress &press : times) {
         if (press.kind != kind)
             continue;
+        if (press.shown != press.to) {
+            ++misses;
+            missed = &press;
+            continue;
+        }
         ms.push_back(press.ms);
         if (!worst || press.ms > worst->ms)
             worst = &press;
     }
-    if (!worst)
-        return;
     const auto at = [&frames](std::uint32_t frame) { return frames.StartOf(frame) / 1000.0; };
-    std::printf("  %-12s %2zu: median %7.1f ms (%5.1f frame times), worst %7.1f ms (%5.1f frame times; %.1f s to "
-                "%.1f s, frame %u to %u)\n",
-                SeekKindName(kind), ms.size(), Median(ms), Median(ms) / frameMs, worst->ms, worst->ms / frameMs,
-                at(worst->from), at(worst->to), worst->from, worst->to);
+    if (worst)
+        std::printf("  %-12s %2zu: median %7.1f ms (%5.1f frame times), worst %7.1f ms (%5.1f frame times; %.1f s to "
+                    "%.1f s, frame %u to %u)\n",
+                    SeekKindName(kind), ms.size(), Median(ms), Median(ms) / frameMs, worst->ms, worst->ms / frameMs,
+                    at(worst->from), at(worst->to), worst->from, worst->to);
+    if (missed)
+        std::printf("  %-12s %2d showed another frame than the one asked for, the last frame %u where %u was asked "
+                    "for from %u\n",
+                    SeekKindName(kind), misses, missed->shown, missed->to, missed->from);
 }
 
 // A seek forward runs every frame between unseen: its time per second of
@@ -236,7 +261,8 @@ void PrintForwardRate(const std::vector<TimedPress> &times, const ViewerControls
 {
     std::vector<double> perSecond;
     for (const TimedPress &press : times)
-        if ((press.kind == SeekKind::Forward || press.kind == SeekKind::End) && press.to > press.from)
+        if ((press.kind == SeekKind::Forward || press.kind == SeekKind::End) && press.to > press.from &&
+            press.shown == press.to)
             perSecond.push_back(press.ms * 1000.0 / (frames.StartOf(press.to) - frames.StartOf(press.from)));
     if (!perSecond.empty())
         std::printf("  seeking forward: median %.2f ms per second of game time skipped (%.1f-%.1f)\n",
@@ -290,7 +316,7 @@ void MeasureSeeking(const std::string &path)
     if (!result.outOfStep.empty() || !viewer.Problem().empty() || outcome.exitCode != 0)
         std::printf("  the run went wrong: %s%s (exit code %d)\n", result.outOfStep.c_str(), viewer.Problem().c_str(),
                     outcome.exitCode);
-    std::printf("  from the key handed over to the presentation of the frame it asks for (targets: a seek 500 ms, "
+    std::printf("  from the key handed over to the frame it asks for presented, its swap done (targets: a seek 500 ms, "
                 "a step back %.1f ms, two frame times):\n", 2 * frameMs);
     for (SeekKind kind : {SeekKind::Forward, SeekKind::Back, SeekKind::End, SeekKind::Home, SeekKind::Pause,
                           SeekKind::StepBack, SeekKind::StepForward})

@@ -7,7 +7,7 @@
 // state kept and put back, in a window of the resolution table's smallest
 // row. A scripted viewer (seek_plan.h) stands for the live world and hands
 // the playback its key presses; each is timed from the moment it is handed
-// over to the presentation of the frame it asks for. Prints the median and
+// over to the presentation of the frame it asks for, its swap done. Prints the median and
 // worst of each kind against the demo's frame time, and the memory the kept
 // states take. The working directory holds the art and sounds.
 void MeasureSeeking(const std::string &path);

@@ -2,6 +2,7 @@
 #include "app/run_modes.h"
 
 #include "app/clip_messages.h"
+#include "app/kept_game_state.h"
 #include "app/recorded_settings.h"
 #include "app/video_run.h"
 #include "common/outside_gate.h"
@@ -13,7 +14,6 @@
 #include "demo/recorder.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
-#include "shell/game_state.h"
 #include "shell/settings_file.h"
 
 #include <cstdio>
@@ -90,8 +90,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
     playback.toMs = options.clipToMs;
     if (pace == Pace::RealTime) {
         playback.viewerControls = true;
-        playback.keepGame = [] { return std::any(SaveGameState()); };
-        playback.putBackGame = [](const std::any &state) { RestoreGameState(std::any_cast<const GameState &>(state)); };
+        KeepGameStateFor(playback);
     }
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);

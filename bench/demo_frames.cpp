@@ -2,13 +2,12 @@
 #include "bench/demo_frames.h"
 
 #include "app/recorded_settings.h"
-#include "assets/sound_catalogue.h"
+#include "bench/passing_world.h"
+#include "bench/process_start_state.h"
 #include "bench/reference_frames.h"
 #include "common/data_files.h"
 #include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "common/outside_gate.h"
-#include "common/random.h"
 #include "demo/demo_summary.h"
 #include "demo/playback.h"
 #include "display/display.h"
@@ -22,26 +21,16 @@
 namespace {
 
 // The playback as --timedemo plays it, with the pass put around the game's
-// frame body and window openings. Every call but the window messages goes to
-// the playback unchanged.
-class DemoPass final : public OutsideWorld {
+// frame body and window openings.
+class DemoPass final : public PassingWorld {
 public:
-    DemoPass(Playback &playback, AfterDemoFrame after) : playback_(playback), after_(std::move(after)) {}
+    DemoPass(Playback &playback, AfterDemoFrame after) : PassingWorld(playback), after_(std::move(after)) {}
 
-    std::uint32_t Clock() override { return playback_.Clock(); }
-    std::int64_t Calendar() override { return playback_.Calendar(); }
     bool PeekMessage(ws::WindowMessage &message) override;
-    bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
-    {
-        return playback_.YesNo(text, caption, icon);
-    }
-    FrameView FrameStarts(std::uint32_t frame) override { return playback_.FrameStarts(frame); }
-    std::uint32_t PadClock() override { return playback_.PadClock(); }
 
 private:
     void AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view);
 
-    Playback &playback_;
     AfterDemoFrame after_;
     bool around_ = false;
 };
@@ -82,31 +71,14 @@ bool DemoPass::PeekMessage(ws::WindowMessage &message)
         };
         DrawFrame = [this, gameFrame = DrawFrame](const FrameView &view) { AroundFrame(gameFrame, view); };
     }
-    return playback_.PeekMessage(message);
-}
-
-// What a new process holds before start-up: the generator at the state the
-// terrain's heights left it in, the grids unshaped and unturned, no key down,
-// the first song. The balls'
-// first resting spots and the grids' angles come from there, so a demo plays
-// in step however often this process has played.
-void AsLoaded()
-{
-    SeedRandom(1);
-    Terrain = HeightGrid(true, 25.0, 0.0);
-    Water = HeightGrid(false, 0.0, -0.01);
-    CloudDome = HeightGrid(false, 0.0, 0.25);
-    Flags = GameFlags{};
-    Input = InputState{};
-    CurrentSong = FirstSongSlot;
+    return PassingWorld::PeekMessage(message);
 }
 
 }  // namespace
 
 std::string PlayDemoFrames(const PlayableDemo &demo, const DemoPlay &play, const AfterDemoFrame &after)
 {
-    AsLoaded();
-    DisplayMode = DisplayModeState{};
+    PutBackProcessStartState();
     PlaybackOptions options;
     options.pace = Pace::AsFastAsItCan;
     options.screenshotFrames = play.screenshotFrames;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/game_launch.h"
 
+#include "bench/process_memory.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -116,21 +118,12 @@ private:
     long long firstFrameNs_ = 0;
 };
 
-// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
-// The kernel's own record at the end (wait4's ru_maxrss) would not do: it
-// also keeps the peak of the forked copy of this process before the exec.
+// The process's peak resident memory so far, in kB; 0 when unknown. The
+// kernel's own record at the end (wait4's ru_maxrss) would not do: it also
+// keeps the peak of the forked copy of this process before the exec.
 long PeakResidentKb(pid_t pid)
 {
-    std::FILE *status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (status == nullptr)
-        return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, status) != nullptr)
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    std::fclose(status);
-    return kb;
+    return ProcessStatusKb(pid, "VmHWM");
 }
 
 // Waits up to `seconds` for the child to end, following its peak resident

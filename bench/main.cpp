@@ -12,16 +12,21 @@
 // left out at the start of each round), --rounds N (plays of the scene per
 // resolution; 0: no scene), --launches N (short games of the real program),
 // --full-games N (games of the real program played until a ball reaches the
-// player), --videos 0 (no video row: see video_bench.h).
+// player), --videos 0 (no video row: see video_bench.h), --seeking 0 (no
+// seeking row: see seek_bench.h), --seek-demo FILE (the ten-minute demo
+// the seeking row plays: made there and kept when no file stands there;
+// by default it is made in a folder of its own and removed).
 #include "assets/sound_catalogue.h"
 #include "assets/texture_set.h"
 #include "bench/demo_bench.h"
 #include "bench/frame_report.h"
 #include "bench/frame_times.h"
 #include "bench/game_launch.h"
+#include "bench/long_demo.h"
 #include "bench/picture_check.h"
 #include "bench/reference_frames.h"
 #include "bench/scripted_scene.h"
+#include "bench/seek_bench.h"
 #include "bench/video_bench.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
@@ -55,6 +60,8 @@ struct Options {
     int fullGames = 1;
     double playSeconds = 3;
     bool videos = true;
+    bool seeking = true;
+    std::string seekDemo;
     std::vector<std::string> demos{VANTREL_BENCH_GOLDEN};
 };
 
@@ -77,9 +84,16 @@ Options ParseOptions(int argc, char **argv)
             options.fullGames = std::max(0, value);
         else if (std::strcmp(argv[i], "--videos") == 0)
             options.videos = value != 0;
+        else if (std::strcmp(argv[i], "--seeking") == 0)
+            options.seeking = value != 0;
+        else if (std::strcmp(argv[i], "--seek-demo") == 0)
+            options.seekDemo = argv[i + 1];
     }
     return options;
 }
+
+// The seeking row's demo: ten minutes of game time.
+constexpr std::uint32_t SeekDemoSeconds = 600;
 
 constexpr const char *RetainedPictureName = "retained.bmp";
 // Frames played from the scene's start before each view's pictures are
@@ -330,6 +344,35 @@ void MeasureLaunches(const Options &options)
                 *std::min_element(firstFrames.begin(), firstFrames.end()),
                 *std::max_element(firstFrames.begin(), firstFrames.end()), static_cast<double>(peak) / 1024.0);
 }
+
+// Makes the ten-minute demo, then seeks in it.
+void MeasureSeekingInLongDemo(const Options &options)
+{
+    std::string path = options.seekDemo;
+    std::string folder;
+    if (path.empty()) {
+        char folderName[] = "/tmp/vantrel-seek-XXXXXX";
+        if (mkdtemp(folderName) == nullptr) {
+            std::printf("no folder for the seeking row's demo\n");
+            return;
+        }
+        folder = folderName;
+        path = folder + "/ten-minutes.demo";
+    }
+    if (access(path.c_str(), F_OK) != 0) {
+        const LongDemo made = MakeLongDemo(path, SeekDemoSeconds);
+        std::printf("\n%s: made for seeking in %.0f s, %s%s%s\n", path.c_str(), made.wallSeconds,
+                    made.summary.c_str(), made.problem.empty() ? "" : "; ", made.problem.c_str());
+        std::fflush(stdout);
+        if (!made.problem.empty())
+            return;
+    }
+    MeasureSeeking(path);
+    if (!folder.empty()) {
+        std::remove(path.c_str());
+        rmdir(folder.c_str());
+    }
+}
 }  // namespace
 
 int main(int argc, char **argv)
@@ -342,6 +385,8 @@ int main(int argc, char **argv)
     }
     for (const std::string &demo : options.demos)
         MeasureDemo(demo);
+    if (options.seeking)
+        MeasureSeekingInLongDemo(options);
     if (options.rounds > 0)
         MeasureFrames(options);
     MeasureLaunches(options);

@@ -7,6 +7,7 @@
 #include "app/run_modes.h"
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
+#include "common/scoped_switch.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
 #include "demo/demo_file.h"
@@ -133,12 +134,14 @@ int ExportVideo(const LaunchOptions &options)
 
     const auto started = std::chrono::steady_clock::now();
     const double processorAtStart = ProcessProcessorSeconds();
-    ws::WatchPresentations(&exporter);
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);
     ExportWorld world(standIn, exporter);
-    const RunOutcome outcome = RunGame(world, options, settings);
-    ws::WatchPresentations(nullptr);
+    const RunOutcome outcome = [&] {
+        const ScopedSwitch<ws::PresentationWatcher *> watching(ws::PresentationsWatched, ws::WatchPresentations,
+                                                               &exporter);
+        return RunGame(world, options, settings);
+    }();
     const DemoSummary summary = SummaryOf(outcome);
     const PlaybackResult result = standIn.Finish(summary);
 

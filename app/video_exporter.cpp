@@ -3,7 +3,7 @@
 
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
-#include "display/presented_picture.h"
+#include "display/drawn_picture.h"
 #include "video/export_progress.h"
 
 #include <cstdio>
@@ -65,7 +65,7 @@ void VideoExporter::FrameStarting()
 
 bool VideoExporter::MustStop()
 {
-    if (StopSignalled() || !openProblem_.empty() || loopback_.Failed())
+    if (StopSignalled() || !problem_.empty() || loopback_.Failed())
         return true;
     stoppedForClip_ = stoppedForClip_ || clip_.CompleteWithin(timeline_.FramesCounted(), timeline_.SamplesCounted());
     if (stoppedForClip_)
@@ -75,8 +75,8 @@ bool VideoExporter::MustStop()
 
 std::string VideoExporter::Problem() const
 {
-    if (!openProblem_.empty())
-        return openProblem_;
+    if (!problem_.empty())
+        return problem_;
     if (loopback_.Failed())
         return "was not made: the game's sound could not play into it (OpenAL's loopback device did not open)";
     return thread_ ? thread_->Problem() : std::string();
@@ -93,8 +93,8 @@ bool VideoExporter::Open(int width, int height)
     shape.sampleRate = SoundLoopback::SampleRate;
     // The game draws on these; every thread started from here on encodes.
     drawingThreads_ = ThreadIds();
-    openProblem_ = encoder_.Open(shape, file_);
-    if (!openProblem_.empty())
+    problem_ = encoder_.Open(shape, file_);
+    if (!problem_.empty())
         return false;
     thread_ = std::make_unique<EncoderThread>(encoder_, QueueLength);
     thread_->AddSamples(std::move(soundBeforeOpening_));
@@ -105,13 +105,13 @@ void VideoExporter::Presenting()
 {
     if (MustStop())
         return;
-    auto picture = std::make_shared<OwnedPicture>();
-    PresentedPicture read = ReadPresentedPicture();
-    if (read.width < 2 || read.height < 2)
+    auto picture = std::make_shared<Picture>(ReadDrawnPicture());
+    if (picture->width < 2 || picture->height < 2)
         return;  // no window to read: nothing was shown
-    picture->width = read.width;
-    picture->height = read.height;
-    picture->rgba = std::move(read.rgba);
+    if (picture->rgba.empty()) {
+        problem_ = "was not made: there was no memory for a picture";
+        return;
+    }
     if (!thread_ && !Open(picture->width, picture->height))
         return;
     const std::int64_t due = timeline_.FramesBefore(GameMilliseconds());
@@ -123,7 +123,7 @@ void VideoExporter::Presenting()
 }
 
 // `picture` as the last `count` frames the timeline counted, those of the clip kept.
-void VideoExporter::AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count)
+void VideoExporter::AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count)
 {
     const std::int64_t keep = clip_.Frames(timeline_.FramesCounted() - count, count).keep;
     thread_->AddPicture(std::move(picture), keep);

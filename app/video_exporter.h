@@ -77,7 +77,7 @@ public:
 private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
-    void AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count);
+    void AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count);
     void RenderSoundTo(std::uint32_t gameMs);
     void NoteThreads();
     void CountThreads();
@@ -92,8 +92,8 @@ private:
     bool stoppedForClip_ = false;
     VideoEncoder encoder_;
     std::unique_ptr<EncoderThread> thread_;
-    std::string openProblem_;
-    std::shared_ptr<const OwnedPicture> shown_;  // the picture current now
+    std::string problem_;  // what went wrong here: the encoder would not open, or a picture had no memory
+    std::shared_ptr<const Picture> shown_;  // the picture current now
     std::vector<float> soundBeforeOpening_;      // sound rendered before the first picture
     bool clocked_ = false;
     std::uint32_t firstReading_ = 0;

@@ -48,7 +48,7 @@ bool EncoderThread::Push(Job job)
     return true;
 }
 
-bool EncoderThread::AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count)
+bool EncoderThread::AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count)
 {
     if (count <= 0)
         return Push(Job{});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/picture.h"
 #include "video/video_encoder.h"
 
 #include <condition_variable>
@@ -12,11 +13,6 @@
 #include <vector>
 
 // A picture the encoder thread owns (a VideoPicture's bytes kept).
-struct OwnedPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // rows from the bottom up
-};
 
 // Feeds a VideoEncoder on a thread of its own through a small bounded
 // queue, so the game draws the next frames while the last are encoded. The
@@ -34,7 +30,7 @@ public:
 
     // `picture` as the next `count` output frames. False once the encoder
     // failed (its Problem says why).
-    bool AddPicture(std::shared_ptr<const OwnedPicture> picture, std::int64_t count);
+    bool AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count);
     // Interleaved stereo sample frames.
     bool AddSamples(std::vector<float> samples);
     // Waits until all is encoded, then finishes the encoder on this thread;
@@ -54,7 +50,7 @@ public:
 
 private:
     struct Job {
-        std::shared_ptr<const OwnedPicture> picture;
+        std::shared_ptr<const Picture> picture;
         std::int64_t count = 0;
         std::vector<float> samples;
     };

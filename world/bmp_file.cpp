@@ -3,6 +3,7 @@
 
 #include "common/whole_file.h"
 
+#include <new>
 #include <utility>
 
 namespace {
@@ -64,14 +65,27 @@ std::array<std::uint8_t, BmpHeadersSize> BmpHeaders(int width, int height)
     return bytes;
 }
 
-void SwapRedBlue(std::uint8_t *rows, int width, int height)
+std::vector<std::uint8_t> BmpRowsOf(const Picture &picture)
 {
-    const std::size_t rowBytes = BmpRowBytes(width);
-    for (int row = 0; row < height; ++row) {
-        std::uint8_t *pixel = rows + rowBytes * static_cast<std::size_t>(row);
-        for (int column = 0; column < width; ++column, pixel += 3)
-            std::swap(pixel[0], pixel[2]);
+    std::vector<std::uint8_t> rows;
+    if (picture.rgba.size() != std::size_t(picture.width) * std::size_t(picture.height) * 4 || picture.rgba.empty())
+        return rows;
+    try {
+        rows.resize(BmpImageSize(picture.width, picture.height));
+    } catch (const std::bad_alloc &) {
+        return rows;
     }
+    const std::size_t rowBytes = BmpRowBytes(picture.width);
+    const std::uint8_t *from = picture.rgba.data();
+    for (int row = 0; row < picture.height; ++row) {
+        std::uint8_t *to = rows.data() + rowBytes * static_cast<std::size_t>(row);
+        for (int column = 0; column < picture.width; ++column, from += 4, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return rows;
 }
 
 std::string WriteBmpFile(const char *path, int width, int height, const std::uint8_t *rows, AtTheName atTheName)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/picture.h"
 #include "common/whole_file.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // An uncompressed 24-bit Windows bitmap as the screenshot writes it: a 14-byte
 // file header, a 40-byte information header, then the rows bottom first, each
@@ -24,9 +26,10 @@ std::size_t BmpImageSize(int width, int height);
 // Both headers, little-endian, for a bottom-up image of width x height.
 std::array<std::uint8_t, BmpHeadersSize> BmpHeaders(int width, int height);
 
-// Turns rows of red-green-blue pixels into blue-green-red, in place; rows
-// start every BmpRowBytes(width) bytes and their padding is left alone.
-void SwapRedBlue(std::uint8_t *rows, int width, int height);
+// The picture's pixels as the file stores them: blue-green-red, bottom row
+// first, each row padded with zeros to BmpRowBytes. Empty when the picture
+// holds no pixels or there is no memory for the rows.
+std::vector<std::uint8_t> BmpRowsOf(const Picture &picture);
 
 // Writes the headers and BmpImageSize(width, height) bytes of `rows`
 // (already blue-green-red, bottom row first) to `path` whole, replacing a

@@ -2,17 +2,14 @@
 #include "world/screenshot.h"
 
 #include "common/system_folders.h"
-#include "display/window_system.h"
+#include "display/drawn_picture.h"
 #include "world/bmp_file.h"
 #include "world/screenshot_fallback.h"
 
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -27,45 +24,19 @@ std::vector<Requested> RequestedNames;
 bool ActionWrites = true;  // process-wide; see ScreenshotActionWrites
 std::string LastNotice;                   // process-wide; the last lines told about where screenshots go
 
-// The drawable's pixels as the file stores them; no rows when there is no
-// memory for them.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<std::uint8_t[]> rows;
-};
-
-Picture ReadPicture()
-{
-    Picture picture;
-    ws::DrawableSize(picture.width, picture.height);
-    // Zeroed, so the padding the read leaves untouched is written as zeros.
-    picture.rows.reset(new (std::nothrow) std::uint8_t[BmpImageSize(picture.width, picture.height)]());
-    if (!picture.rows)
-        return picture;
-
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);  // rows land every BmpRowBytes, as the file stores them
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rows.get());
-    SwapRedBlue(picture.rows.get(), picture.width, picture.height);
-    return picture;
-}
-
 std::string WritePicture(const Picture &picture, const char *path, AtTheName atTheName = AtTheName::Replace)
 {
-    if (!picture.rows)
+    const std::vector<std::uint8_t> rows = BmpRowsOf(picture);
+    if (rows.empty())
         return "there is no memory for the picture";
-    return WriteBmpFile(path, picture.width, picture.height, picture.rows.get(), atTheName);
+    return WriteBmpFile(path, picture.width, picture.height, rows.data(), atTheName);
 }
 
 }  // namespace
 
 std::string WriteScreenshot(const char *fileName)
 {
-    return WritePicture(ReadPicture(), fileName);
+    return WritePicture(ReadDrawnPicture(), fileName);
 }
 
 void RequestScreenshot(const std::string &name, AtTheName atTheName)
@@ -96,7 +67,7 @@ void TakeRequestedScreenshot()
 {
     if (RequestedNames.empty())
         return;
-    const Picture picture = ReadPicture();
+    const Picture picture = ReadDrawnPicture();
     std::string notices;
     for (const Requested &requested : RequestedNames) {
         const ScreenshotOutcome outcome = SaveScreenshotWithFallback(

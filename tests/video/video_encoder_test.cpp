@@ -77,7 +77,7 @@ TEST(EncoderThread, TellsTheEncodersFailureWhileRunning)
     ASSERT_EQ(encoder.Open(SmallShape("clip.mkv"), file), "");
     EncoderThread thread(encoder, 2);
     // No picture has no sides: it cannot be converted.
-    auto nothing = std::make_shared<OwnedPicture>();
+    auto nothing = std::make_shared<Picture>();
     ASSERT_TRUE(thread.AddPicture(nothing, 1));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (thread.Problem().empty() && std::chrono::steady_clock::now() < until)

@@ -46,15 +46,15 @@ TEST(BmpHeaders, DescribeABottomUpUncompressed24BitImage)
     }
 }
 
-TEST(SwapRedBlue, SwapsEveryPixelAndLeavesPaddingAlone)
+TEST(BmpRowsOf, StoresEveryPixelBlueGreenRedWithZeroPaddingAndNothingOfAnEmptyPicture)
 {
-    // Two rows of three pixels: 9 bytes each, padded to 12 with 0xEE.
-    std::vector<std::uint8_t> rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE, 0xEE, 0xEE,
-                                      10, 11, 12, 13, 14, 15, 16, 17, 18, 0xEE, 0xEE, 0xEE};
-    SwapRedBlue(rows.data(), 3, 2);
-    const std::vector<std::uint8_t> expected = {3, 2, 1, 6, 5, 4, 9, 8, 7, 0xEE, 0xEE, 0xEE,
-                                                12, 11, 10, 15, 14, 13, 18, 17, 16, 0xEE, 0xEE, 0xEE};
-    EXPECT_EQ(rows, expected);
+    // Two rows of three pixels: 9 bytes each, padded to 12; alpha is dropped.
+    Picture picture{3, 2, {1, 2, 3, 0xAA, 4, 5, 6, 0xAA, 7, 8, 9, 0xAA, 10, 11, 12, 0xAA, 13, 14, 15, 0xAA, 16, 17, 18, 0xAA}};
+    const std::vector<std::uint8_t> expected = {3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0,
+                                                12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0};
+    EXPECT_EQ(BmpRowsOf(picture), expected);
+    picture.rgba.clear();  // no memory was had for it
+    EXPECT_TRUE(BmpRowsOf(picture).empty());
 }
 
 TEST(WriteBmpFile, WritesHeadersThenRowsAndReplacesAnEarlierFile)

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "display/presented_picture.h"
+#include "display/drawn_picture.h"
 
 #include "display/window_system.h"
 
 #include <GL/gl.h>
 
-PresentedPicture ReadPresentedPicture()
+#include <new>
+
+Picture ReadDrawnPicture()
 {
-    PresentedPicture picture;
+    Picture picture;
     ws::DrawableSize(picture.width, picture.height);
-    picture.rgba.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
+    try {
+        picture.rgba.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
+    } catch (const std::bad_alloc &) {
+        return picture;
+    }
     if (picture.rgba.empty())
         return picture;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);  // four bytes a pixel: rows are packed either way

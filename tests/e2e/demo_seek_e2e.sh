@@ -85,7 +85,8 @@ same_picture back "$FROM_30"
 same_picture back "$SEEK_BACK"
 
 # Paused at once after 40 s, then stepped back frame by frame past the
-# clip's start: the frames before it are seen first there.
+# clip's start: the frames before it are seen first there. SIGTERM then ends
+# the paused playback.
 launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/steps/ScreenShot-$FROM_40.bmp" 30
@@ -96,7 +97,8 @@ for _ in $(seq 40); do
   [ -s "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" ] && break
 done
 wait_file "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 10
-xdotool key Escape
+# Still paused: the wait watches SIGTERM as every wait does.
+kill -TERM "$GAME_PID"
 ended_with 0 steps
 for frame in "${STEPPED[@]}"; do
   same_picture steps "$frame"

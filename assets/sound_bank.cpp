@@ -4,10 +4,11 @@
 #include "common/outside_gate.h"
 
 namespace {
-// Sounds keep the game's time: the last reading the gate handed the game.
-std::uint32_t GameNow()
+// Sounds keep the game's time: the last reading the gate handed the game;
+// none before the first.
+std::optional<std::uint32_t> GameNow()
 {
-    return GateTally().lastClock;
+    return GateTally().clocked ? std::optional(GateTally().lastClock) : std::nullopt;
 }
 }  // namespace
 
@@ -75,7 +76,7 @@ bool SoundBank::IsPlaying(int slot) const
 {
     if (!HasSound(slot))
         return false;
-    return heard_ ? device_.IsPlaying(buffers_[slot][0]) : timeline_.PlayingAt(slot, GameNow());
+    return heard_ ? device_.IsPlaying(buffers_[slot][0]) : timeline_.PlayingAt(slot, GateTally().lastClock);
 }
 
 // The timeline follows the device while heard, so that it knows when a sound
@@ -95,6 +96,9 @@ void SoundBank::Play(int slot, bool looping)
 
 void SoundBank::Hear(bool heard)
 {
+    // Frames start after the clock's first reading.
+    if (GateTally().clocked)
+        timeline_.FirstReading(GateTally().firstClock);
     if (heard && (!heard_ || timelineRestored_))
         PlayFromTimeline();
     else if (!heard && heard_)
@@ -113,7 +117,7 @@ void SoundBank::RestoreTimeline(const SoundTimeline &timeline)
 
 void SoundBank::PlayFromTimeline()
 {
-    const std::uint32_t now = GameNow();
+    const std::uint32_t now = GateTally().lastClock;
     for (int slot = 0; slot < count; ++slot) {
         if (!HasSound(slot))
             continue;

@@ -9,10 +9,19 @@ void SoundTimeline::SetLength(int slot, std::uint32_t frames, std::uint32_t rate
         lengths_[slot] = {frames, rate};
 }
 
-void SoundTimeline::Start(int slot, std::uint32_t now, bool looping)
+void SoundTimeline::Start(int slot, std::optional<std::uint32_t> now, bool looping)
 {
     if (InRange(slot))
-        plays_[slot] = {true, looping, now};
+        plays_[slot] = {true, looping, !now, now.value_or(0)};
+}
+
+void SoundTimeline::FirstReading(std::uint32_t reading)
+{
+    for (Play &play : plays_)
+        if (play.beforeClock) {
+            play.beforeClock = false;
+            play.startedAt = reading;
+        }
 }
 
 void SoundTimeline::SetLooping(int slot, bool looping)

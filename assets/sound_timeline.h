@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Where each slot's sound stands in game time, kept beside the device so a
 // playback that runs frames unheard (to reach another point of a demo) can
@@ -14,8 +15,11 @@ public:
 
     // The slot's sound lasts `frames` sample frames at `rate` a second.
     void SetLength(int slot, std::uint32_t frames, std::uint32_t rate);
-    // Started from its beginning at `now`.
-    void Start(int slot, std::uint32_t now, bool looping);
+    // Started from its beginning at `now`; none: before the game's clock was
+    // first read (the story, at start-up), which is then its start.
+    void Start(int slot, std::optional<std::uint32_t> now, bool looping);
+    // The game's first clock reading, for the sounds started before it.
+    void FirstReading(std::uint32_t reading);
     void SetLooping(int slot, bool looping);
     void Stop(int slot);
     // Whether a sound started and not stopped still sounds at `now`: looping,
@@ -30,6 +34,7 @@ private:
     struct Play {
         bool started = false;
         bool looping = false;
+        bool beforeClock = false;  // started before the first reading, which startedAt then awaits
         std::uint32_t startedAt = 0;
     };
     struct Length {

@@ -4,6 +4,7 @@
 #include "common/virtual_keys.h"
 #include "demo/demo_summary.h"
 #include "display/display_modes.h"
+#include "display/window_system.h"
 #include "world/screenshot.h"
 
 #include <thread>
@@ -152,7 +153,8 @@ void Playback::WaitWhilePaused(std::uint32_t frame)
     if (!controls_.Paused() || !shown_ || *shown_ + 1 != frame)
         return;
     while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
-        std::this_thread::sleep_for(WaitStep);
+        // Woken by the viewer's next key, so a step shows at once.
+        ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
         WatchLiveInput();
     }
     pacer_.Restart();

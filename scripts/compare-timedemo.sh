@@ -33,6 +33,10 @@ frame_times() {
 play() {
   local label=$1 program=$2
   shift 2
+  # Without the generated art and sounds a build draws untextured and plays
+  # silent, and would seem twice as fast.
+  [ -d "$(dirname "$program")/art" ] && [ -d "$(dirname "$program")/sounds" ] ||
+    { echo "no art/ and sounds/ beside $program: build them there first" >&2; exit 1; }
   local line
   line=$(cd "$(dirname "$program")" && ALSOFT_CONF=$sound_conf XDG_CONFIG_HOME=$empty_config \
     "$program" "$@" --timedemo "$golden" | grep '^timedemo:')

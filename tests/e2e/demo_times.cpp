@@ -15,6 +15,8 @@
 //   demo_times length DEMO              the game time of the whole demo
 //   demo_times frame DEMO MS...         for each time MS, the frame a seek or
 //                                        a clip to MS shows first
+//   demo_times started DEMO FRAME...    each frame's start time, where the
+//                                        sounds it starts begin
 #include "assets/file_bytes.h"
 #include "common/virtual_keys.h"
 #include "demo/demo_reader.h"
@@ -30,7 +32,8 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: demo_times current DEMO RATE MS... | gunshots DEMO SOUND_MS | length DEMO | frame DEMO MS...\n",
+    std::fputs("usage: demo_times current DEMO RATE MS... | gunshots DEMO SOUND_MS | length DEMO | frame DEMO MS...\n"
+               "       | started DEMO FRAME...\n",
                stderr);
     return 2;
 }
@@ -106,6 +109,17 @@ int main(int argc, char *argv[])
         const ViewerControls frames(timing.frameStarted);
         for (int i = 3; i < argc; ++i)
             std::printf("%u\n", frames.FrameAt(static_cast<std::uint32_t>(std::atol(argv[i]))));
+        return 0;
+    }
+    if (std::strcmp(argv[1], "started") == 0) {
+        for (int i = 3; i < argc; ++i) {
+            const unsigned long frame = std::strtoul(argv[i], nullptr, 10);
+            if (frame >= timing.frameStarted.size()) {
+                std::fprintf(stderr, "demo_times: the demo has no frame %s\n", argv[i]);
+                return 1;
+            }
+            std::printf("%u\n", timing.frameStarted[frame]);
+        }
         return 0;
     }
     if (std::strcmp(argv[1], "current") != 0 || argc < 5)

@@ -135,6 +135,13 @@ game_for_other_user() {
     if [ -d "$from/$data" ]; then cp -r "$from/$data" "$WORK/program/"; fi
   done
   take_build_libraries "$WORK/program"
+  # The sanitizer build's leak suppressions, read as the program ends.
+  local suppressions
+  suppressions=$(tr ':' '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p')
+  if [ -n "$suppressions" ]; then
+    cp "$suppressions" "$WORK/program/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/"$suppressions"/"$WORK/program/lsan.supp"}
+  fi
   chmod -R a+rX "$WORK/program"
   GAME=$WORK/program/$(basename "$GAME")
   "${AS_USER[@]}" test -x "$GAME" || fail "the other user cannot run $GAME"

@@ -18,6 +18,26 @@ CommandLine Parse(std::vector<const char *> arguments)
     return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
+// The arguments as one line, for a case's trace.
+std::string Spelled(const std::vector<const char *> &arguments)
+{
+    std::string line;
+    for (const char *argument : arguments)
+        line += std::string(argument) + " ";
+    return line;
+}
+
+// Checks the line's problem against `problem` (empty: none) and that one is
+// told as a misuse; true when the line was read, so its values are due.
+bool ReadAsWanted(const CommandLine &line, const char *problem)
+{
+    EXPECT_EQ(line.problem, problem);
+    if (*problem == '\0')
+        return true;
+    EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+    return false;
+}
+
 struct Case {
     std::vector<const char *> arguments;
     CommandLineRequest request;
@@ -179,16 +199,10 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
          "option '--video-size' needs WxH with even sides from 16 to 7680, not '99999999999x480'"},
     };
     for (const VideoCase &c : cases) {
-        std::string trace;
-        for (const char *argument : c.arguments)
-            trace += std::string(argument) + " ";
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(Spelled(c.arguments));
         const CommandLine line = Parse(c.arguments);
-        EXPECT_EQ(line.problem, c.problem);
-        if (*c.problem != '\0') {
-            EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+        if (!ReadAsWanted(line, c.problem))
             continue;
-        }
         EXPECT_EQ(line.options.video, c.video);
         EXPECT_EQ(line.options.videoRate, c.rate);
         EXPECT_EQ(line.options.videoWidth, c.width);
@@ -224,16 +238,10 @@ TEST(ParseCommandLine, ReadsAClipsTimesOnlyWithAPlayback)
          "option '--to' needs a TIME after --from's, not '30'"},
     };
     for (const ClipCase &c : cases) {
-        std::string trace;
-        for (const char *argument : c.arguments)
-            trace += std::string(argument) + " ";
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(Spelled(c.arguments));
         const CommandLine line = Parse(c.arguments);
-        EXPECT_EQ(line.problem, c.problem);
-        if (*c.problem != '\0') {
-            EXPECT_EQ(line.request, CommandLineRequest::Misuse);
+        if (!ReadAsWanted(line, c.problem))
             continue;
-        }
         EXPECT_EQ(line.options.clipFromMs, c.from);
         EXPECT_EQ(line.options.clipToMs, c.to);
     }

@@ -12,10 +12,7 @@ DATA=${DATA:?folder with the generated art/ and sounds/}
 DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
 GOLDEN=${GOLDEN:?the golden demo}
 
-if [ "${CONFIGURATION:-current}" != current ]; then
-  echo "the golden demo plays only in the current configuration; nothing to seek in"
-  exit 77  # ctest's skip code for this test
-fi
+golden_demo_plays_here "nothing to seek in"
 
 read -r CLIP_START SEEK_BACK FROM_30 FROM_40 < <("$DEMO_TIMES" frame "$GOLDEN" 20000 25000 30000 40000 | xargs)
 STEPPED=("$((FROM_40 - 1))" "$((FROM_40 - 2))")

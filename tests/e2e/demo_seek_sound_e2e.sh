@@ -20,10 +20,7 @@ SOUND_ALIGNMENT=${SOUND_ALIGNMENT:?the sound_alignment tool}
 GOLDEN=${GOLDEN:?the golden demo}
 export MESA_SHADER_CACHE_DISABLE=true
 
-if [ "${CONFIGURATION:-current}" != current ]; then
-  echo "the golden demo plays only in the current configuration; nothing to seek in"
-  exit 77  # ctest's skip code for this test
-fi
+golden_demo_plays_here "nothing to seek in"
 # OpenAL Soft's period, the block the wave writer mixes at a time (sample
 # frames), as the capture below sets it.
 BLOCK=1024
@@ -53,18 +50,8 @@ rm "$WORK/music/whole.mkv"
 # stereo floats. OpenAL's output limiter is off: its look-ahead delays a
 # device's output by 1 ms, and the export's loopback has none.
 capture_to() {
-  cat >"$WORK/alsoft.conf" <<CONF
-[general]
-drivers = wave
-channels = stereo
-sample-type = float32
-frequency = 48000
-period_size = $BLOCK
-output-limiter = false
-[wave]
-file = $WORK/$1.wav
-CONF
-  export ALSOFT_CONF="$WORK/alsoft.conf"
+  capture_to_file "$WORK/$1.wav" "channels = stereo" "sample-type = float32" "frequency = 48000" \
+    "period_size = $BLOCK" "output-limiter = false"
 }
 
 # Runs the game on the music in the background with the options given.

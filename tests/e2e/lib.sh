@@ -470,19 +470,32 @@ quit_game() {
   wait_exit 1
 }
 
-# Sound capture: OpenAL Soft's wave backend writes the game's mix to
-# $WORK/mix.wav instead of a sound card.
-capture_sound() {
-  cat > "$WORK/alsoft.conf" <<CONF
-[general]
-drivers = wave
-channels = mono
-sample-type = int16
-frequency = 22050
-[wave]
-file = $WORK/mix.wav
-CONF
+# Has OpenAL Soft's wave backend write the game's mix to file $1 instead of
+# a sound card, in the format the further lines give ("key = value" of its
+# [general] section).
+capture_to_file() {
+  local file=$1
+  shift
+  {
+    printf '[general]\ndrivers = wave\n'
+    printf '%s\n' "$@"
+    printf '[wave]\nfile = %s\n' "$file"
+  } >"$WORK/alsoft.conf"
   export ALSOFT_CONF="$WORK/alsoft.conf"
+}
+
+# Sound capture: the game's mix to $WORK/mix.wav, mono 16-bit at 22,050 Hz.
+capture_sound() {
+  capture_to_file "$WORK/mix.wav" "channels = mono" "sample-type = int16" "frequency = 22050"
+}
+
+# The golden demo plays only in the current configuration: elsewhere a test
+# of it is skipped (ctest's skip code 77), saying why.
+golden_demo_plays_here() {
+  if [ "${CONFIGURATION:-current}" != current ]; then
+    echo "the golden demo plays only in the current configuration; $1"
+    exit 77
+  fi
 }
 
 # Fails unless $1 is a number, naming the measurement $2: a tool that printed

@@ -11,10 +11,7 @@ GOLDEN=${GOLDEN:?the golden demo}
 export MESA_SHADER_CACHE_DISABLE=true
 unset DISPLAY WAYLAND_DISPLAY
 
-if [ "${CONFIGURATION:-current}" != current ]; then
-  echo "the golden demo plays only in the current configuration; nothing to export"
-  exit 77  # ctest's skip code for this test
-fi
+golden_demo_plays_here "nothing to export"
 RATE=24
 SIZE=160x100  # the recording's 16:10, small enough to stay quick
 FRAME_BYTES=$((160 * 100 * 3))

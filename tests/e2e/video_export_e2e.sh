@@ -20,10 +20,7 @@ GOLDEN=${GOLDEN:?the golden demo}
 export MESA_SHADER_CACHE_DISABLE=true
 unset DISPLAY WAYLAND_DISPLAY
 
-if [ "${CONFIGURATION:-current}" != current ]; then
-  echo "the golden demo plays only in the current configuration; nothing to export"
-  exit 77  # ctest's skip code for this test
-fi
+golden_demo_plays_here "nothing to export"
 RATE=24
 # Small pictures where a test needs no more: the export stays quick.
 SIZE=(--resolution 640x480)

@@ -359,4 +359,19 @@ TEST(SettingsFile, AFilesProblemsNameTheFile)
     EXPECT_EQ(errors.str(), std::string(path) + ":3: unknown setting 'wheel' in [mouse]\n");
 }
 
+// A hostile file cannot drive the terminal through the lines it is told by.
+TEST(SettingsFile, WhatAFileSaysIsToldEscaped)
+{
+    char path[] = "/tmp/vantrel-settings-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text = "[keys]\nfire = \x1B]0;title\a\xFF\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    std::ostringstream errors;
+    LoadSettingsFile(path, errors);
+    std::remove(path);
+    EXPECT_EQ(errors.str(), std::string(path) + ":2: unknown key name '\\x1B]0;title\\x07\\xFF'\n");
+}
+
 }  // namespace

@@ -79,6 +79,8 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         return Refused;
     }
     problem = ClipProblem(options, demo->timing.gameMilliseconds);
+    if (problem.empty())
+        problem = ScreenshotFramesProblem(options, demo->timing.framePresented.size());
     if (!problem.empty()) {
         Complain(path, problem);
         return Refused;

@@ -14,6 +14,20 @@ std::string ClipProblem(const LaunchOptions &options, std::uint32_t wholeMs)
     return {};
 }
 
+std::string ScreenshotFramesProblem(const LaunchOptions &options, std::size_t frameCount)
+{
+    std::string past;
+    std::size_t count = 0;
+    for (const std::uint32_t frame : options.screenshotFrames)
+        if (frame >= frameCount)
+            past += (count++ == 0 ? "" : ",") + std::to_string(frame);
+    if (count == 0)
+        return {};
+    const std::string end = frameCount == 0 ? "holds no frame" : "ends at frame " + std::to_string(frameCount - 1);
+    return end + ": --screenshots-at " + (count == 1 ? "frame " + past + " is" : "frames " + past + " are") +
+           " past its end";
+}
+
 std::string StoppedLine(std::uint32_t frame, std::uint32_t gameMs)
 {
     return "demo: stopped at " + PlayTimeText(gameMs) + " (frame " + std::to_string(frame) + "), as --to asked";

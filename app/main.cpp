@@ -4,6 +4,7 @@
 #include "app/run_modes.h"
 #include "common/write_signals.h"
 #include "app/command_line.h"
+#include "common/printable_text.h"
 
 #include <cstdio>
 
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
         std::fputs(VersionText().c_str(), stdout);
         return 0;
     case CommandLineRequest::Misuse:
-        std::fprintf(stderr, "vantrel: %s\n%s", line.problem.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "vantrel: %s\n%s", PrintableText(line.problem).c_str(), UsageText().c_str());
         return MisuseExitCode;
     case CommandLineRequest::Play:
         break;

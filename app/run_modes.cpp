@@ -6,6 +6,7 @@
 #include "app/recorded_settings.h"
 #include "app/video_run.h"
 #include "common/outside_gate.h"
+#include "common/printable_text.h"
 #include "common/system_folders.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
@@ -32,7 +33,7 @@ PlayerSettings PlayersSettings()
 
 void Complain(const std::string &path, const std::string &problem)
 {
-    std::fprintf(stderr, "vantrel: %s: %s\n", path.c_str(), problem.c_str());
+    std::fprintf(stderr, "vantrel: %s: %s\n", PrintableText(path).c_str(), PrintableText(problem).c_str());
 }
 
 void PrintLine(const std::string &line)
@@ -78,6 +79,8 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         return Refused;
     }
     problem = ClipProblem(options, demo->timing.gameMilliseconds);
+    if (problem.empty())
+        problem = ScreenshotFramesProblem(options, demo->timing.framePresented.size());
     if (!problem.empty()) {
         Complain(path, problem);
         return Refused;

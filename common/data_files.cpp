@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/data_files.h"
 
+#include "common/printable_text.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,7 +60,7 @@ std::string FindDataFile(const std::vector<std::string> &folders, const char *na
         case Entry::Readable:
             return path;
         case Entry::NotRegular:
-            std::cerr << path << ": not a regular file; skipped\n";
+            std::cerr << PrintableText(path) << ": not a regular file; skipped\n";
             skipped = true;
             break;
         case Entry::None:

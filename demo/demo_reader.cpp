@@ -221,9 +221,11 @@ bool DemoCursor::Next(DemoRecord &record)
         fields.code = U8();
         fields.a = static_cast<std::int32_t>(U32());
         fields.b = static_cast<std::int32_t>(U32());
+        const bool made = MessageOf(fields, record.message);
+        // Pads came with version 2; asked only once the message is read.
         const bool padAction = record.message.kind == ws::WindowMessage::Kind::PadActionDown ||
                                record.message.kind == ws::WindowMessage::Kind::PadActionUp;
-        if (!MessageOf(fields, record.message) || (padAction && version_ < 2))
+        if (!made || (padAction && version_ < 2))
             return Fail("is damaged: a window message no window makes at byte " + std::to_string(start));
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "demo/recorder.h"
 
+#include "common/printable_text.h"
 #include "common/whole_file.h"
 
 #include <unistd.h>
@@ -34,7 +35,8 @@ Recorder::~Recorder()
 void Recorder::WriteFailed(const std::string &problem, const std::string &consequence)
 {
     writeFailed_ = true;
-    std::fprintf(stderr, "vantrel: %s: %s%s\n", path_.c_str(), problem.c_str(), consequence.c_str());
+    std::fprintf(stderr, "vantrel: %s: %s%s\n", PrintableText(path_).c_str(), PrintableText(problem).c_str(),
+                 consequence.c_str());
 }
 
 namespace {

@@ -54,6 +54,10 @@ char *ReadLine(char *buffer, int size, void *stream)
     if (line.size() > longest) {
         pass.Report("line longer than " + std::to_string(longest) + " characters");
         line = {};
+    } else if (line.find('\0') != std::string_view::npos) {
+        // inih would end the line there and take what stands before it.
+        pass.Report("a NUL byte inside the line");
+        line = {};
     } else if (!pass.check.Readable(line, pass.line)) {
         pass.Report("neither a setting, a [section] nor a comment");
         line = {};

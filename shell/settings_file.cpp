@@ -2,6 +2,7 @@
 #include "shell/settings_file.h"
 
 #include "common/held_actions.h"
+#include "common/printable_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,13 +71,13 @@ PlayerSettings LoadSettingsFile(const std::string &path, std::ostream &errors)
     std::string reason;
     if (!ReadSettingsText(path, text, reason)) {
         if (!reason.empty())
-            errors << path << ": " << reason << "\n";
+            errors << PrintableText(path) << ": " << PrintableText(reason) << "\n";
         return PlayerSettings{};
     }
     std::vector<std::string> problems;
     const PlayerSettings settings = ParseSettings(text, path, problems);
     for (const std::string &problem : problems)
-        errors << problem << "\n";
+        errors << PrintableText(problem) << "\n";
     return settings;
 }
 

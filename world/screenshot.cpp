@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "world/screenshot.h"
 
+#include "common/printable_text.h"
 #include "common/system_folders.h"
 #include "display/drawn_picture.h"
 #include "world/bmp_file.h"
@@ -75,7 +76,7 @@ void TakeRequestedScreenshot()
             [&](const char *path) { return WritePicture(picture, path, requested.atTheName); }, UserDataFolder);
         const std::string notice = ScreenshotNotice(outcome, requested.name);
         if (!notice.empty())
-            notices += notice + "\n";
+            notices += PrintableText(notice) + "\n";
     }
     RequestedNames.clear();
     if (notices != LastNotice)

@@ -460,6 +460,26 @@ TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
     EXPECT_EQ(Check(withCheckpoint), "is damaged: an unknown record at byte 5678");
 }
 
+// Pads came with version 2: a version-1 file holding a pad's action was made
+// by no recording.
+TEST(DemoFile, AVersion1FileHoldingAPadsActionIsRefused)
+{
+    const std::string refusal =
+        "is damaged: a window message no window makes at byte " + std::to_string(DemoHeaderSize);
+    struct Case {
+        const char *what;
+        void (*write)(DemoWriter &w);
+    };
+    const Case cases[] = {
+        {"a pad pressing", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::PadActionDown, Code::ActFire)); }},
+        {"a pad letting go", [](DemoWriter &w) { w.Message(0, DemoMessage(Kind::PadActionUp, Code::ActForward)); }},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(Check(DemoOf(c.write)), "") << c.what << " in version 2";
+        EXPECT_EQ(Check(Version1Of(DemoOf(c.write))), refusal) << c.what;
+    }
+}
+
 TEST(DemoFile, TheWriterPutsACheckpointBeforeEvery256thFrame)
 {
     const Bytes bytes = CutRecording(2 * DemoCheckpointFrames + 1);

@@ -5,7 +5,8 @@
 # paused is, pixel for pixel, the picture an unbroken playback shows for that
 # frame, and a playback that seeks both ways still ends as the recording did;
 # a clip stops at --to and says where; a clip past the demo's end is
-# refused with its length. Pictures come from --screenshots-at, which writes
+# refused with its length, and pictures of frames past it with its last
+# frame. Pictures come from --screenshots-at, which writes
 # each frame only the first time it is shown.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
@@ -106,4 +107,10 @@ launch late --play "$GOLDEN" --from 0:50
 ended_with 2 late
 grep -q "is 0:49.8 long: --from 0:50.0 is past its end" "$WORK/late/err" ||
   fail "a clip past the end was refused without the demo's length: $(cat "$WORK/late/err")"
+# So is a picture of a frame the demo never reaches (its last is 387).
+launch unreached --timedemo "$GOLDEN" --screenshots-at 0,387,388,400
+ended_with 2 unreached
+grep -q "ends at frame 387: --screenshots-at frames 388,400 are past its end" "$WORK/unreached/err" ||
+  fail "pictures past the end were refused without naming them: $(cat "$WORK/unreached/err")"
+[ ! -e "$WORK/unreached/ScreenShot-0.bmp" ] || fail "a refused playback played"
 echo "demo seek e2e: all passed"

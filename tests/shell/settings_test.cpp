@@ -223,6 +223,29 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_EQ(settings.effectsVolume, 100);
 }
 
+// The INI library stops a line at a NUL; what stands before it must not pass
+// for the whole line.
+TEST(Settings, ALineHoldingANulIsReportedAndSkipped)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "pixels_per_degree = 2\0junk"s,
+        "pixels_per_degree = 2\0"s,
+        "pixels_per_degree\0 = 2"s,
+        "\0pixels_per_degree = 2"s,
+        "; a comment\0pixels_per_degree = 2"s,
+        "[display]\0"s,  // a section left unopened: the next line stays in [mouse]
+    };
+    for (const std::string &line : cases) {
+        std::vector<std::string> problems;
+        const PlayerSettings settings = Parse("[mouse]\n" + line + "\ninvert_look = true\n", problems);
+        EXPECT_EQ(problems, (std::vector<std::string>{"settings.ini:2: a NUL byte inside the line"}))
+            << testing::PrintToString(line);
+        EXPECT_EQ(settings.mouse.pixelsPerDegree, 8.0) << testing::PrintToString(line);
+        EXPECT_TRUE(settings.mouse.invertLook) << testing::PrintToString(line);
+    }
+}
+
 TEST(Settings, AKeyListWithAnEmptyNameIsBad)
 {
     std::vector<std::string> problems;
@@ -334,6 +357,21 @@ TEST(SettingsFile, AFilesProblemsNameTheFile)
     EXPECT_TRUE(LoadSettingsFile(path, errors).mouse.invertLook);
     std::remove(path);
     EXPECT_EQ(errors.str(), std::string(path) + ":3: unknown setting 'wheel' in [mouse]\n");
+}
+
+// A hostile file cannot drive the terminal through the lines it is told by.
+TEST(SettingsFile, WhatAFileSaysIsToldEscaped)
+{
+    char path[] = "/tmp/vantrel-settings-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text = "[keys]\nfire = \x1B]0;title\a\xFF\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    std::ostringstream errors;
+    LoadSettingsFile(path, errors);
+    std::remove(path);
+    EXPECT_EQ(errors.str(), std::string(path) + ":2: unknown key name '\\x1B]0;title\\x07\\xFF'\n");
 }
 
 }  // namespace

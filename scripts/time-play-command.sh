@@ -24,6 +24,8 @@ fi
 # copy of the clone in their home.
 apt-get update -qq
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends sudo >/dev/null
+# sudo looks up the machine's name, which debootstrap leaves out of /etc/hosts.
+grep -qw "$(hostname)" /etc/hosts || echo "127.0.1.1 $(hostname)" >>/etc/hosts
 id player >/dev/null 2>&1 || useradd --create-home --shell /bin/bash player
 echo 'player ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/player
 rm -rf /home/player/vantrel
@@ -54,6 +56,6 @@ as_player "$compile"
 build_time=$((SECONDS - start))
 [ -x /home/player/vantrel/build/vantrel ] || { echo "the play command built no game" >&2; exit 1; }
 warnings=$(grep -c ': warning: ' "$log" || true)
-echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(date -u +%F), $(taskset -c 0,1 nproc) cores:" \
+echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(date -u +%F), $(as_player nproc | tail -n 1) cores:" \
   "install $install_time s ($((after - before)) packages added to $before), build $build_time s," \
   "$warnings warnings"

@@ -4,7 +4,8 @@
 # of Debian RELEASE (scripts/in-debian-root.sh), as an ordinary user with
 # sudo, on two processor cores (taskset -c 0,1). It runs the command up to
 # starting the game, and prints how long installing and building took, how
-# many packages the install added and how many warnings the build gave.
+# many packages the install added, how much it downloaded and how many
+# warnings the build gave.
 # Needs root; ROOT should be a folder that does not exist yet, so that the
 # root is bare.
 #   sudo scripts/time-play-command.sh RELEASE ROOT
@@ -46,16 +47,20 @@ log=$(mktemp)
 as_player() {
   taskset -c 0,1 su --login player --command "cd ~/vantrel && $1" 2>&1 | tee -a "$log"
 }
+# What the install downloads is counted apart, since its time depends on the
+# connection.
+apt-get clean
 before=$(installed)
 start=$SECONDS
 as_player "$install"
 install_time=$((SECONDS - start))
 after=$(installed)
+downloaded=$(du -sm /var/cache/apt/archives | cut -f 1)
 start=$SECONDS
 as_player "$compile"
 build_time=$((SECONDS - start))
 [ -x /home/player/vantrel/build/vantrel ] || { echo "the play command built no game" >&2; exit 1; }
 warnings=$(grep -c ': warning: ' "$log" || true)
 echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(date -u +%F), $(as_player nproc | tail -n 1) cores:" \
-  "install $install_time s ($((after - before)) packages added to $before), build $build_time s," \
+  "install $install_time s ($((after - before)) packages added to $before, $downloaded MB downloaded), build $build_time s," \
   "$warnings warnings"

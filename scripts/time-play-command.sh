@@ -18,6 +18,7 @@ if [ "${1:-}" != --in-root ]; then
     echo "usage: $0 RELEASE ROOT" >&2
     exit 2
   fi
+  # In the root, the clone's copy of this script does the rest.
   exec scripts/in-debian-root.sh "$1" "$2" "scripts/time-play-command.sh --in-root"
 fi
 

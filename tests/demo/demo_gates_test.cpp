@@ -40,6 +40,7 @@ public:
         return true;
     }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return answer; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return now; }
 

@@ -102,7 +102,10 @@ bool WaitForReply(int replyPipe, pid_t box, BoxReply &reply, bool &gaveWay)
             return false;
         if (CloseRequested()) {
             gaveWay = true;
-            kill(-box, SIGKILL);
+            // Its group, with what it started; the process alone should it
+            // have none (then its own child may stay behind).
+            if (kill(-box, SIGKILL) != 0)
+                kill(box, SIGKILL);
             return false;
         }
     }

@@ -66,10 +66,11 @@ void NoDisplay(const std::string &reason)
 // that draw where nobody sees it, so a window opened then would never be
 // seen; those count as no video. A busy X server refuses a new connection now
 // and then for a moment, so a refusal is tried again a few times before it
-// counts. Only the drivers that have a display named are tried (unless the
-// player names one: SDL_VIDEODRIVER outranks a hint): SDL's Wayland driver,
-// asked where none runs, has libwayland complain on standard error at every
-// try.
+// counts. Only the drivers that have a display named are tried, in SDL's
+// own order (unless the player names one: SDL_VIDEODRIVER outranks a hint):
+// SDL's Wayland driver, asked where none runs, has libwayland complain on
+// standard error at every try, and a fallback that draws unseen would hide
+// why the display could not be reached.
 bool StartVisibleVideo()
 {
     const bool x11 = Named("DISPLAY");
@@ -78,8 +79,7 @@ bool StartVisibleVideo()
         NoDisplay("DISPLAY and WAYLAND_DISPLAY are unset");
         return false;
     }
-    if (x11 != wayland)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
     std::string reason;
     for (int attempt = 0; attempt < VideoStartAttempts; ++attempt) {
         if (attempt > 0)

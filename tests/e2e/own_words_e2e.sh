@@ -26,6 +26,7 @@ done <<LIST
 -u DISPLAY -u WAYLAND_DISPLAY|^vantrel: no display to open a window on \(DISPLAY and WAYLAND_DISPLAY are unset\)$
 DISPLAY= WAYLAND_DISPLAY=|^vantrel: no display to open a window on \(DISPLAY and WAYLAND_DISPLAY are unset\)$
 -u WAYLAND_DISPLAY DISPLAY=:$unused|^vantrel: no display to open a window on \(SDL: .+\)$
+XDG_RUNTIME_DIR=$WORK DISPLAY=:$unused WAYLAND_DISPLAY=wayland-$unused|^vantrel: no display to open a window on \(SDL: .+\)$
 LIST
 
 # No sound device: OpenAL Soft's ALSA backend where ALSA knows no device, and

@@ -29,6 +29,7 @@ public:
     {
         return playback_.YesNo(text, caption, icon);
     }
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { playback_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override { return playback_.PadClock(); }
 

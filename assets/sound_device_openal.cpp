@@ -3,10 +3,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/sound_device.h"
+#include "assets/sound_library_noise.h"
 #include "assets/sound_loopback.h"
 #include "assets/sound_resampler.h"
 
@@ -41,20 +43,34 @@ int ChooseResampler()
     }
     return BestBandLimitedResampler(names);
 }
+// The one line a player meets instead of the sound libraries' own; ALSA's
+// first complaint says best why (no card, or none free).
+void PlayingSilent(const char *otherwise)
+{
+    const std::string complaint = FirstSoundLibraryComplaint();
+    const std::string why = complaint.empty() ? otherwise : "ALSA: " + complaint;
+    std::fprintf(stderr, "vantrel: no sound device (%s); playing silent\n", why.c_str());
+}
 }  // namespace
 
 SoundDevice::SoundDevice()
 {
     // A video's loopback, when one lives, takes the sound instead of the
     // speakers; when it cannot, the game plays nowhere, never out loud.
+    QuietSoundLibraries();
     const bool loopback = LoopbackLives();
     ALCdevice *device = loopback ? static_cast<ALCdevice *>(OpenLoopbackDevice()) : alcOpenDevice(nullptr);
-    if (device == nullptr)
+    if (device == nullptr) {
+        if (!loopback)
+            PlayingSilent("OpenAL Soft could open none");
         return;
+    }
     ALCcontext *context = alcCreateContext(device, loopback ? LoopbackContextAttributes() : nullptr);
     if (context == nullptr) {
         if (loopback)
             LoopbackFailed();
+        else
+            PlayingSilent("OpenAL Soft could not play on it");
         LoopbackDeviceCloses(device);
         alcCloseDevice(device);
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "assets/sound_loopback.h"
+#include "assets/sound_library_noise.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -35,6 +36,7 @@ Function Extension(ALCdevice *device, const char *name)
 
 SoundLoopback::SoundLoopback()
 {
+    QuietSoundLibraries();
     Loopback = LoopbackState{};
     Loopback.alive = true;
 }

@@ -23,6 +23,7 @@ public:
     std::int64_t Calendar() override { return calendar_; }
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override { return now_; }
 

@@ -16,6 +16,7 @@ public:
     {
         return inner_.YesNo(text, caption, icon);
     }
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { inner_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override { return inner_.FrameStarts(frame); }
     std::uint32_t PadClock() override { return inner_.PadClock(); }
 

@@ -78,6 +78,7 @@ public:
     std::int64_t Calendar() override { return 0; }
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return Clock(); }
 

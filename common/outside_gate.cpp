@@ -72,6 +72,11 @@ bool ws::MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon
     return World("a Yes/No box").YesNo(text, caption, icon);
 }
 
+void ws::MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
+{
+    World("an OK box").Ok(text, caption, icon);
+}
+
 const RunTally &GateTally()
 {
     return TheGate.tally;

@@ -8,7 +8,8 @@
 
 // Everything the game takes from outside the program passes this one gate:
 // window messages (keys, mouse, pads, size, close), clock readings, the
-// calendar that seeds the random generator, and the answers of Yes/No boxes.
+// calendar that seeds the random generator, and the boxes that wait for a
+// person: the answers of Yes/No boxes, and the OK boxes that only wait.
 // The program's entry point puts one run mode's stand-in in it for the run
 // (the platform's own for play, a recorder that writes each value down, a
 // playback that hands back recorded ones), so no game, world or shell file
@@ -44,6 +45,8 @@ public:
     // The oldest waiting window message, if any; never blocks.
     virtual bool PeekMessage(ws::WindowMessage &message) = 0;
     virtual bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) = 0;
+    // A modal box with an OK button; returns once it is gone.
+    virtual void Ok(const char *text, const char *caption, ws::MessageIcon icon) = 0;
     // Frame `frame` (0 the first, as the gate's tally counts it) starts: the
     // queue was found empty with the window shown.
     virtual FrameView FrameStarts(std::uint32_t frame) = 0;
@@ -85,6 +88,8 @@ bool PeekWindowMessage(WindowMessage &message);
 // The answer to a modal box with Yes and No (the platform's box: see
 // display/platform_outside.h).
 bool MessageBoxYesNo(const char *text, const char *caption, MessageIcon icon);
+// A modal box with an OK button (the platform's box likewise).
+void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
 }  // namespace ws
 
 // The frames the run has started and the span of its clock readings, since

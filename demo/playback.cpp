@@ -29,6 +29,16 @@ const char *Wanted(DemoRecord::Kind kind)
     return "the end of the run";
 }
 
+// A box as a one-line message names it: "caption: text", its lines joined.
+std::string BoxNamed(const char *text, const char *caption)
+{
+    std::string named = std::string("\"") + caption + ": " + text + "\"";
+    for (char &c : named)
+        if (c == '\n')
+            c = ' ';
+    return named;
+}
+
 }  // namespace
 
 Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live)
@@ -68,14 +78,19 @@ bool Playback::Next(DemoRecord::Kind kind) const
     return result_.outOfStep.empty() && haveNext_ && next_.kind == kind;
 }
 
-// The first time only: the game wanted `wanted` where the demo holds another
-// thing, after `frame` frames.
-void Playback::OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame)
+// The first time only: the game did `what` (asked for something, showed a
+// box) where the demo holds another thing, after `frame` frames.
+void Playback::OutOfStep(const std::string &what, std::uint32_t frame)
 {
     if (!result_.outOfStep.empty())
         return;
-    result_.outOfStep = "the playback went out of step at frame " + std::to_string(frame) + ": the game asked for " +
-                        Wanted(wanted) + " where the demo holds " + (haveNext_ ? Wanted(next_.kind) : "nothing more");
+    result_.outOfStep = "the playback went out of step at frame " + std::to_string(frame) + ": the game " + what +
+                        " where the demo holds " + (haveNext_ ? Wanted(next_.kind) : "nothing more");
+}
+
+void Playback::OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame)
+{
+    OutOfStep(std::string("asked for ") + Wanted(wanted), frame);
 }
 
 FrameView Playback::FrameStarts(std::uint32_t frame)
@@ -273,15 +288,22 @@ std::int64_t Playback::Calendar()
     return seconds;
 }
 
-bool Playback::YesNo(const char *, const char *, ws::MessageIcon)
+bool Playback::YesNo(const char *text, const char *caption, ws::MessageIcon)
 {
     if (!Next(DemoRecord::Kind::Answer)) {
-        OutOfStep(DemoRecord::Kind::Answer, tally_.frames);
+        OutOfStep("asked for the answer to the box " + BoxNamed(text, caption), tally_.frames);
         return false;
     }
     const bool yes = next_.answer;
     Advance();
     return yes;
+}
+
+// A box with only OK waits for a person and hands the game nothing, so no
+// demo holds one: a playback that meets one is out of step, and ends there.
+void Playback::Ok(const char *text, const char *caption, ws::MessageIcon)
+{
+    OutOfStep("showed the box " + BoxNamed(text, caption), tally_.frames);
 }
 
 std::uint32_t Playback::PadClock()

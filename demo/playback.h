@@ -31,10 +31,11 @@
 //
 // Should the game ask for something other than what the demo holds next
 // (another configuration of the display, a changed game, a window minimised
-// where the recording ran a frame), the playback is out of step: from then
-// on the game is told to quit, its clock runs on a
-// millisecond a reading so that nothing timed waits for ever, and boxes are
-// answered No.
+// where the recording ran a frame, a box no demo holds: a Yes/No box where
+// the demo holds no answer, or any OK box), the playback is out of step:
+// from then on the game is told to quit, its clock runs on a millisecond a
+// reading so that nothing timed waits for ever, and boxes are answered No.
+// No box is ever shown: a playback waits for nobody.
 
 enum class Pace {
     RealTime,      // each clock reading waits until its recorded time has passed
@@ -93,6 +94,7 @@ public:
     std::int64_t Calendar() override;
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override;
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
 
@@ -120,6 +122,7 @@ private:
     void Advance();
     bool AtCut() const;
     bool Next(DemoRecord::Kind kind) const;
+    void OutOfStep(const std::string &what, std::uint32_t frame);
     void OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame);
     void WatchLiveInput();
     void PaceReading(std::uint32_t reading);

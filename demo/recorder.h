@@ -36,6 +36,8 @@ public:
     std::int64_t Calendar() override;
     bool PeekMessage(ws::WindowMessage &message) override;
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override;
+    // Shown live; nothing of it is written, as it hands the game nothing.
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { live_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
 

@@ -7,7 +7,6 @@
 
 DisplayModeState DisplayMode;
 std::function<void()> OnWindowCreated;
-DisplayMessageBoxes DisplayMessages;
 PixelFormatRequest PixelRequest;
 
 namespace {
@@ -25,14 +24,14 @@ constexpr const char *FullScreenQuestion =
 
 void ShutdownError(const char *text)
 {
-    DisplayMessages.ok(text, "SHUTDOWN ERROR", ws::MessageIcon::Information);
+    ws::MessageBoxOk(text, "SHUTDOWN ERROR", ws::MessageIcon::Information);
 }
 
 // A failure after the window was asked for: release it all, then tell the user.
 bool FailOpening(const char *text)
 {
     CloseGameWindow();
-    DisplayMessages.ok(text, "ERROR", ws::MessageIcon::Warning);
+    ws::MessageBoxOk(text, "ERROR", ws::MessageIcon::Warning);
     return false;
 }
 
@@ -69,16 +68,15 @@ bool OpenGameWindow(const char *title, int width, int height, int colourDepth, b
 {
     DisplayMode.FullScreen = fullScreen;
 
-    if (!ws::RegisterWindowClass()) {
-        DisplayMessages.ok("Failed To Register The Window Class", "ERROR", ws::MessageIcon::Information);
+    // The window system has said why: no display, where no box could be shown.
+    if (!ws::RegisterWindowClass())
         return false;
-    }
 
     if (DisplayMode.FullScreen && !ws::ChangeDisplayMode(width, height, colourDepth)) {
         if (ws::MessageBoxYesNo(FullScreenQuestion, "Project Morvath Error", ws::MessageIcon::Warning)) {
             DisplayMode.FullScreen = false;
         } else {
-            DisplayMessages.ok("The program will now close", "ERROR", ws::MessageIcon::Error);
+            ws::MessageBoxOk("The program will now close", "ERROR", ws::MessageIcon::Error);
             return false;
         }
     }

@@ -38,14 +38,9 @@ bool ActDestroyWindow();
 // that F3 gives from full screen, cursor state included.
 void StartWindowed();
 
-// How the Display tells the user things. Defaults to the window system's
-// modal box; tests replace it to read the texts. Its one question, whether to
-// go windowed, is asked with ws::MessageBoxYesNo, whose answer comes through
-// the outside gate like every other input.
-struct DisplayMessageBoxes {
-    void (*ok)(const char *text, const char *caption, ws::MessageIcon icon) = ws::MessageBoxOk;
-};
-extern DisplayMessageBoxes DisplayMessages;
+// The Display tells the user things in boxes, ws::MessageBoxOk, and asks its
+// one question, whether to go windowed, with ws::MessageBoxYesNo: both pass
+// the outside gate (common/outside_gate.h), like every other input.
 
 // What the window's pixel format asked for; filled by the first opening that
 // gets as far as a window and reused unchanged by every later one.

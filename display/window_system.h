@@ -13,8 +13,9 @@
 
 namespace ws {
 
-// Messages and Yes/No answers reach the game through the outside gate
-// (common/outside_gate.h): ws::PeekWindowMessage, ws::MessageBoxYesNo.
+// Messages and boxes reach the game through the outside gate
+// (common/outside_gate.h): ws::PeekWindowMessage, ws::MessageBoxYesNo,
+// ws::MessageBoxOk.
 
 // Game pads act through the messages above: each control holds its action
 // (PadActionDown/Up; see common/pad_controls.h for the controls and their
@@ -37,7 +38,8 @@ void PostQuitMessage();
 
 // Makes the window system ready for a window; false if it cannot be, which
 // includes a display that cannot be reached (a window nobody could see is
-// never made instead).
+// never made instead): that is then told in one line on standard error,
+// "vantrel: no display to open a window on (<why>)".
 bool RegisterWindowClass();
 // For a video: from now on the window system draws where nobody sees it,
 // with no display needed, and every display mode asked for is offered (the
@@ -107,10 +109,8 @@ int ShowCursor(bool show);
 
 // Every box's caption and text are also written to standard error, shown or
 // not; when the platform cannot show a box, that is written there too and
-// the box returns at once. This holds for the platform's Yes/No box too
-// (platform_outside.h).
-// A modal box with an OK button.
-void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
+// the box returns at once. This holds for the platform's boxes
+// (platform_outside.h); the game shows them through the outside gate.
 
 // Sleeps until the platform has a message waiting (it is left in the queue)
 // or `milliseconds` have passed; returns at once when one waits already or

@@ -7,11 +7,13 @@
 #include "common/virtual_keys.h"
 #include "display/gamepad_sdl.h"
 #include "display/key_names.h"
+#include "display/message_box_sdl.h"
 #include "display/platform_outside.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -48,23 +50,51 @@ Platform &SdlState()
 constexpr int VideoStartAttempts = 10;
 constexpr Uint32 VideoStartPauseMs = 10;
 
-// SDL's video for a window on the screen. When SDL cannot reach the display
-// it falls back to drivers that draw where nobody sees it, so a window opened
-// then would never be seen; those count as no video. A busy X server refuses
-// a new connection now and then for a moment, so a refusal is tried again a
-// few times before it counts.
+bool Named(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+void NoDisplay(const std::string &reason)
+{
+    std::fprintf(stderr, "vantrel: no display to open a window on (%s)\n", reason.c_str());
+}
+
+// SDL's video for a window on the screen, or false having said why on
+// standard error. When SDL cannot reach the display it falls back to drivers
+// that draw where nobody sees it, so a window opened then would never be
+// seen; those count as no video. A busy X server refuses a new connection now
+// and then for a moment, so a refusal is tried again a few times before it
+// counts. Only the drivers that have a display named are tried, in SDL's
+// own order (unless the player names one: SDL_VIDEODRIVER outranks a hint):
+// SDL's Wayland driver, asked where none runs, has libwayland complain on
+// standard error at every try, and a fallback that draws unseen would hide
+// why the display could not be reached.
 bool StartVisibleVideo()
 {
+    const bool x11 = Named("DISPLAY");
+    const bool wayland = Named("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+        NoDisplay("DISPLAY and WAYLAND_DISPLAY are unset");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
+    std::string reason;
     for (int attempt = 0; attempt < VideoStartAttempts; ++attempt) {
         if (attempt > 0)
             SDL_Delay(VideoStartPauseMs);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            reason = SDL_GetError();
             continue;
+        }
         const char *driver = SDL_GetCurrentVideoDriver();
         if (driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
             return true;
+        reason = std::string("only its ") + (driver != nullptr ? driver : "unnamed") + " driver started";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    NoDisplay("SDL: " + reason);
     return false;
 }
 
@@ -232,29 +262,43 @@ SDL_MessageBoxFlags IconFlag(MessageIcon icon)
 }
 
 // The id of the button pressed, or that of `unshownAnswer` (one of the
-// buttons) when no box could be shown. The caption and text go to standard
-// error either way, so a player who started the game from a terminal, or a
-// bug report, shows what was asked: SDL cannot draw a box on an X server
-// without core fonts, nor on Wayland without zenity, and the game would
-// otherwise end or go on without a word.
+// buttons) when no box could be shown or a close request ended it. The
+// caption and text go to standard error either way, so a player who started
+// the game from a terminal, or a bug report, shows what was asked: SDL cannot
+// draw a box on an X server without core fonts, nor on Wayland without
+// zenity, and the game would otherwise end or go on without a word. Before
+// the window system started, and while it draws for a video, no box is
+// tried: there is no display to show one on.
 int ShowBox(const char *text, const char *caption, MessageIcon icon,
             const SDL_MessageBoxButtonData *buttons, int buttonCount,
             const SDL_MessageBoxButtonData &unshownAnswer)
 {
     std::fprintf(stderr, "%s: %s\n", caption, text);
-    // SDL's own video subsystem draws the box; it needs to be up even before
-    // the first window exists.
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    const SDL_MessageBoxData data = {
-        static_cast<Uint32>(IconFlag(icon)), SdlState().window, caption, text, buttonCount, buttons, nullptr};
-    int answer = -1;
-    if (SDL_ShowMessageBox(&data, &answer) != 0) {
-        std::fprintf(stderr, "(The box could not be shown: %s. Taken as %s.)\n", SDL_GetError(),
-                     unshownAnswer.text);
-        answer = unshownAnswer.buttonid;
+    Platform &p = SdlState();
+    if (p.unseen || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        std::fprintf(stderr, "(No box is shown with no display. Taken as %s.)\n", unshownAnswer.text);
+        return unshownAnswer.buttonid;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return answer;
+    const SDL_MessageBoxData data = {
+        static_cast<Uint32>(IconFlag(icon)), p.window, caption, text, buttonCount, buttons, nullptr};
+    // The pointer is the box's while it is up.
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
+    const BoxEnding ending = ShowBoxAside(data);
+    ApplyCursor();
+    switch (ending.how) {
+    case BoxEnding::How::Answered:
+        return ending.button;
+    case BoxEnding::How::GaveWay:
+        std::fprintf(stderr, "(The box gave way to a request to close the game. Taken as %s.)\n",
+                     unshownAnswer.text);
+        break;
+    case BoxEnding::How::NotShown:
+        std::fprintf(stderr, "(The box could not be shown: %s. Taken as %s.)\n", ending.problem.c_str(),
+                     unshownAnswer.text);
+        break;
+    }
+    return unshownAnswer.buttonid;
 }
 
 bool TakeMessage(WindowMessage &message)
@@ -511,13 +555,6 @@ int ShowCursor(bool show)
     return SdlState().cursorCount;
 }
 
-void MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
-{
-    const SDL_MessageBoxButtonData ok = {
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    ShowBox(text, caption, icon, &ok, 1, ok);
-}
-
 namespace {
 
 // SDL_GetTicks is a 32-bit millisecond count that wraps like the old system
@@ -536,6 +573,12 @@ public:
         // Yes is the answer that lets the game go on (its one question offers
         // windowed mode); a box nobody saw must not end the game as a No would.
         return ShowBox(text, caption, icon, buttons, 2, buttons[0]) == 1;
+    }
+    void Ok(const char *text, const char *caption, MessageIcon icon) override
+    {
+        const SDL_MessageBoxButtonData ok = {
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+        ShowBox(text, caption, icon, &ok, 1, ok);
     }
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return SDL_GetTicks(); }

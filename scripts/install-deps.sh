@@ -12,6 +12,9 @@ set -euo pipefail
 play_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+  # ALSA's error handler keeps its complaints off the terminal where OpenAL
+  # Soft finds no sound card (SDL's package brings it in too, for now).
+  libasound2-dev
   libinih-dev libinih1
   # Videos are encoded in the game by FFmpeg's libraries (VP9, Opus, FFV1,
   # FLAC, H.264, AAC).

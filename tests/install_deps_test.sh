@@ -16,7 +16,7 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 # playing it, and making its package.
 play_used=(
   /usr/bin/cmake /usr/bin/c++ /usr/bin/pkg-config /usr/bin/espeak-ng
-  /usr/include/SDL2/SDL.h /usr/include/AL/al.h /usr/include/GL/gl.h /usr/include/GL/glu.h
+  /usr/include/SDL2/SDL.h /usr/include/AL/al.h /usr/include/alsa/asoundlib.h /usr/include/GL/gl.h /usr/include/GL/glu.h
   /usr/include/ini.h /usr/include/freetype2/ft2build.h /usr/include/png.h
   /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   # drawing in software, and SDL's Wayland video

@@ -60,6 +60,7 @@ public:
     std::int64_t Calendar() override { return 1765650000; }
     bool PeekMessage(ws::WindowMessage &) override { return false; }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t frame) override
     {
         framesTold = GateTally().frames;

@@ -39,7 +39,12 @@ public:
         queue.pop_front();
         return true;
     }
-    bool YesNo(const char *, const char *, ws::MessageIcon) override { return answer; }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override
+    {
+        ++boxesShown;
+        return answer;
+    }
+    void Ok(const char *, const char *, ws::MessageIcon) override { ++boxesShown; }
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return now; }
 
@@ -47,6 +52,7 @@ public:
     std::uint32_t now = 0;
     std::int64_t calendar = 0;
     bool answer = false;
+    int boxesShown = 0;
 };
 
 ws::WindowMessage Key(Kind kind, int key)
@@ -254,6 +260,39 @@ TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)
     const PlaybackResult result = Finish({0, Ending::Quit, 0, 2});
     EXPECT_EQ(result.outOfStep, "the playback went out of step at frame 0: the game asked for a clock reading "
                                 "where the demo holds the calendar");
+}
+
+// A box waits for a person, and a playback waits for nobody: one the demo
+// holds no answer to (any OK box) is never shown, puts the playback out of
+// step naming it in one line, and has the game told to quit.
+TEST_F(DemoGates, ABoxTheDemoHoldsNoAnswerToEndsThePlaybackNamingIt)
+{
+    struct Case {
+        std::function<void()> meet;
+        const char *told;
+    };
+    const Case cases[] = {
+        {[] { ws::MessageBoxOk("The program will now close", "ERROR", ws::MessageIcon::Error); },
+         "the game showed the box \"ERROR: The program will now close\""},
+        {[] { EXPECT_FALSE(ws::MessageBoxYesNo("Not Supported.\nUse Windowed Mode?", "Asked", ws::MessageIcon::Warning)); },
+         "the game asked for the answer to the box \"Asked: Not Supported. Use Windowed Mode?\""},
+    };
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    platform.boxesShown = 0;
+    for (const Case &c : cases) {
+        Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
+        SystemMilliseconds();
+        CalendarSeconds();
+        c.meet();
+        ws::WindowMessage message;
+        EXPECT_TRUE(ws::PeekWindowMessage(message));
+        EXPECT_EQ(message.kind, Kind::Quit);
+        const PlaybackResult result = Finish({0, Ending::Quit, 0, 1});
+        EXPECT_EQ(result.outOfStep,
+                  std::string("the playback went out of step at frame 0: ") + c.told + " where the demo holds a window message");
+    }
+    EXPECT_EQ(platform.boxesShown, 0);
 }
 
 TEST_F(DemoGates, APlaybackThatEndsOtherwiseThanTheRecordingSaysSo)

@@ -42,6 +42,7 @@ public:
         return true;
     }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return now_; }
 

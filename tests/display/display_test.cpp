@@ -25,18 +25,17 @@ struct ShownBox {
 std::vector<ShownBox> shown;
 bool answer = true;
 
-void RecordOk(const char *text, const char *caption, ws::MessageIcon icon)
-{
-    shown.push_back({text, caption, icon});
-}
-
-// The platform, with Yes/No boxes recorded and answered.
+// The platform, with its boxes recorded, and Yes/No boxes answered.
 class BoxRecordingWorld final : public LiveWorld {
 public:
     bool YesNo(const char *text, const char *caption, ws::MessageIcon icon) override
     {
         shown.push_back({text, caption, icon});
         return answer;
+    }
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override
+    {
+        shown.push_back({text, caption, icon});
     }
 };
 
@@ -57,7 +56,6 @@ protected:
     {
         shown.clear();
         answer = true;
-        DisplayMessages.ok = RecordOk;
         DisplayMode = DisplayModeState{};
         PixelRequest = PixelFormatRequest{};
         OnWindowCreated = nullptr;
@@ -65,7 +63,6 @@ protected:
     void TearDown() override
     {
         CloseGameWindow();
-        DisplayMessages = DisplayMessageBoxes{};
         OnWindowCreated = nullptr;
     }
 
@@ -149,24 +146,37 @@ TEST_F(DisplayTest, ClosingWithNothingHeldOnlyReportsTheUnregisteredClass)
     EXPECT_EQ(shown[0].icon, ws::MessageIcon::Information);
 }
 
-// The display connection lives for the whole process, so this runs in a
-// process of its own that has never reached a display.
-TEST(WindowSystemStart, WithoutAReachableDisplayNoWindowOpens)
+// The display connection lives for the whole process, so each case runs in
+// a process of its own that has never reached a display. No window opens,
+// not an invisible stand-in either (the player would never see the game),
+// and no box is tried: one line says why.
+TEST(WindowSystemStart, WithoutAReachableDisplayNoWindowOpensAndOneLineSaysWhy)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            // Not an invisible stand-in window either: the player would never see the game.
-            setenv("DISPLAY", ":65000", 1);  // no server there
-            shown.clear();
-            DisplayMessages.ok = RecordOk;
-            BoxRecordingWorld world;
-            const GateOpening opening(world);
-            const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
-            const bool told = !shown.empty() && shown[0].text == "Failed To Register The Window Class";
-            std::exit(!opened && told ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    struct Case {
+        const char *x11;
+        const char *wayland;
+        const char *told;  // the line on standard error, as a regular expression
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "^vantrel: no display to open a window on \\(DISPLAY and WAYLAND_DISPLAY are unset\\)\n$"},
+        {"", "", "^vantrel: no display to open a window on \\(DISPLAY and WAYLAND_DISPLAY are unset\\)\n$"},
+        {":65000", nullptr, "^vantrel: no display to open a window on \\(SDL: [^\n]+\\)\n$"},  // no server there
+    };
+    for (const Case &c : cases) {
+        EXPECT_EXIT(
+            {
+                for (const auto &[name, value] : {std::pair{"DISPLAY", c.x11}, std::pair{"WAYLAND_DISPLAY", c.wayland}})
+                    value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+                shown.clear();
+                BoxRecordingWorld world;
+                const GateOpening opening(world);
+                const bool opened = OpenGameWindow("Vantrel test", 640, 480, 32, false);
+                std::exit(!opened && shown.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), c.told)
+            << "DISPLAY " << (c.x11 ? c.x11 : "unset") << ", WAYLAND_DISPLAY " << (c.wayland ? c.wayland : "unset");
+    }
 }
 
 TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)

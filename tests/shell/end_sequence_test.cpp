@@ -115,6 +115,7 @@ public:
         return false;
     }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return 0; }
 

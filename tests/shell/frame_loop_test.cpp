@@ -17,6 +17,7 @@ public:
     std::int64_t Calendar() override { return 0; }
     bool PeekMessage(ws::WindowMessage &) override { return false; }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return 0; }
 };

@@ -16,6 +16,7 @@ public:
     {
         return platform_->YesNo(text, caption, icon);
     }
+    void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { platform_->Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override { return platform_->FrameStarts(frame); }
     std::uint32_t PadClock() override { return platform_->PadClock(); }
 

@@ -5,8 +5,9 @@
 # reads and writes anything and has useradd on its PATH. Makes the user
 # vantrel-tester when missing, clones the committed HEAD into a folder that
 # user owns, and there, as that user with a user's PATH and umask 0002 (as
-# Debian 13 gives its users), builds what those tests run and runs them
-# under a virtual X display. Needs root.
+# Debian 13 gives its users), builds what the tests of the installed game,
+# of screenshots and of the export run (a test that needs more fails for want
+# of it) and runs them under a virtual X display. Needs root.
 #   scripts/run-tests-as-user.sh REGEX
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +22,10 @@ trap 'rm -rf --one-file-system "$place"' EXIT
 git clone -q --no-hardlinks "$PWD" "$place/vantrel"
 chown -R "$user:" "$place"
 
-# The game, its art and sounds, the installed files and the tests' own tools:
-# the unit suites are built and run as root already.
-targets=(vantrel vantrel_assets_data vantrel_compressed_docs demo_times sound_onsets demo_rewrite no_loopback
-  send_close_request set_minimised)
+# What those tests run: the game, its art and sounds, the installed files and
+# the export test's tools. The unit suites are built and run as root already.
+targets=(vantrel vantrel_assets_data vantrel_compressed_docs demo_times sound_onsets demo_rewrite no_loopback)
+# shellcheck disable=SC2016  # expanded by the user's shell
 setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups \
   env -i HOME="$place" USER="$user" LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
   LANG=C.UTF-8 bash -euo pipefail -c '

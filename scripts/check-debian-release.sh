@@ -30,7 +30,8 @@ libraries='e2e_(window|unseen_boxes|wayland|volume|video_export|installed|debian
 scripts/run-tests.sh --in build --only "^((test|fuzz)_.*|install_deps|spdx_.*|layers|$libraries)\$" 2>&1 |
   tee "$logs/tests.txt"
 
-(cd build && cpack -G DEB >/dev/null)
+# With the umask Debian 13 gives its users: the package is the same.
+(cd build && umask 0002 && cpack -G DEB >/dev/null)
 warnings=$(cat "$logs"/*.txt | grep -c ': warning: ' || true)
 deprecated=$(cat "$logs"/*.txt | grep -c 'deprecated' || true)
 echo "== $(. /etc/os-release && echo "$PRETTY_NAME"): passed in $SECONDS s; build warnings $warnings, of deprecation $deprecated"

@@ -13,6 +13,13 @@ PATH=$PATH:/usr/games
 
 apt-get update -qq
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
+# Nothing the package put in place is writable by more than its owner (a
+# folder packed with a user's umask 0002 would be by its group).
+writable=$(dpkg -L vantrel | xargs -d '\n' -I{} find {} -maxdepth 0 ! -type l -perm /022 2>/dev/null || true)
+if [ -n "$writable" ]; then
+  echo "the package made these writable by more than their owner: $writable" >&2
+  exit 1
+fi
 for server in Xorg Xvfb Xwayland sway weston; do
   if command -v "$server" >/dev/null; then
     echo "the package brought in a display server: $server" >&2

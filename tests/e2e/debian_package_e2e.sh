@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The Debian package: cpack makes it in the build tree, lintian finds no
-# error and nothing unhardened in it, hardening-check passes its program, and
-# the game unpacked from it anywhere finds its own data and plays.
+# The Debian package: cpack makes it in the build tree with umask 0002, as
+# Debian 13 gives its users, and still every folder in it is 0755 and every
+# file 0644 but the program's 0755; lintian finds no error nor warning in it,
+# hardening-check passes its program, and the game unpacked from it anywhere
+# finds its own data and plays.
 source "$(dirname "$0")/lib.sh"
 BUILD_DIR=${BUILD_DIR:?the build tree to package}
 
-(cd "$BUILD_DIR" && cpack -G DEB -B "$WORK/deb" >"$WORK/cpack.txt") || {
+(cd "$BUILD_DIR" && umask 0002 && cpack -G DEB -B "$WORK/deb" >"$WORK/cpack.txt") || {
   cat "$WORK/cpack.txt" >&2
   fail "cpack -G DEB failed"
 }
@@ -20,11 +22,16 @@ for library in libsdl2 libopenal libc6 libegl1 libgl1-mesa-dri; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
-# Errors fail, and so does any tag about hardening; the remaining tags are
-# shown.
-lintian --fail-on error --info "$package" >"$WORK/lintian.txt" 2>/dev/null || {
+wrong_modes=$(dpkg-deb -c "$package" | awk '{
+    want = $1 ~ /^d/ ? "drwxr-xr-x" : $6 == "./usr/games/vantrel" ? "-rwxr-xr-x" : "-rw-r--r--"
+  } $1 != want { print $1, $6 }')
+[ -z "$wrong_modes" ] || fail "packed with umask 0002, the package holds: $wrong_modes"
+
+# Errors and warnings fail, and so does any tag about hardening; the
+# remaining tags are shown.
+lintian --fail-on error,warning --info "$package" >"$WORK/lintian.txt" 2>/dev/null || {
   cat "$WORK/lintian.txt" >&2
-  fail "lintian found errors in the package"
+  fail "lintian found errors or warnings in the package"
 }
 cat "$WORK/lintian.txt"
 ! grep -q hardening "$WORK/lintian.txt" || fail "lintian finds the program not hardened"

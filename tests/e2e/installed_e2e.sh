@@ -5,18 +5,26 @@
 # user cannot write. The art and sounds must come from the installed data
 # folder, and F8 must land in the user's data folder and say so. The
 # installed desktop entry, metadata and manual page pass their own
-# validators.
+# validators. Installed with umask 0002, as Debian 13 gives its users, nothing
+# is writable by more than its owner; the uninstall target then removes every
+# file and folder the install made, and nothing that was there before.
 source "$(dirname "$0")/lib.sh"
 BUILD_DIR=${BUILD_DIR:?the build tree to install}
 APP_ID=${APP_ID:?the application id}
-PLAYER=vantrel-player
 
 prefix=$WORK/prefix
-# The player must reach the prefix and the working folder through $WORK, and
-# read what is installed whatever the caller's umask.
+# The player must reach the prefix and the working folder through $WORK.
 chmod 711 "$WORK"
-umask 022
+# A file of someone else's, in a folder the install shares, that the
+# uninstall must leave with its folders.
+mkdir -p "$prefix/share/applications"
+printf '[Desktop Entry]\n' >"$prefix/share/applications/other.desktop"
+chmod 755 "$prefix" "$prefix/share" "$prefix/share/applications"
+chmod 644 "$prefix/share/applications/other.desktop"
+umask 0002
 cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+writable=$(find "$prefix" ! -type l -perm /022)
+[ -z "$writable" ] || fail "installed with umask 0002, writable by more than their owner: $writable"
 
 expected=(
   bin/vantrel
@@ -68,21 +76,17 @@ code=0
 "$prefix/bin/vantrel" --no-such-option 2>"$WORK/usage.txt" || code=$?
 [ "$code" = 2 ] && grep -q -- --windowed "$WORK/usage.txt" || fail "an unknown option gave code $code, not 2 with the usage"
 
-# An ordinary user: root writes into read-only folders.
-as_other_user "$PLAYER"
-mkdir -p "$WORK/folder" "$WORK/home"
+# An ordinary user (whoever runs the test, or one it makes as root, which
+# writes into read-only folders).
+as_other_user vantrel-player
+mkdir -p "$WORK/folder"
 chmod 555 "$WORK/folder"
-chown "$PLAYER:" "$WORK/home"
-# The player's own key to the test display.
-if [ -n "${XAUTHORITY:-}" ]; then
-  xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY" || fail "no key to $DISPLAY to hand on"
-  chown "$PLAYER:" "$WORK/home/.Xauthority"
-fi
+player_home
 cat >"$WORK/as-player" <<SCRIPT
 #!/bin/sh
 cd "$WORK/folder" || exit 99
 exec ${AS_USER[*]} \\
-  env -u XDG_DATA_HOME HOME="$WORK/home" XAUTHORITY="$WORK/home/.Xauthority" "$prefix/bin/vantrel" 2>"$WORK/stderr.txt"
+  env -u XDG_DATA_HOME HOME="$WORK/home" "$prefix/bin/vantrel" 2>"$WORK/stderr.txt"
 SCRIPT
 chmod 755 "$WORK/as-player"
 
@@ -96,4 +100,12 @@ grep -qF "$WORK/home/.local/share/vantrel/ScreenShot.bmp" "$WORK/stderr.txt" ||
 [ -z "$(ls -A "$WORK/folder")" ] || fail "the game wrote into the read-only folder"
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended the installed game with code $EXIT_CODE"
-echo "installed game: data found from an empty folder, screenshot in the user's data folder, exit 0"
+
+cmake --build "$BUILD_DIR" --target uninstall >"$WORK/uninstall.txt" || {
+  cat "$WORK/uninstall.txt" >&2
+  fail "the uninstall target failed"
+}
+left=$(cd "$prefix" && find . -mindepth 1 | sort | paste -sd' ')
+[ "$left" = "./share ./share/applications ./share/applications/other.desktop" ] ||
+  fail "after the uninstall the prefix holds: $left"
+echo "installed game: data found from an empty folder, screenshot in the user's data folder, exit 0; uninstalled whole"

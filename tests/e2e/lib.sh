@@ -10,9 +10,12 @@ GAME_PID=
 OWN_DISPLAY_PID=
 
 # Runs under `set -e`: a kill of a process already gone must not stop it.
+# Folders a test made read-only are made writable again first: an ordinary
+# user cannot remove what is in them otherwise (root can).
 clean_up() {
   if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
   if [ -n "$OWN_DISPLAY_PID" ]; then kill "$OWN_DISPLAY_PID" 2>/dev/null || true; fi
+  chmod -R u+rwX "$WORK" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap clean_up EXIT
@@ -98,16 +101,38 @@ own_display() {
 
 # Running as root, makes the unprivileged user $1 when missing (two tests
 # starting together may both try; one of them makes it), lets every user
-# through $WORK, and sets AS_USER to the command that runs a program as that
-# user. As anyone else AS_USER stays empty: the test runs as itself.
+# through $WORK, and sets OTHER_USER to that user and AS_USER to the command
+# that runs a program as it. As anyone else both stay empty: the test runs as
+# itself, an ordinary user already, and needs no other (nor useradd, which is
+# not on an ordinary user's PATH).
 AS_USER=()
+OTHER_USER=
 as_other_user() {
   [ "$(id -u)" = 0 ] || return 0
   id -u "$1" >/dev/null 2>&1 ||
     useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$1" ||
     id -u "$1" >/dev/null
   chmod 711 "$WORK"
+  OTHER_USER=$1
   AS_USER=(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups)
+}
+
+# Hands the files and folders given, and all in them, to the user of
+# as_other_user; they are the test's own already when there is none.
+hand_over() {
+  [ -z "$OTHER_USER" ] || chown -R "$OTHER_USER:" "$@"
+}
+
+# Makes $WORK/home, the home of whoever plays (the user of as_other_user, or
+# the test's own), with that player's own key to the test display, which
+# XAUTHORITY then names.
+player_home() {
+  mkdir -p "$WORK/home"
+  if [ -n "${XAUTHORITY:-}" ]; then
+    xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY" || fail "no key to $DISPLAY to hand on"
+    export XAUTHORITY=$WORK/home/.Xauthority
+  fi
+  hand_over "$WORK/home"
 }
 
 # Copies the build's own shared libraries that $GAME links (the sanitizer
@@ -126,7 +151,9 @@ take_build_libraries() {
 # $WORK/program and points GAME there, so the user of as_other_user can run
 # it wherever the build lies: a clone in a private folder (mode 0700, as
 # mktemp -d, /root and Debian's home folders make) is out of its reach.
+# Without another user the test runs the program where it is.
 game_for_other_user() {
+  [ -n "$OTHER_USER" ] || return 0
   local from
   from=$(dirname "$GAME")
   mkdir -p "$WORK/program"

@@ -1,29 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# F8 in the real game, played by an ordinary user this test makes (root
-# writes into read-only folders): whatever stands at "ScreenShot.bmp" that the
-# game cannot replace whole stays exactly as it was, no link is followed, the
-# picture lands in the player's data folder where it can, standard error says
+# F8 in the real game, played by an ordinary user (whoever runs the test, or
+# a user it makes when that is root, which writes into read-only folders):
+# whatever stands at "ScreenShot.bmp" that the game cannot replace whole stays
+# exactly as it was, no link is followed, the picture lands in the player's data folder where it can, standard error says
 # why (once while F8 is held), and the game goes on to end with code 0. No
 # temporary file is left anywhere.
 source "$(dirname "$0")/lib.sh"
-PLAYER=vantrel-player
 
 # The player reaches the working folders and the program through $WORK.
-as_other_user "$PLAYER"
+as_other_user vantrel-player
 as_player=("${AS_USER[@]}")
-[ "$(id -u)" != 0 ] || game_for_other_user
-# Hands files made here to the player.
-own() {
-  if [ "$(id -u)" = 0 ]; then chown -R "$PLAYER:" "$@"; fi
-}
-mkdir -p "$WORK/home"
-# The player's own key to the test display.
-if [ -n "${XAUTHORITY:-}" ]; then
-  xauth -f "$XAUTHORITY" extract "$WORK/home/.Xauthority" "$DISPLAY" || fail "no key to $DISPLAY to hand on"
-  export XAUTHORITY=$WORK/home/.Xauthority
-fi
-own "$WORK/home"
+game_for_other_user
+player_home
 
 # The game as the player, in $FOLDER with $DATA as its data home and, when
 # $BLOCKS is set, files limited to that many kilobytes.
@@ -40,7 +29,7 @@ chmod 755 "$WORK/as-player"
 new_case() {
   export FOLDER=$WORK/$1/folder DATA=$WORK/$1/data BLOCKS=
   mkdir -p "$FOLDER" "$DATA"
-  own "$WORK/$1"
+  hand_over "$WORK/$1"
   FALLBACK=$DATA/vantrel/ScreenShot.bmp
 }
 convert -size 7x5 xc:orange "BMP3:$WORK/good.bmp"
@@ -98,7 +87,7 @@ ends_with_0 link
 # A FIFO: opening it would block the game for as long as nobody reads it.
 new_case fifo
 mkfifo "$FOLDER/ScreenShot.bmp"
-own "$FOLDER/ScreenShot.bmp"
+hand_over "$FOLDER/ScreenShot.bmp"
 start_as_player
 f8_until_told "saved as $FALLBACK"
 fallback_picture fifo
@@ -122,7 +111,7 @@ ends_with_0 read-only
 # Neither folder can be written: the picture is lost, and the player told.
 new_case nowhere
 mkdir "$DATA/vantrel"
-own "$DATA/vantrel"
+hand_over "$DATA/vantrel"
 chmod 555 "$FOLDER" "$DATA/vantrel"
 start_as_player
 lost="vantrel: screenshot not saved: ScreenShot.bmp: cannot be written: Permission denied; $FALLBACK: cannot be written: Permission denied"
@@ -137,7 +126,7 @@ ends_with_0 nowhere
 # game lives on (the limit's signal would end it).
 new_case file-limit
 cp "$WORK/good.bmp" "$FOLDER/ScreenShot.bmp"
-own "$FOLDER/ScreenShot.bmp"
+hand_over "$FOLDER/ScreenShot.bmp"
 export BLOCKS=1024
 start_as_player
 lost="vantrel: screenshot not saved: ScreenShot.bmp: cannot be written: File too large; $FALLBACK: cannot be written: File too large"

@@ -256,20 +256,17 @@ wait "$pid" || CODE=$?
 grep -qF "stopped.mkv: was not made: stopped by a signal" "$WORK/video.err" || fail "$(cat "$WORK/video.err")"
 only_files ""
 
-# A folder the player cannot write (root writes anywhere): an unprivileged
-# user, code 1, nothing left.
-PLAYER=vantrel-video
-id -u "$PLAYER" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PLAYER" ||
-  fail "cannot make the user $PLAYER"
+# A folder the player cannot write: code 1, nothing left. The player is
+# whoever runs the test, or a user it makes when that is root, which writes
+# anywhere.
+as_other_user vantrel-video
 # The program and demo where that user reaches them, wherever the tests run.
-chmod 755 "$WORK" "$WORK/out"
-cp "$GAME" "$WORK/vantrel"
-take_build_libraries "$WORK"
+game_for_other_user
 cp "$GOLDEN" "$WORK/golden.demo"
 chmod 644 "$WORK/golden.demo"
+chmod 555 "$WORK/out"
 CODE=0
-(cd "$WORK/out" && exec setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --clear-groups \
-  env HOME=/nonexistent "$WORK/vantrel" --play "$WORK/golden.demo" --video unwritable.mkv \
+(cd "$WORK/out" && exec "${AS_USER[@]}" env HOME=/nonexistent "$GAME" --play "$WORK/golden.demo" --video unwritable.mkv \
   >"$WORK/video.out" 2>"$WORK/video.err") || CODE=$?
 [ "$CODE" = 1 ] || fail "a read-only folder ended with code $CODE: $(cat "$WORK/video.err")"
 grep -qF "unwritable.mkv: cannot be written: Permission denied" "$WORK/video.err" || fail "$(cat "$WORK/video.err")"

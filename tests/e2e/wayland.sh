@@ -22,7 +22,7 @@ start_sway() {
   local run=$WORK/run
   mkdir -m 700 "$run"
   as_other_user "$SWAY_USER"
-  if [ "$(id -u)" -eq 0 ]; then chown "$SWAY_USER:" "$run"; fi
+  hand_over "$run"
   # Every wtype call brings a virtual keyboard that leaves with it, so a key
   # still down when a mode change re-creates the window never comes up for
   # the new one; SDL would repeat it for ever. Without repeat it stays put.

@@ -2,6 +2,7 @@
 #pragma once
 #include "game/ball.h"
 #include "shell/game_objects.h"
+#include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
 
@@ -36,12 +37,13 @@ struct FrameRecord {
     bool shotDrawn;
     SpritePlace shot;
     GunSway gun;
+    SchemeColour tint;  // the scene's
     bool gunHidden;  // the gun's image was left out of the world: no gun drawn
     int score;
 };
 
-// The camera, the balls, the gun's sway and the score as `game` holds them
-// now; the grids' turns and the shot are left for the caller.
+// What the picture of `game`'s last step shows: the camera, the grids'
+// turns, the balls' places, the shot, the gun's sway and the score.
 FrameRecord RecordOf(const GameObjects &game);
 
 // The scene's starting point. Made once, after the world is built: it keeps
@@ -80,10 +82,9 @@ private:
     HeightGrid waterAtStart_;
 };
 
-// The logic of `frames` frames of the scene without any drawing, in the order
-// the frame loop and the frame body run it: held actions, the player's step,
-// gun sway, the grids' turns, the flying balls, the shot. Records each frame
-// and the seconds its logic took.
+// `frames` frames of the scene run unseen: the held actions and the game's
+// step (shell/game_step.h), nothing drawn. Records each frame and the seconds
+// its logic took.
 struct LogicRun {
     std::vector<FrameRecord> frames;
     std::vector<double> seconds;

@@ -35,6 +35,7 @@ void MakeContextObjects()
     for (const std::string &text : refusedBitmaps)
         ws::MessageBoxOk(text.c_str(), "Error", ws::MessageIcon::Error);
     RebuildWorld();
+    WindowOpened(Game.scene);
 }
 
 void StartSounds(SoundBank &sounds, const PlayerSettings &settings)

@@ -4,18 +4,22 @@
 #include "game/ball.h"
 #include "game/player.h"
 #include "game/shot.h"
+#include "world/scene_step.h"
 
 #include <optional>
 
 // The program's objects: the forty balls, the shot, the sound bank and the
-// player. Start-up makes each one at its own step (the balls draw their first
-// resting spots before the generator is reseeded; the bank needs the window)
-// and they live until the process ends.
+// player, and what the game's last step left for its picture. Start-up makes
+// each object at its own step (the balls draw their first resting spots
+// before the generator is reseeded; the bank needs the window) and they live
+// until the process ends; every step of the game sets `scene` before a
+// picture reads it, but for the tint that a window's opening sets.
 struct GameObjects {
     std::optional<BallTable> balls;
     std::optional<Shot> shot;
     std::optional<SoundBank> sounds;
     std::optional<Player> player;
+    SceneStep scene;
 
     // True once start-up has made all four.
     bool Complete() const { return balls && shot && sounds && player; }

@@ -28,6 +28,7 @@ GameState SaveGameState()
             Flags,
             Input,
             Gun,
+            Game.scene,
             CloudDome.Angle(),
             Water.Angle(),
             SchemeIndex,
@@ -51,6 +52,7 @@ void RestoreGameState(const GameState &state)
     Flags = state.flags;
     Input = state.input;
     Gun = state.gun;
+    Game.scene = state.scene;
     CloudDome.SetAngle(state.domeAngle);
     Water.SetAngle(state.waterAngle);
     SchemeIndex = state.scheme;

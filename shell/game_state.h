@@ -9,13 +9,15 @@
 #include "game/player.h"
 #include "game/shot.h"
 #include "world/gun_sway.h"
+#include "world/scene_step.h"
 
 #include <cstdint>
 
 // Everything that makes one frame of the game differ from another, taken
 // between two frames: the objects, the flags, the keys and held actions, the
-// gun's sway, the turning grids, the colour scheme, the song, the random
-// generator, where the sounds stand, the display mode and the gate's tally.
+// gun's sway, what the last step left for its picture (the tint among it),
+// the turning grids, the colour scheme, the song, the random generator,
+// where the sounds stand, the display mode and the gate's tally.
 // Put back, the frames that follow come out as they did after it was taken,
 // given the same input. A playback keeps these to go back in a demo.
 struct GameState {
@@ -25,6 +27,7 @@ struct GameState {
     GameFlags flags;
     InputState input;
     GunSway gun;
+    SceneStep scene;
     double domeAngle = 0;
     double waterAngle = 0;
     int scheme = 0;

@@ -58,9 +58,11 @@ public:
     // The strips alone, untransformed, without touching the angle: what a
     // display list of the grid holds.
     void DrawStrips() const;
-    // As Draw, with the strips taken from `list`, compiled from DrawStrips
-    // after the grid's last change of shape: same picture, same angles.
-    void DrawList(unsigned list);
+    // The strips from `list` (compiled from DrawStrips after the grid's last
+    // change of shape), turned by `turn`, the value AdvanceAngle returned,
+    // and turned back by the angle now: the picture Draw gives after that
+    // AdvanceAngle. Changes nothing.
+    void DrawList(unsigned list, double turn) const;
 
     const GridVertex &Vertex(int i, int j) const { return vertices_[i][j]; }
     double Angle() const { return turnAngle_; }

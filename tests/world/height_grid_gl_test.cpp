@@ -162,8 +162,8 @@ TEST(HeightGridDraw, DrawListGivesTheSamePictureAndAnglesAsDraw)
             waterCopy.Draw();
         });
         const auto listed = frame([&] {
-            dome.DrawList(domeList);
-            water.DrawList(waterList);
+            dome.DrawList(domeList, dome.AdvanceAngle());
+            water.DrawList(waterList, water.AdvanceAngle());
         });
         int differing = 0;
         for (std::size_t k = 0; k < immediate.size(); ++k)

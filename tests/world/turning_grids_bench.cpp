@@ -94,8 +94,8 @@ void Measure(int width, int height, bool swap)
         listed = std::min(listed, MillisecondsPerFrame(
                                       [&] {
                                           glBindTexture(GL_TEXTURE_2D, texture);
-                                          dome.DrawList(domeList);
-                                          water.DrawList(waterList);
+                                          dome.DrawList(domeList, dome.AdvanceAngle());
+                                          water.DrawList(waterList, water.AdvanceAngle());
                                       },
                                       swap));
     }

@@ -10,8 +10,10 @@
 #include "tests/assets/test_files.h"
 #include "tests/support/gl_test_window.h"
 #include "tests/world/gl_pixels.h"
+#include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
+#include "world/scene_step.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -51,13 +53,18 @@ protected:
         Gun = GunSway{};
     }
 
+    // One step of the world, then its picture.
     void DrawFrame()
     {
+        StepScene(scene, balls, shot, player);
+        DrawPicture();
+    }
+    void DrawPicture()
+    {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glColor4d(1, 1, 1, 1);
         glLoadIdentity();
         glTranslated(0, -6.5, 0);  // the eye's height, looking along -z
-        DrawWorldScene(balls, shot, player);
+        DrawWorldScene(scene, shot, player);
     }
 
     TempDir art;
@@ -67,6 +74,7 @@ protected:
     BallTable balls;
     Shot shot;
     Player player;
+    SceneStep scene;
 };
 
 // Screen column of the gun's left edge for a sideways sway: the quad's left
@@ -129,6 +137,43 @@ TEST_F(WorldSceneTest, LeavesTheModelViewAtIdentityAndTurnsTheDomeAndWaterOnce)
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(modelview[k], k % 5 == 0 ? 1.0 : 0.0) << k;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The picture only reads the game: drawn again, it is the same picture and
+// leaves the sway, the grids, the balls and the shot as they were; and the
+// tint is the step's, whatever colour GL was left with.
+TEST_F(WorldSceneTest, DrawingChangesNothingAndTakesTheTintFromTheStep)
+{
+    ASSERT_TRUE(window.opened);
+    RebuildWorld();
+    Flags.WalkedThisFrame = true;
+    shot.Fire(player);
+    for (Ball &ball : balls)
+        ball.Launch();
+    SchemeIndex = 2;
+    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player);  // drawn blue-grey: the scheme of the step before
+    ASSERT_FALSE(IsWhite(scene.tint));
+    DrawPicture();
+    const ScreenPixels first(Width, Height);
+    const GunSway gun = Gun;
+    const double dome = CloudDome.Angle();
+    const double water = Water.Angle();
+    const BallPlaces places = PlacesOf(balls);
+    const double shotZ = shot.Z();
+
+    glColor4d(1, 1, 1, 1);  // what an untinted frame before would leave
+    DrawPicture();
+    const ScreenPixels second(Width, Height);
+    SchemeIndex = InitialSchemeIndex;
+    EXPECT_TRUE(first == second) << "the same step drew two pictures";
+    EXPECT_EQ(Gun.GunOffsetX, gun.GunOffsetX);
+    EXPECT_EQ(Gun.GunOffsetY, gun.GunOffsetY);
+    EXPECT_EQ(CloudDome.Angle(), dome);
+    EXPECT_EQ(Water.Angle(), water);
+    for (std::size_t i = 0; i < BallCount; ++i)
+        EXPECT_EQ(PlacesOf(balls)[i].y, places[i].y) << "ball " << i;
+    EXPECT_EQ(shot.Z(), shotZ);
 }
 
 // Missing art: the scene is still built and drawn, without the gun. The
@@ -209,11 +254,12 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     BallTable balls;
     Shot shot;
     Player player;
+    SceneStep scene;
+    StepScene(scene, balls, shot, player);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor4d(1, 1, 1, 1);
     glLoadIdentity();
     glTranslated(0, -6.5, 0);
-    DrawWorldScene(balls, shot, player);
+    DrawWorldScene(scene, shot, player);
     const ScreenPixels screen(Width, Height);
     int red = 0;
     for (int y = 0; y < Height; ++y)

@@ -131,7 +131,7 @@ void AddLine(int x, int y, const char *text)
 void DrawHud(const FrameRecord &record)
 {
     const Resolution view = DisplayMode.CurrentResolution();
-    const SchemeColour text = TextColour();
+    const SchemeColour text = TextColour(record.scheme);
     glColor4d(text.r, text.g, text.b, text.a);
     glBindTexture(GL_TEXTURE_2D, FontTexture.glName);
     glViewport(0, 0, view.width, view.height);

@@ -31,14 +31,15 @@ FrameRecord RecordOf(const GameObjects &game)
     record.y = player.Y();
     record.z = player.Z();
     record.domeTurn = game.scene.domeTurn;
-    record.domeAngle = CloudDome.Angle();
+    record.domeAngle = game.scene.domeAngle;
     record.waterTurn = game.scene.waterTurn;
-    record.waterAngle = Water.Angle();
+    record.waterAngle = game.scene.waterAngle;
     for (std::size_t i = 0; i < BallCount; ++i)
         record.balls[i] = {game.scene.balls[i].x, game.scene.balls[i].y, game.scene.balls[i].z};
     record.shotDrawn = game.scene.shotShown;
     record.shot = {game.shot->X(), game.shot->Y(), game.shot->Z()};
-    record.gun = Gun;
+    record.gun = game.scene.gun;
+    record.scheme = game.scene.scheme;
     record.tint = game.scene.tint;
     record.score = player.Score();
     return record;
@@ -54,19 +55,17 @@ void AdvanceScript()
     ScriptNow += ScriptFrameMilliseconds;
 }
 
-ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed), domeAtStart_(CloudDome), waterAtStart_(Water) {}
+ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed) {}
 
 void ScriptedScene::Start(GameObjects &game) const
 {
     ScriptNow = ScriptStart;
     SeedRandom(seed_);
-    CloudDome = domeAtStart_;
-    Water = waterAtStart_;
     game.balls.emplace(ScriptMilliseconds);
     game.shot.emplace(ScriptMilliseconds);
     game.player.emplace(ScriptMilliseconds);
-    game.scene = SceneStep{};
-    Gun = GunSway{};
+    game.scene = SceneState{};
+    game.scene.scheme = scheme_;
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;

@@ -4,7 +4,6 @@
 #include "shell/game_objects.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
-#include "world/height_grid.h"
 
 #include <array>
 #include <cstdint>
@@ -37,6 +36,7 @@ struct FrameRecord {
     bool shotDrawn;
     SpritePlace shot;
     GunSway gun;
+    int scheme;         // the colour scheme's entry, which colours the text
     SchemeColour tint;  // the scene's
     bool gunHidden;  // the gun's image was left out of the world: no gun drawn
     int score;
@@ -46,16 +46,14 @@ struct FrameRecord {
 // turns, the balls' places, the shot, the gun's sway and the score.
 FrameRecord RecordOf(const GameObjects &game);
 
-// The scene's starting point. Made once, after the world is built: it keeps
-// the turning grids as they are then, so every replay starts them at the
-// same angle.
+// The scene's starting point: every replay starts the same game.
 class ScriptedScene {
 public:
     explicit ScriptedScene(std::uint32_t seed);
 
     // Puts everything the frames read back to the scene's first frame (clock,
-    // random seed, balls, shot, player, grids' angles, gun sway, flags, held
-    // actions), then starts a new game through its action, turns the view to
+    // random seed, balls, shot, player, the scene's state with the scene's
+    // colour scheme, flags, held actions), then starts a new game through its action, turns the view to
     // the scene's pitch and holds fire if the scene fires. `game.sounds` must
     // exist; it is kept.
     void Start(GameObjects &game) const;
@@ -72,14 +70,16 @@ public:
     // Whether the player walks forward all along (he stands by default): the
     // gun sways and the view moves.
     void SetWalking(bool walking) { walking_ = walking; }
+    // The colour scheme's entry (the untinted one by default).
+    int Scheme() const { return scheme_; }
+    void SetScheme(int scheme) { scheme_ = scheme; }
 
 private:
     std::uint32_t seed_;
     double pitch_ = 0.0;
     bool firing_ = true;
     bool walking_ = false;
-    HeightGrid domeAtStart_;
-    HeightGrid waterAtStart_;
+    int scheme_ = InitialSchemeIndex;
 };
 
 // `frames` frames of the scene run unseen: the held actions and the game's

@@ -61,7 +61,7 @@ bool RunAction(ActionCode code)
     case Code::ActCreateWindow: return ActCreateWindow();
     case Code::ActDestroyWindow: return ActDestroyWindow();
     case Code::ActScreenshot: return ActScreenshot();
-    case Code::ActNextColourScheme: return ActNextColourScheme();
+    case Code::ActNextColourScheme: return ActNextColourScheme(Game.scene.scheme);
     default: return RunGameAction(code, Game);
     }
 }

@@ -42,7 +42,7 @@ void DrawScene(const GameObjects &game, const std::string &timeBar)
     game.player->ApplyCamera();
     DrawWorldScene(game.scene, *game.shot, *game.player);
 
-    SetColour(TextColour());
+    SetColour(TextColour(game.scene.scheme));
     DrawHud(*game.player);
     // Before the end sequence, whose swaps leave the back buffer undefined:
     // F8 in the game's last frame saves that frame. The time bar comes after,

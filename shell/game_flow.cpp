@@ -70,7 +70,6 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     if (options.resolutionRow)
         DisplayMode.ResolutionIndex = *options.resolutionRow;
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
-    SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
     ApplySettings(settings);
@@ -90,7 +89,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
         Game.player->Turn(turn);
         Game.player->Look(look);
     };
-    Gun = GunSway{};
+    Game.scene = SceneState{};
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;

@@ -19,7 +19,7 @@ struct GameObjects {
     std::optional<Shot> shot;
     std::optional<SoundBank> sounds;
     std::optional<Player> player;
-    SceneStep scene;
+    SceneState scene;
 
     // True once start-up has made all four.
     bool Complete() const { return balls && shot && sounds && player; }

@@ -7,8 +7,6 @@
 #include "common/random.h"
 #include "shell/action_router.h"
 #include "shell/game_objects.h"
-#include "world/colour_scheme.h"
-#include "world/height_grid.h"
 
 namespace {
 
@@ -27,11 +25,7 @@ GameState SaveGameState()
             *Game.player,
             Flags,
             Input,
-            Gun,
             Game.scene,
-            CloudDome.Angle(),
-            Water.Angle(),
-            SchemeIndex,
             CurrentSong,
             RandomState(),
             Game.sounds->Timeline(),
@@ -51,11 +45,7 @@ void RestoreGameState(const GameState &state)
     *Game.player = state.player;
     Flags = state.flags;
     Input = state.input;
-    Gun = state.gun;
     Game.scene = state.scene;
-    CloudDome.SetAngle(state.domeAngle);
-    Water.SetAngle(state.waterAngle);
-    SchemeIndex = state.scheme;
     CurrentSong = state.song;
     SeedRandom(state.random);
     Game.sounds->RestoreTimeline(state.sounds);

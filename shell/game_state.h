@@ -14,9 +14,8 @@
 #include <cstdint>
 
 // Everything that makes one frame of the game differ from another, taken
-// between two frames: the objects, the flags, the keys and held actions, the
-// gun's sway, what the last step left for its picture (the tint among it),
-// the turning grids, the colour scheme, the song, the random generator,
+// between two frames: the objects, the scene's state (world/scene_step.h),
+// the flags, the keys and held actions, the song, the random generator,
 // where the sounds stand, the display mode and the gate's tally.
 // Put back, the frames that follow come out as they did after it was taken,
 // given the same input. A playback keeps these to go back in a demo.
@@ -26,11 +25,7 @@ struct GameState {
     Player player;
     GameFlags flags;
     InputState input;
-    GunSway gun;
-    SceneStep scene;
-    double domeAngle = 0;
-    double waterAngle = 0;
-    int scheme = 0;
+    SceneState scene;
     int song = 0;
     std::uint32_t random = 0;
     SoundTimeline sounds;

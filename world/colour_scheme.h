@@ -28,15 +28,10 @@ constexpr bool IsWhite(const SchemeColour &tint)
     return tint.r == 1.0 && tint.g == 1.0 && tint.b == 1.0 && tint.a == 1.0;
 }
 
-// The current entry; lives for the process and survives window re-creation.
-// Start-up sets it to InitialSchemeIndex.
-extern int SchemeIndex;
-
-// The tint of the current entry.
-SchemeColour SceneTint();
-// (1 - r, 1 - g, 1 - b, a) of the current entry: the colour of on-screen text.
-SchemeColour TextColour();
+// (1 - r, 1 - g, 1 - b, a) of entry `scheme`: the colour of on-screen text.
+SchemeColour TextColour(int scheme);
 
 // The colour-scheme action (F9, one-shot): releases itself so one press makes
-// one change, then steps to the next entry (1, 2, 0, 1, ...). Always true.
-bool ActNextColourScheme();
+// one change, then steps `scheme` to the next entry (1, 2, 0, 1, ...). Always
+// true.
+bool ActNextColourScheme(int &scheme);

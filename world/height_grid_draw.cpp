@@ -28,9 +28,9 @@ void HeightGrid::Draw()
     glRotated(-turnAngle_, 0.0, 1.0, 0.0);
 }
 
-void HeightGrid::DrawList(unsigned list, double turn) const
+void HeightGrid::DrawList(unsigned list, double turn, double angle)
 {
     glRotated(turn, 0.0, 1.0, 0.0);
     glCallList(list);
-    glRotated(-turnAngle_, 0.0, 1.0, 0.0);
+    glRotated(-angle, 0.0, 1.0, 0.0);
 }

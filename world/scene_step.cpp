@@ -6,13 +6,13 @@
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
 
-void StepScene(SceneStep &scene, BallTable &balls, Shot &shot, Player &player)
+void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player)
 {
     scene.tint = scene.nextTint;
-    scene.nextTint = SceneTint();
-    SwayGun(Gun, Flags.WalkedThisFrame);
-    scene.domeTurn = CloudDome.AdvanceAngle();
-    scene.waterTurn = Water.AdvanceAngle();
+    scene.nextTint = ColourScheme[scene.scheme];
+    SwayGun(scene.gun, Flags.WalkedThisFrame);
+    scene.domeTurn = TurnAngle(scene.domeAngle, CloudDome.Spin());
+    scene.waterTurn = TurnAngle(scene.waterAngle, Water.Spin());
     for (Ball &ball : balls)
         if (ball.flying)
             ball.Update();
@@ -22,7 +22,7 @@ void StepScene(SceneStep &scene, BallTable &balls, Shot &shot, Player &player)
         shot.Update(player, balls);
 }
 
-void WindowOpened(SceneStep &scene)
+void WindowOpened(SceneState &scene)
 {
     scene.nextTint = WhiteTint;
 }

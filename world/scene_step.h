@@ -2,14 +2,21 @@
 #pragma once
 #include "game/ball.h"
 #include "world/colour_scheme.h"
+#include "world/gun_sway.h"
 
 class Player;
 class Shot;
 
-// What one step of the game leaves for the scene's picture beyond the
-// objects themselves, so that drawing it reads and changes nothing. Belongs
-// to the game's state: a frame run unseen leaves it as a drawn one does.
-struct SceneStep {
+// The world's part of the game's state beyond the objects: what its steps
+// move (the gun's sway, the dome's and water's angles), the colour scheme,
+// and what the last step left for the picture, so that drawing reads and
+// changes nothing. A frame run unseen leaves it as a drawn one does. A new
+// game starts from SceneState{}; it survives window re-creation.
+struct SceneState {
+    GunSway gun;
+    double domeAngle = 0.0;  // degrees, within +-360
+    double waterAngle = 0.0;
+    int scheme = InitialSchemeIndex;  // the colour scheme's entry
     double domeTurn = 0.0;   // the turns the dome and water are drawn with:
     double waterTurn = 0.0;  // their angles before the wrap
     // The balls after their flights, before the shot's hits put any back.
@@ -28,7 +35,7 @@ struct SceneStep {
 // player walked, the dome and water turn, the flying balls fly in table order,
 // then the shot flies and tests its hits. Takes up the tint for this step's
 // picture and keeps the scheme's for the next. Needs no GL context.
-void StepScene(SceneStep &scene, BallTable &balls, Shot &shot, Player &player);
+void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player);
 
 // A window has just opened: the next picture is drawn white.
-void WindowOpened(SceneStep &scene);
+void WindowOpened(SceneState &scene);

@@ -96,13 +96,13 @@ SpriteOnScreen GunOnScreen(const std::array<SpriteCorner, 4> &corners, const GLi
 // columns that can show a visible texel. Outside the boxes the quad would
 // only have written depth, which the text after it (at half depth, nearer
 // than the gun) does not notice.
-void DrawGunSprite()
+void DrawGunSprite(const GunSway &sway)
 {
     glLoadIdentity();  // the gun sits in eye space, whatever the camera does
     if (!World.gunLoaded)
         return;
     glBindTexture(GL_TEXTURE_2D, GunTexture.glName);
-    const std::array<SpriteCorner, 4> corners = GunSpriteCorners(Gun);
+    const std::array<SpriteCorner, 4> corners = GunSpriteCorners(sway);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glEnable(GL_SCISSOR_TEST);
@@ -139,7 +139,7 @@ void RebuildWorld()
     World.waterList = CompileStrips(Water);
 }
 
-void DrawWorldScene(const SceneStep &scene, const Shot &shot, const Player &player)
+void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player)
 {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDisable(GL_BLEND);
@@ -153,12 +153,12 @@ void DrawWorldScene(const SceneStep &scene, const Shot &shot, const Player &play
     glCallList(World.worldList);
 
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
-    CloudDome.DrawList(World.domeList, scene.domeTurn);
+    HeightGrid::DrawList(World.domeList, scene.domeTurn, scene.domeAngle);
     if (World.waterLoaded) {
         if (World.waterTranslucent)
             glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, WaterTexture.glName);
-        Water.DrawList(World.waterList, scene.waterTurn);
+        HeightGrid::DrawList(World.waterList, scene.waterTurn, scene.waterAngle);
     }
     if (untinted)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -167,5 +167,5 @@ void DrawWorldScene(const SceneStep &scene, const Shot &shot, const Player &play
     DrawBalls(scene.balls, player.Yaw(), CannonballTexture.glName);
     if (scene.shotShown)
         shot.Draw(player.Yaw(), CannonballTexture.glName);
-    DrawGunSprite();
+    DrawGunSprite(scene.gun);
 }

@@ -2,7 +2,7 @@
 #pragma once
 class Player;
 class Shot;
-struct SceneStep;
+struct SceneState;
 
 // The 3-D scene drawn every frame: the arena walls and the terrain from one
 // display list, the turning cloud dome and water, the balls, the shot and the
@@ -30,4 +30,4 @@ void RebuildWorld();
 // its sway. The walls, terrain, dome and opaque water go in with blending
 // off, the rest with it on, as it is left; the scissor test is left off.
 // Leaves the model-view matrix at identity.
-void DrawWorldScene(const SceneStep &scene, const Shot &shot, const Player &player);
+void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player);

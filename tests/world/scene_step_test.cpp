@@ -14,17 +14,10 @@
 namespace {
 
 struct SceneStepTest : GameObjectsFixture, ::testing::Test {
-    void SetUp() override { Gun = GunSway{}; }
-    void TearDown() override
-    {
-        Gun = GunSway{};
-        SchemeIndex = InitialSchemeIndex;
-    }
-
     BallTable balls{FakeClock};
     Shot shot{FakeClock};
     Player player{FakeClock};
-    SceneStep scene;
+    SceneState scene;
 };
 
 }  // namespace
@@ -62,20 +55,23 @@ TEST_F(SceneStepTest, LeavesTheBallsAsTheyFlewAndTheShotAsItWasBeforeItsHits)
     EXPECT_NEAR(shot.Z(), -780, 1e-9) << "a shot out of flight does not move";
 }
 
+// The dome and water turn from the scene's own angles, as the grids' own
+// would: the turn before the wrap, the angle after it.
 TEST_F(SceneStepTest, SwaysTheGunInStepsThePlayerWalkedAndTurnsTheGridsOnce)
 {
-    const double dome = CloudDome.Angle();
-    const double water = Water.Angle();
+    scene.domeAngle = 359.9;
+    scene.waterAngle = -359.995;
     StepScene(scene, balls, shot, player);
-    EXPECT_EQ(Gun.GunOffsetX, 0.0);
-    EXPECT_EQ(scene.domeTurn, dome + 0.25);
-    EXPECT_EQ(scene.waterTurn, water - 0.01);
-    EXPECT_DOUBLE_EQ(CloudDome.Angle(), dome + 0.25 > 360 ? dome + 0.25 - 360 : dome + 0.25);
-    EXPECT_DOUBLE_EQ(Water.Angle(), water - 0.01 < -360 ? water - 0.01 + 360 : water - 0.01);
+    EXPECT_EQ(scene.gun.GunOffsetX, 0.0);
+    EXPECT_EQ(scene.domeTurn, 359.9 + 0.25);
+    EXPECT_DOUBLE_EQ(scene.domeAngle, 359.9 + 0.25 - 360);
+    EXPECT_EQ(scene.waterTurn, -359.995 - 0.01);
+    EXPECT_DOUBLE_EQ(scene.waterAngle, -359.995 - 0.01 + 360);
     Flags.WalkedThisFrame = true;
     StepScene(scene, balls, shot, player);
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetX, -0.00035);
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetY, 0.0003);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetX, -0.00035);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetY, 0.0003);
+    EXPECT_DOUBLE_EQ(scene.domeAngle, 359.9 + 0.5 - 360);
 }
 
 // The scene is tinted by the scheme as the step before left it, so a change
@@ -98,7 +94,7 @@ TEST_F(SceneStepTest, TintsThePictureWithTheSchemeOfTheStepBefore)
         {"and the step after", 1, false, 0},
     };
     for (const Case &c : cases) {
-        SchemeIndex = c.scheme;
+        scene.scheme = c.scheme;
         if (c.windowOpened)
             WindowOpened(scene);
         StepScene(scene, balls, shot, player);

@@ -44,13 +44,11 @@ protected:
         art.Write("art/Water.tga", TgaFile(4, 4, 24, SolidPixels(16, {255, 0, 0})));
         savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;
-        Gun = GunSway{};
         Flags.WalkedThisFrame = false;
     }
     void TearDown() override
     {
         DisplayMode = savedMode;
-        Gun = GunSway{};
     }
 
     // One step of the world, then its picture.
@@ -74,7 +72,7 @@ protected:
     BallTable balls;
     Shot shot;
     Player player;
-    SceneStep scene;
+    SceneState scene;
 };
 
 // Screen column of the gun's left edge for a sideways sway: the quad's left
@@ -102,7 +100,7 @@ TEST_F(WorldSceneTest, GunSpriteSitsInTheLowerRightAndFollowsTheSway)
         EXPECT_NE(screen.At(Width - 1, top - 2), GunRed);
     }
 
-    Gun.GunOffsetX = -0.02;
+    scene.gun.GunOffsetX = -0.02;
     DrawFrame();
     const ScreenPixels screen(Width, Height);
     const int left = GunLeftColumn(-0.02);
@@ -116,22 +114,21 @@ TEST_F(WorldSceneTest, GunSwaysOnlyInFramesThePlayerWalked)
     ASSERT_TRUE(window.opened);
     RebuildWorld();
     DrawFrame();
-    EXPECT_EQ(Gun.GunOffsetX, 0.0);
+    EXPECT_EQ(scene.gun.GunOffsetX, 0.0);
     Flags.WalkedThisFrame = true;
     DrawFrame();
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetX, -0.00035);
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetY, 0.0003);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetX, -0.00035);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetY, 0.0003);
 }
 
 TEST_F(WorldSceneTest, LeavesTheModelViewAtIdentityAndTurnsTheDomeAndWaterOnce)
 {
     ASSERT_TRUE(window.opened);
     RebuildWorld();
-    const double dome = CloudDome.Angle();
-    const double water = Water.Angle();
+    const SceneState before = scene;
     DrawFrame();
-    EXPECT_DOUBLE_EQ(CloudDome.Angle(), dome + 0.25 > 360 ? dome + 0.25 - 360 : dome + 0.25);
-    EXPECT_DOUBLE_EQ(Water.Angle(), water - 0.01 < -360 ? water - 0.01 + 360 : water - 0.01);
+    EXPECT_DOUBLE_EQ(scene.domeAngle, before.domeAngle + 0.25);
+    EXPECT_DOUBLE_EQ(scene.waterAngle, before.waterAngle - 0.01);
     GLdouble modelview[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     for (int k = 0; k < 16; ++k)
@@ -150,27 +147,24 @@ TEST_F(WorldSceneTest, DrawingChangesNothingAndTakesTheTintFromTheStep)
     shot.Fire(player);
     for (Ball &ball : balls)
         ball.Launch();
-    SchemeIndex = 2;
+    scene.scheme = 2;
     StepScene(scene, balls, shot, player);
     StepScene(scene, balls, shot, player);  // drawn blue-grey: the scheme of the step before
     ASSERT_FALSE(IsWhite(scene.tint));
     DrawPicture();
     const ScreenPixels first(Width, Height);
-    const GunSway gun = Gun;
-    const double dome = CloudDome.Angle();
-    const double water = Water.Angle();
+    const SceneState before = scene;
     const BallPlaces places = PlacesOf(balls);
     const double shotZ = shot.Z();
 
     glColor4d(1, 1, 1, 1);  // what an untinted frame before would leave
     DrawPicture();
     const ScreenPixels second(Width, Height);
-    SchemeIndex = InitialSchemeIndex;
     EXPECT_TRUE(first == second) << "the same step drew two pictures";
-    EXPECT_EQ(Gun.GunOffsetX, gun.GunOffsetX);
-    EXPECT_EQ(Gun.GunOffsetY, gun.GunOffsetY);
-    EXPECT_EQ(CloudDome.Angle(), dome);
-    EXPECT_EQ(Water.Angle(), water);
+    EXPECT_EQ(scene.gun.GunOffsetX, before.gun.GunOffsetX);
+    EXPECT_EQ(scene.gun.GunOffsetY, before.gun.GunOffsetY);
+    EXPECT_EQ(scene.domeAngle, before.domeAngle);
+    EXPECT_EQ(scene.waterAngle, before.waterAngle);
     for (std::size_t i = 0; i < BallCount; ++i)
         EXPECT_EQ(PlacesOf(balls)[i].y, places[i].y) << "ball " << i;
     EXPECT_EQ(shot.Z(), shotZ);
@@ -254,7 +248,7 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     BallTable balls;
     Shot shot;
     Player player;
-    SceneStep scene;
+    SceneState scene;
     StepScene(scene, balls, shot, player);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();

@@ -3,7 +3,6 @@
 
 #include "assets/sound_catalogue.h"
 #include "common/action_code.h"
-#include "common/outside_gate.h"
 #include "common/random.h"
 #include "shell/action_router.h"
 #include "shell/game_objects.h"
@@ -29,8 +28,7 @@ GameState SaveGameState()
             CurrentSong,
             RandomState(),
             Game.sounds->Timeline(),
-            DisplayMode,
-            GateTally()};
+            DisplayMode};
 }
 
 void RestoreGameState(const GameState &state)
@@ -49,5 +47,4 @@ void RestoreGameState(const GameState &state)
     CurrentSong = state.song;
     SeedRandom(state.random);
     Game.sounds->RestoreTimeline(state.sounds);
-    RestoreGateTally(state.tally);
 }

@@ -3,7 +3,6 @@
 #include "assets/sound_timeline.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
-#include "common/run_tally.h"
 #include "display/display_modes.h"
 #include "game/ball.h"
 #include "game/player.h"
@@ -16,7 +15,7 @@
 // Everything that makes one frame of the game differ from another, taken
 // between two frames: the objects, the scene's state (world/scene_step.h),
 // the flags, the keys and held actions, the song, the random generator,
-// where the sounds stand, the display mode and the gate's tally.
+// where the sounds stand and the display mode.
 // Put back, the frames that follow come out as they did after it was taken,
 // given the same input. A playback keeps these to go back in a demo.
 struct GameState {
@@ -30,7 +29,6 @@ struct GameState {
     std::uint32_t random = 0;
     SoundTimeline sounds;
     DisplayModeState display;
-    RunTally tally;
 };
 
 // Needs complete game objects (start-up has made them).

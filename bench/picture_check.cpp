@@ -55,7 +55,7 @@ CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int fr
 {
     scene.SetScheme(view.scheme);
     scene.SetView(view.pitch, view.shotAndGun);
-    LogicRun run = RunSceneLogic(scene, Game, frames);
+    LogicRun run = RunSceneUnseen(scene, Game, frames);
     FrameRecord &record = run.frames.back();
     record.gunHidden = !view.shotAndGun;
 

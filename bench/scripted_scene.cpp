@@ -79,7 +79,7 @@ void ScriptedScene::Start(GameObjects &game) const
         Input.HoldAction(Code::ActForward);
 }
 
-LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames)
+LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frames)
 {
     using Clock = std::chrono::steady_clock;
     LogicRun run;
@@ -107,7 +107,7 @@ bool ChooseQuietSeed(ScriptedScene &scene, GameObjects &game, int frames)
     const std::uint32_t first = scene.Seed();
     for (std::uint32_t seed = first; seed < first + SeedsToTry; ++seed) {
         scene.SetSeed(seed);
-        if (!RunSceneLogic(scene, game, frames).gameOver)
+        if (!RunSceneUnseen(scene, game, frames).gameOver)
             return true;
     }
     return false;

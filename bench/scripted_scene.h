@@ -90,7 +90,7 @@ struct LogicRun {
     std::vector<double> seconds;
     bool gameOver = false;  // a ball reached the player: the scene would end
 };
-LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames);
+LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frames);
 
 // The first seed from `scene`'s own on whose scene no ball reaches the player
 // within `frames` frames (the game would end and scroll its end text); sets

@@ -89,6 +89,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
         Game.player->Turn(turn);
         Game.player->Look(look);
     };
+    Game.song = FirstSongSlot;
     Game.scene = SceneState{};
     Flags.GameStarted = false;
     Flags.GameOver = false;

@@ -25,7 +25,7 @@ GameState SaveGameState()
             Flags,
             Input,
             Game.scene,
-            CurrentSong,
+            Game.song,
             RandomState(),
             Game.sounds->Timeline(),
             DisplayMode};
@@ -44,7 +44,7 @@ void RestoreGameState(const GameState &state)
     Flags = state.flags;
     Input = state.input;
     Game.scene = state.scene;
-    CurrentSong = state.song;
+    Game.song = state.song;
     SeedRandom(state.random);
     Game.sounds->RestoreTimeline(state.sounds);
 }

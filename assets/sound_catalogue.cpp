@@ -5,22 +5,20 @@
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 
-int CurrentSong = FirstSongSlot;
-
 namespace {
 // One song step: `code` names the action, `step` is +1 or -1.
-bool StepSong(SoundBank &bank, ActionCode code, int step)
+bool StepSong(SoundBank &bank, int &song, ActionCode code, int step)
 {
     // Before a game the action stays held and does nothing until its key is released.
     if (!Flags.GameStarted)
         return true;
     Input.ReleaseAction(code);
-    const int next = CurrentSong + step;
+    const int next = song + step;
     if (next < FirstSongSlot || next > LastSongSlot)
         return true;
-    bank.Stop(CurrentSong);
-    CurrentSong = next;
-    bank.Play(CurrentSong, false);
+    bank.Stop(song);
+    song = next;
+    bank.Play(song, false);
     return true;
 }
 }  // namespace
@@ -49,18 +47,18 @@ bool ActIntroMusic(SoundBank &bank)
     return true;
 }
 
-bool ActPlaySong(SoundBank &bank)
+bool ActPlaySong(SoundBank &bank, int song)
 {
-    bank.Play(CurrentSong, false);
+    bank.Play(song, false);
     return true;
 }
 
-bool ActNextSong(SoundBank &bank)
+bool ActNextSong(SoundBank &bank, int &song)
 {
-    return StepSong(bank, Code::ActNextSong, +1);
+    return StepSong(bank, song, Code::ActNextSong, +1);
 }
 
-bool ActPreviousSong(SoundBank &bank)
+bool ActPreviousSong(SoundBank &bank, int &song)
 {
-    return StepSong(bank, Code::ActPreviousSong, -1);
+    return StepSong(bank, song, Code::ActPreviousSong, -1);
 }

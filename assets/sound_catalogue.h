@@ -35,17 +35,14 @@ float VolumeGain(int volume);
 // intro and the story, `effectsVolume` for the other sounds, each 0 to 100.
 void SetCatalogueVolumes(SoundBank &bank, int musicVolume, int effectsVolume);
 
-// The slot of the current song, 0-6. Starts at 0 and is never reset: it
-// lives for the process.
-extern int CurrentSong;
-
 // The music actions, run by the action router while their codes are held;
-// each returns true.
-bool ActIntroMusic(SoundBank &bank);  // 600: plays the intro; it restarts whenever it has ended
-bool ActPlaySong(SoundBank &bank);    // 601: plays the current song, which so repeats
+// each returns true. `song` is the game's current song, a slot 0-6; a game
+// starts at FirstSongSlot.
+bool ActIntroMusic(SoundBank &bank);          // 600: plays the intro; it restarts whenever it has ended
+bool ActPlaySong(SoundBank &bank, int song);  // 601: plays the current song, which so repeats
 // 603 / 604: nothing before a game has started (Flags.GameStarted); then the
 // action releases itself from Input's held actions, so one key press moves at
 // most one song, and, unless at the last / first song, the current song stops
 // (rewound) and the next / previous one plays from its start.
-bool ActNextSong(SoundBank &bank);
-bool ActPreviousSong(SoundBank &bank);
+bool ActNextSong(SoundBank &bank, int &song);
+bool ActPreviousSong(SoundBank &bank, int &song);

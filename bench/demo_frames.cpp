@@ -16,7 +16,6 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/game_objects.h"
-#include "world/height_grid.h"
 
 namespace {
 
@@ -35,26 +34,14 @@ private:
     bool around_ = false;
 };
 
-// The game's frame body, then the pause. What the frame drew is read around
-// it: the grids' turns and whether the shot flew are taken before the body
-// moves them on, everything else after.
+// The game's frame body, then what its picture showed.
 void DemoPass::AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view)
 {
-    const bool shotDrawn = Game.shot->InFlight();
-    const double domeTurn = CloudDome.Angle() + CloudDome.Spin();
-    const double waterTurn = Water.Angle() + Water.Spin();
     const bool started = Flags.GameStarted;
     gameFrame(view);
     if (!started || Flags.GameOver || !Flags.Running)
         return;
-    FrameRecord record = RecordOf(Game);
-    record.domeTurn = domeTurn;
-    record.domeAngle = CloudDome.Angle();
-    record.waterTurn = waterTurn;
-    record.waterAngle = Water.Angle();
-    record.shotDrawn = shotDrawn;
-    record.shot = {Game.shot->X(), Game.shot->Y(), Game.shot->Z()};
-    after_(GateTally().frames - 1, record);
+    after_(GateTally().frames - 1, RecordOf(Game));
 }
 
 // The first window message comes after start-up has set the frame body and

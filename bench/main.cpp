@@ -180,7 +180,7 @@ void MeasureResolution(ScriptedScene &scene, const Options &options, const std::
     PictureComparison pictures{0, 1.0};
     bool gameOver = false;
     for (int round = 0; round < options.rounds; ++round) {
-        const LogicRun run = RunSceneLogic(scene, Game, total + 1);
+        const LogicRun run = RunSceneUnseen(scene, Game, total + 1);
         for (std::size_t i = static_cast<std::size_t>(options.warmup); i < static_cast<std::size_t>(total); ++i)
             logicMs.push_back(run.seconds[i] * 1000.0);
         const FrameTimes times = TimeFrames(scene, run, options.warmup, options.frames, folder);

@@ -53,9 +53,9 @@ std::string MakeGunlessArt(const std::string &dataFolder, const std::string &fol
 
 CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int frames, const std::string &folder)
 {
-    SchemeIndex = view.scheme;
+    scene.SetScheme(view.scheme);
     scene.SetView(view.pitch, view.shotAndGun);
-    LogicRun run = RunSceneLogic(scene, Game, frames);
+    LogicRun run = RunSceneUnseen(scene, Game, frames);
     FrameRecord &record = run.frames.back();
     record.gunHidden = !view.shotAndGun;
 
@@ -95,7 +95,7 @@ std::array<PictureCase, PictureCaseCount> PictureCases()
 std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, int frames,
                                                           const std::string &dataFolder, const std::string &folder)
 {
-    const int scheme = SchemeIndex;
+    const int scheme = scene.Scheme();
     const std::string gunless = MakeGunlessArt(dataFolder, folder);
     std::array<CaseComparison, PictureCaseCount> results{};
     std::size_t next = 0;
@@ -107,7 +107,7 @@ std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, 
     RebuildFrom(dataFolder);
     std::filesystem::remove_all(gunless);
     scene.SetView(0.0, true);
-    SchemeIndex = scheme;
+    scene.SetScheme(scheme);
     return results;
 }
 

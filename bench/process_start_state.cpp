@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/process_start_state.h"
 
-#include "assets/sound_catalogue.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
 #include "common/random.h"
@@ -16,6 +15,5 @@ void PutBackProcessStartState()
     CloudDome = HeightGrid(false, 0.0, 0.25);
     Flags = GameFlags{};
     Input = InputState{};
-    CurrentSong = FirstSongSlot;
     DisplayMode = DisplayModeState{};
 }

@@ -131,7 +131,7 @@ void AddLine(int x, int y, const char *text)
 void DrawHud(const FrameRecord &record)
 {
     const Resolution view = DisplayMode.CurrentResolution();
-    const SchemeColour text = TextColour();
+    const SchemeColour text = TextColour(record.scheme);
     glColor4d(text.r, text.g, text.b, text.a);
     glBindTexture(GL_TEXTURE_2D, FontTexture.glName);
     glViewport(0, 0, view.width, view.height);
@@ -173,6 +173,7 @@ void DrawRetainedPicture(const FrameRecord &record, void (*afterPart)(PicturePar
     glTranslated(record.x, record.y, record.z);
 
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor4d(record.tint.r, record.tint.g, record.tint.b, record.tint.a);
     glCallList(Lists.world);
     done(PicturePart::WallsAndTerrainPart);
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
@@ -191,9 +192,6 @@ void DrawRetainedPicture(const FrameRecord &record, void (*afterPart)(PicturePar
     done(PicturePart::GunPart);
     DrawHud(record);
     done(PicturePart::TextPart);
-
-    const SchemeColour tint = SceneTint();
-    glColor4d(tint.r, tint.g, tint.b, tint.a);
 }
 
 void DrawRetainedFrame(const FrameRecord &record)

@@ -7,6 +7,7 @@
 #include "common/random.h"
 #include "shell/action_router.h"
 #include "shell/frame_loop.h"
+#include "shell/game_step.h"
 
 #include <chrono>
 
@@ -29,9 +30,17 @@ FrameRecord RecordOf(const GameObjects &game)
     record.x = player.X();
     record.y = player.Y();
     record.z = player.Z();
+    record.domeTurn = game.scene.domeTurn;
+    record.domeAngle = game.scene.domeAngle;
+    record.waterTurn = game.scene.waterTurn;
+    record.waterAngle = game.scene.waterAngle;
     for (std::size_t i = 0; i < BallCount; ++i)
-        record.balls[i] = {(*game.balls)[i].x, (*game.balls)[i].y, (*game.balls)[i].z};
-    record.gun = Gun;
+        record.balls[i] = {game.scene.balls[i].x, game.scene.balls[i].y, game.scene.balls[i].z};
+    record.shotDrawn = game.scene.shotShown;
+    record.shot = {game.shot->X(), game.shot->Y(), game.shot->Z()};
+    record.gun = game.scene.gun;
+    record.scheme = game.scene.scheme;
+    record.tint = game.scene.tint;
     record.score = player.Score();
     return record;
 }
@@ -46,18 +55,17 @@ void AdvanceScript()
     ScriptNow += ScriptFrameMilliseconds;
 }
 
-ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed), domeAtStart_(CloudDome), waterAtStart_(Water) {}
+ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed) {}
 
 void ScriptedScene::Start(GameObjects &game) const
 {
     ScriptNow = ScriptStart;
     SeedRandom(seed_);
-    CloudDome = domeAtStart_;
-    Water = waterAtStart_;
     game.balls.emplace(ScriptMilliseconds);
     game.shot.emplace(ScriptMilliseconds);
     game.player.emplace(ScriptMilliseconds);
-    Gun = GunSway{};
+    game.scene = SceneState{};
+    game.scene.scheme = scheme_;
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;
@@ -71,7 +79,7 @@ void ScriptedScene::Start(GameObjects &game) const
         Input.HoldAction(Code::ActForward);
 }
 
-LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames)
+LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frames)
 {
     using Clock = std::chrono::steady_clock;
     LogicRun run;
@@ -81,30 +89,14 @@ LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames
     for (int frame = 0; frame < frames; ++frame) {
         AdvanceScript();
         const Clock::time_point start = Clock::now();
-        // The frame loop's part, then the frame body's without its GL calls.
+        // The frame loop's part, then the game's step, as an unseen frame runs them.
         Flags.WalkedThisFrame = false;
         RunHeldActions();
-        game.player->Advance(*game.balls);
-        SwayGun(Gun, Flags.WalkedThisFrame);
-        const double domeTurn = CloudDome.AdvanceAngle();
-        const double waterTurn = Water.AdvanceAngle();
-        for (Ball &ball : *game.balls)
-            if (ball.flying)
-                ball.Update();
-        const bool shotDrawn = game.shot->InFlight();
-        if (shotDrawn)
-            game.shot->Update(*game.player, *game.balls);
+        StepGame(game);
         const Clock::time_point end = Clock::now();
 
         run.seconds.push_back(std::chrono::duration<double>(end - start).count());
-        FrameRecord record = RecordOf(game);
-        record.domeTurn = domeTurn;
-        record.domeAngle = CloudDome.Angle();
-        record.waterTurn = waterTurn;
-        record.waterAngle = Water.Angle();
-        record.shotDrawn = shotDrawn;
-        record.shot = {game.shot->X(), game.shot->Y(), game.shot->Z()};
-        run.frames.push_back(record);
+        run.frames.push_back(RecordOf(game));
         run.gameOver = run.gameOver || Flags.GameOver;
     }
     return run;
@@ -115,7 +107,7 @@ bool ChooseQuietSeed(ScriptedScene &scene, GameObjects &game, int frames)
     const std::uint32_t first = scene.Seed();
     for (std::uint32_t seed = first; seed < first + SeedsToTry; ++seed) {
         scene.SetSeed(seed);
-        if (!RunSceneLogic(scene, game, frames).gameOver)
+        if (!RunSceneUnseen(scene, game, frames).gameOver)
             return true;
     }
     return false;

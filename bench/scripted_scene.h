@@ -2,8 +2,8 @@
 #pragma once
 #include "game/ball.h"
 #include "shell/game_objects.h"
+#include "world/colour_scheme.h"
 #include "world/gun_sway.h"
-#include "world/height_grid.h"
 
 #include <array>
 #include <cstdint>
@@ -36,24 +36,24 @@ struct FrameRecord {
     bool shotDrawn;
     SpritePlace shot;
     GunSway gun;
+    int scheme;         // the colour scheme's entry, which colours the text
+    SchemeColour tint;  // the scene's
     bool gunHidden;  // the gun's image was left out of the world: no gun drawn
     int score;
 };
 
-// The camera, the balls, the gun's sway and the score as `game` holds them
-// now; the grids' turns and the shot are left for the caller.
+// What the picture of `game`'s last step shows: the camera, the grids'
+// turns, the balls' places, the shot, the gun's sway and the score.
 FrameRecord RecordOf(const GameObjects &game);
 
-// The scene's starting point. Made once, after the world is built: it keeps
-// the turning grids as they are then, so every replay starts them at the
-// same angle.
+// The scene's starting point: every replay starts the same game.
 class ScriptedScene {
 public:
     explicit ScriptedScene(std::uint32_t seed);
 
     // Puts everything the frames read back to the scene's first frame (clock,
-    // random seed, balls, shot, player, grids' angles, gun sway, flags, held
-    // actions), then starts a new game through its action, turns the view to
+    // random seed, balls, shot, player, the scene's state with the scene's
+    // colour scheme, flags, held actions), then starts a new game through its action, turns the view to
     // the scene's pitch and holds fire if the scene fires. `game.sounds` must
     // exist; it is kept.
     void Start(GameObjects &game) const;
@@ -70,26 +70,27 @@ public:
     // Whether the player walks forward all along (he stands by default): the
     // gun sways and the view moves.
     void SetWalking(bool walking) { walking_ = walking; }
+    // The colour scheme's entry (the untinted one by default).
+    int Scheme() const { return scheme_; }
+    void SetScheme(int scheme) { scheme_ = scheme; }
 
 private:
     std::uint32_t seed_;
     double pitch_ = 0.0;
     bool firing_ = true;
     bool walking_ = false;
-    HeightGrid domeAtStart_;
-    HeightGrid waterAtStart_;
+    int scheme_ = InitialSchemeIndex;
 };
 
-// The logic of `frames` frames of the scene without any drawing, in the order
-// the frame loop and the frame body run it: held actions, the player's step,
-// gun sway, the grids' turns, the flying balls, the shot. Records each frame
-// and the seconds its logic took.
+// `frames` frames of the scene run unseen: the held actions and the game's
+// step (shell/game_step.h), nothing drawn. Records each frame and the seconds
+// its logic took.
 struct LogicRun {
     std::vector<FrameRecord> frames;
     std::vector<double> seconds;
     bool gameOver = false;  // a ball reached the player: the scene would end
 };
-LogicRun RunSceneLogic(const ScriptedScene &scene, GameObjects &game, int frames);
+LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frames);
 
 // The first seed from `scene`'s own on whose scene no ball reaches the player
 // within `frames` frames (the game would end and scroll its end text); sets

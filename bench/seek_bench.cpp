@@ -213,7 +213,8 @@ public:
     FrameView FrameStarts(std::uint32_t frame) override
     {
         const FrameView view = PassingWorld::FrameStarts(frame);
-        viewer_.Started(GateTally().frames - 1, view.shown);  // a frame put back counts from there
+        // A frame put back counts from there.
+        viewer_.Started(view.countFrom ? view.countFrom->frames - 1 : frame, view.shown);
         return view;
     }
     bool PeekMessage(ws::WindowMessage &message) override

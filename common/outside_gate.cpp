@@ -54,7 +54,10 @@ FrameView FrameStarts()
 {
     OutsideWorld &world = World("a frame start");
     TheGate.tally.Frame();
-    return world.FrameStarts(TheGate.tally.frames - 1);
+    FrameView view = world.FrameStarts(TheGate.tally.frames - 1);
+    if (view.countFrom)
+        TheGate.tally = *view.countFrom;
+    return view;
 }
 
 std::uint32_t PadMilliseconds()
@@ -80,11 +83,6 @@ void ws::MessageBoxOk(const char *text, const char *caption, MessageIcon icon)
 const RunTally &GateTally()
 {
     return TheGate.tally;
-}
-
-void RestoreGateTally(const RunTally &tally)
-{
-    TheGate.tally = tally;
 }
 
 ws::WindowMessage ClampToGate(ws::WindowMessage message)

@@ -4,6 +4,7 @@
 #include "common/window_message.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Everything the game takes from outside the program passes this one gate:
@@ -32,6 +33,9 @@ struct FrameView {
     bool shown = true;     // drawn and presented
     bool heard = true;     // the sounds it starts play out loud
     std::string timeBar;   // drawn over the presented picture; empty: none
+    // Set when the stand-in has put the game back to a place it kept: the
+    // tally as it stood there, frame started, which the gate counts on from.
+    std::optional<RunTally> countFrom;
 };
 
 // What stands in the gate. Every call is pure virtual: a call added here
@@ -93,11 +97,9 @@ void MessageBoxOk(const char *text, const char *caption, MessageIcon icon);
 }  // namespace ws
 
 // The frames the run has started and the span of its clock readings, since
-// the gate last opened.
+// the gate last opened; after a frame whose view counts from a kept tally,
+// counted on from that one.
 const RunTally &GateTally();
-// Puts back a tally read earlier in the same run: a playback going back to a
-// frame it kept puts the game where it stood then, the tally with it.
-void RestoreGateTally(const RunTally &tally);
 
 // A window message as the gate lets it in: sizes, pointer motion and pad
 // look clamped to what a demo holds (the limits in window_message.h).

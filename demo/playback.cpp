@@ -112,8 +112,11 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
     }
     if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
         kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, tally_, options_.keepGame()});
+    const std::uint32_t reached = frame;
     frame = Steer(frame);
-    const FrameView view = ViewOf(frame);
+    FrameView view = ViewOf(frame);
+    if (frame != reached)
+        view.countFrom = tally_;  // put back with the game
 
     const Steady::time_point now = Steady::now();
     if (frameStart_ && options_.pace == Pace::AsFastAsItCan)

@@ -71,6 +71,14 @@ bool Ball::HitTest(double px, double py, double pz) const
            z - HitHalfSize < pz && pz < z + HitHalfSize;
 }
 
+BallPlaces PlacesOf(const BallTable &table)
+{
+    BallPlaces places;
+    for (std::size_t i = 0; i < BallCount; ++i)
+        places[i] = {table[i].x, table[i].y, table[i].z};
+    return places;
+}
+
 BallTable::BallTable(MillisecondClock clock)
     : balls(MakeBalls(clock, std::make_index_sequence<BallCount>{}))
 {

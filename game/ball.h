@@ -23,18 +23,12 @@ struct Ball {
     // launch speed 5-13 and forward speed 10-159, in that order. Leaves x, y,
     // z alone; the next Update puts y and z at the start of the arc.
     void Launch();
-    // The flight step, once per frame while flying (Draw calls it): the arc at
-    // the stopwatch's elapsed time; below -5 (strictly) it Resets and Launches.
+    // The flight step, once per step of the game while flying: the arc at the
+    // stopwatch's elapsed time; below -5 (strictly) it Resets and Launches.
     void Update();
     // Whether (px, py, pz) lies strictly inside the box of half-size 15 around
     // the centre. Resting balls count too.
     bool HitTest(double px, double py, double pz) const;
-
-    // Draws the ball as a viewer-facing square of side 10 with `textureName`
-    // bound, advancing it first while flying. Depth test off while it draws,
-    // on afterwards. Needs a current GL context; `viewerYaw` in degrees.
-    // Defined in ball_draw.cpp.
-    void Draw(double viewerYaw, unsigned int textureName);
 
     double x = 0, y = 0, z = 0;   // centre
     double verticalSpeed = 0;     // recomputed by every Update
@@ -62,6 +56,19 @@ struct BallTable {
     std::array<Ball, BallCount> balls;
 };
 
-// Draws every ball in index order with Ball::Draw: later balls end up on top.
-// Defined in ball_draw.cpp.
-void DrawBalls(BallTable &table, double viewerYaw, unsigned int textureName);
+// Where a ball's picture goes: its centre when the step placed it.
+struct BallPlace {
+    double x = 0, y = 0, z = 0;
+};
+using BallPlaces = std::array<BallPlace, BallCount>;
+
+// The centres of the forty balls now, in table order.
+BallPlaces PlacesOf(const BallTable &table);
+
+// Draws a ball at `place` as a viewer-facing square of side 10 with
+// `textureName` bound; it changes nothing of the ball. Depth test off while it
+// draws, on afterwards. Needs a current GL context; `viewerYaw` in degrees.
+// Defined in ball_draw.cpp, as is DrawBalls.
+void DrawBall(const BallPlace &place, double viewerYaw, unsigned int textureName);
+// Every ball in index order: later balls end up on top.
+void DrawBalls(const BallPlaces &places, double viewerYaw, unsigned int textureName);

@@ -10,13 +10,11 @@ namespace {
 constexpr double HalfSide = 5;
 }
 
-void Ball::Draw(double viewerYaw, unsigned int textureName)
+void DrawBall(const BallPlace &place, double viewerYaw, unsigned int textureName)
 {
     // Balls neither test nor write depth: they show through walls and
     // terrain, and later balls cover earlier ones.
     glDisable(GL_DEPTH_TEST);
-    if (flying)
-        Update();
     glBindTexture(GL_TEXTURE_2D, textureName);
     const double a = viewerYaw * DegreeFactor;
     // The edge runs along the viewer's right, so the sprite faces the heading.
@@ -24,19 +22,19 @@ void Ball::Draw(double viewerYaw, unsigned int textureName)
     const double dz = HalfSide * std::sin(a);
     glBegin(GL_TRIANGLE_STRIP);
     glTexCoord2d(0, 1);
-    glVertex3d(x - dx, y + HalfSide, z - dz);
+    glVertex3d(place.x - dx, place.y + HalfSide, place.z - dz);
     glTexCoord2d(1, 1);
-    glVertex3d(x + dx, y + HalfSide, z + dz);
+    glVertex3d(place.x + dx, place.y + HalfSide, place.z + dz);
     glTexCoord2d(0, 0);
-    glVertex3d(x - dx, y - HalfSide, z - dz);
+    glVertex3d(place.x - dx, place.y - HalfSide, place.z - dz);
     glTexCoord2d(1, 0);
-    glVertex3d(x + dx, y - HalfSide, z + dz);
+    glVertex3d(place.x + dx, place.y - HalfSide, place.z + dz);
     glEnd();
     glEnable(GL_DEPTH_TEST);
 }
 
-void DrawBalls(BallTable &table, double viewerYaw, unsigned int textureName)
+void DrawBalls(const BallPlaces &places, double viewerYaw, unsigned int textureName)
 {
-    for (Ball &ball : table)
-        ball.Draw(viewerYaw, textureName);
+    for (const BallPlace &place : places)
+        DrawBall(place, viewerYaw, textureName);
 }

@@ -86,12 +86,6 @@ void Player::Advance(const BallTable &balls)
         z_ = -ArenaLimit;
 }
 
-void Player::Apply(const BallTable &balls)
-{
-    Advance(balls);
-    MultiplyCameraTransform();
-}
-
 void Player::AddPoint()
 {
     ++score_;

@@ -33,13 +33,14 @@ public:
     // The per-frame step without the camera, in this order: jump stopwatch
     // Update; contact test against every ball (contact sets Flags.GameOver);
     // jump arc; landing (landing sound, back to eye height 6.5); arena bounds
-    // of +-499 on x and z. Runs before the world is drawn, so the contact test
-    // sees this frame's moves and the previous frame's ball positions.
+    // of +-499 on x and z. Runs first in the game's step, so the contact test
+    // sees this frame's moves and the previous step's ball positions.
     void Advance(const BallTable &balls);
-    // Advance, then multiplies the camera transform onto the current
-    // modelview matrix (pitch about x, yaw about y, roll about z, then the
-    // translation). Needs a current GL context; defined in player_camera.cpp.
-    void Apply(const BallTable &balls);
+    // Multiplies the camera transform onto the current modelview matrix
+    // (pitch about x, yaw about y, roll about z, then the translation);
+    // changes nothing of the player. Needs a current GL context; defined in
+    // player_camera.cpp.
+    void ApplyCamera() const;
 
     // One point; the point that takes the score above 100 sets Flags.GameWon
     // and Flags.GameOver.
@@ -59,8 +60,6 @@ public:
     bool Jumping() const { return jumping_; }
 
 private:
-    void MultiplyCameraTransform() const;
-
     int score_ = 0;
     double x_ = 0, y_ = -6.5, z_ = 0;
     double pitch_ = 0;   // negative looks up

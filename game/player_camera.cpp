@@ -3,7 +3,7 @@
 
 #include "game/player.h"
 
-void Player::MultiplyCameraTransform() const
+void Player::ApplyCamera() const
 {
     glRotated(pitch_, 1, 0, 0);
     glRotated(yaw_, 0, 1, 0);

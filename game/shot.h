@@ -17,18 +17,18 @@ public:
     // Starts a flight from the player's eye along yaw and pitch; does nothing
     // while a flight is under way. The position is first set by Update.
     void Fire(const Player &player);
-    // The flight step, once per frame while in flight (Draw calls it). The
+    // The flight step, once per step of the game while in flight. The
     // horizontal offsets follow the cosine of the player's pitch now, not at
     // firing. Leaving the box (strict: |x|, |z| > 515, y > 300, y < 0) ends
     // the flight; then every ball the position is inside ends it too, is
     // Reset and Launched and scores a point - all balls are tested, even when
     // the box has just ended the flight.
     void Update(Player &player, BallTable &balls);
-    // While in flight: Update, then draws a viewer-facing square of side 1
-    // with `textureName` bound (depth test left on). A flight that ended in
-    // this Update is still drawn once. Needs a current GL context; defined in
-    // shot_draw.cpp.
-    void Draw(Player &player, BallTable &balls, unsigned int textureName);
+    // Draws a square of side 1 facing a viewer of yaw `viewerYaw` (degrees)
+    // where the shot is, with `textureName` bound (depth test left on),
+    // whether in flight or not: the caller says when it shows. Changes
+    // nothing. Needs a current GL context; defined in shot_draw.cpp.
+    void Draw(double viewerYaw, unsigned int textureName) const;
 
     bool InFlight() const { return inFlight_; }
     double X() const { return x_; }

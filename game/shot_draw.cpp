@@ -4,20 +4,16 @@
 #include <cmath>
 
 #include "game/degrees.h"
-#include "game/player.h"
 #include "game/shot.h"
 
 namespace {
 constexpr double HalfSide = 0.5;
 }
 
-void Shot::Draw(Player &player, BallTable &balls, unsigned int textureName)
+void Shot::Draw(double viewerYaw, unsigned int textureName) const
 {
-    if (!inFlight_)
-        return;
-    Update(player, balls);
     glBindTexture(GL_TEXTURE_2D, textureName);
-    const double a = player.Yaw() * DegreeFactor;
+    const double a = viewerYaw * DegreeFactor;
     const double dx = HalfSide * std::cos(a);
     const double dz = HalfSide * std::sin(a);
     // s runs 0-2 so the image repeats twice across; t is upside down

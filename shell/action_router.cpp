@@ -41,9 +41,9 @@ bool RunGameAction(ActionCode code, GameObjects &game)
     case Code::ActJump: ActJump(player); break;
     case Code::ActFire: ActFire(*game.shot, player); break;
     case Code::ActIntroMusic: return ActIntroMusic(*game.sounds);
-    case Code::ActPlaySong: return ActPlaySong(*game.sounds);
-    case Code::ActNextSong: return ActNextSong(*game.sounds);
-    case Code::ActPreviousSong: return ActPreviousSong(*game.sounds);
+    case Code::ActPlaySong: return ActPlaySong(*game.sounds, game.song);
+    case Code::ActNextSong: return ActNextSong(*game.sounds, game.song);
+    case Code::ActPreviousSong: return ActPreviousSong(*game.sounds, game.song);
     default: break;
     }
     return true;
@@ -61,7 +61,7 @@ bool RunAction(ActionCode code)
     case Code::ActCreateWindow: return ActCreateWindow();
     case Code::ActDestroyWindow: return ActDestroyWindow();
     case Code::ActScreenshot: return ActScreenshot();
-    case Code::ActNextColourScheme: return ActNextColourScheme();
+    case Code::ActNextColourScheme: return ActNextColourScheme(Game.scene.scheme);
     default: return RunGameAction(code, Game);
     }
 }

@@ -5,6 +5,7 @@
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "shell/end_sequence.h"
+#include "shell/game_step.h"
 #include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/screenshot.h"
@@ -33,15 +34,15 @@ void DrawTimeBar(const std::string &text)
     PrintLine(Margin, DisplayMode.CurrentResolution().height - LineHeight - Margin, 1, text.c_str());
 }
 
-void DrawScene(GameObjects &game, const std::string &timeBar)
+void DrawScene(const GameObjects &game, const std::string &timeBar)
 {
     // The colour buffer is not cleared: the scene covers the whole view.
     glClear(GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    game.player->Apply(*game.balls);
-    DrawWorldScene(*game.balls, *game.shot, *game.player);
+    game.player->ApplyCamera();
+    DrawWorldScene(game.scene, *game.shot, *game.player);
 
-    SetColour(TextColour());
+    SetColour(TextColour(game.scene.scheme));
     DrawHud(*game.player);
     // Before the end sequence, whose swaps leave the back buffer undefined:
     // F8 in the game's last frame saves that frame. The time bar comes after,
@@ -67,21 +68,14 @@ void DrawHud(const Player &player)
 
 void RunGameFrame(GameObjects &game, const FrameView &view)
 {
-    if (view.shown) {
+    StepGame(game);
+    if (view.shown)
         DrawScene(game, view.timeBar);
-    } else {
-        game.player->Advance(*game.balls);
-        AdvanceWorldScene(*game.balls, *game.shot, *game.player);
-    }
 
     if (Flags.GameOver) {
         Flags.Running = false;
         RunEndSequence(*game.sounds, Flags.GameWon, view.shown);
     }
-    if (!view.shown)
-        return;
-
-    // The tint of the next frame's scene, which modulates every texture.
-    SetColour(SceneTint());
-    ws::SwapBuffers();
+    if (view.shown)
+        ws::SwapBuffers();
 }

@@ -9,13 +9,13 @@ constexpr const char *LastSongHint = "-> Very End  of song list";
 constexpr const char *FirstSongHint = "<- Begininng of song list";
 constexpr const char *Crosshair = "+";
 
-// One frame after the held actions. Shown: the player's step and camera, the
-// world scene, the texts in the colour scheme's complementary colour, the
-// view's time bar over them, the end of the game when it is over, the
-// scheme's tint for the next frame, and the presentation. Not shown: the
-// same steps of the game with nothing drawn, so the frames after come out
-// as they would have. Needs the game window's GL context and complete
-// objects.
+// One frame after the held actions: the game's step (shell/game_step.h),
+// shown or not, so unseen frames cannot drift from seen ones. Shown, its
+// picture follows, which only reads the game: the camera, the world scene,
+// the texts in the colour scheme's complementary colour and the view's time
+// bar over them. Then the end of the game when it is over, and the
+// presentation of a shown frame. Needs the game window's GL context and
+// complete objects.
 void RunGameFrame(GameObjects &game, const FrameView &view);
 
 // The texts over the scene: the new-game hint before a game has started;

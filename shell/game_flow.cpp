@@ -35,6 +35,7 @@ void MakeContextObjects()
     for (const std::string &text : refusedBitmaps)
         ws::MessageBoxOk(text.c_str(), "Error", ws::MessageIcon::Error);
     RebuildWorld();
+    WindowOpened(Game.scene);
 }
 
 void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
@@ -69,7 +70,6 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     if (options.resolutionRow)
         DisplayMode.ResolutionIndex = *options.resolutionRow;
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
-    SchemeIndex = InitialSchemeIndex;
     Input.ResetKeyMap();
     Input.ClearHeldActions();
     ApplySettings(settings);
@@ -89,7 +89,8 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
         Game.player->Turn(turn);
         Game.player->Look(look);
     };
-    Gun = GunSway{};
+    Game.song = FirstSongSlot;
+    Game.scene = SceneState{};
     Flags.GameStarted = false;
     Flags.GameOver = false;
     Flags.GameWon = false;

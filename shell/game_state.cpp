@@ -3,12 +3,9 @@
 
 #include "assets/sound_catalogue.h"
 #include "common/action_code.h"
-#include "common/outside_gate.h"
 #include "common/random.h"
 #include "shell/action_router.h"
 #include "shell/game_objects.h"
-#include "world/colour_scheme.h"
-#include "world/height_grid.h"
 
 namespace {
 
@@ -27,15 +24,11 @@ GameState SaveGameState()
             *Game.player,
             Flags,
             Input,
-            Gun,
-            CloudDome.Angle(),
-            Water.Angle(),
-            SchemeIndex,
-            CurrentSong,
+            Game.scene,
+            Game.song,
             RandomState(),
             Game.sounds->Timeline(),
-            DisplayMode,
-            GateTally()};
+            DisplayMode};
 }
 
 void RestoreGameState(const GameState &state)
@@ -50,12 +43,8 @@ void RestoreGameState(const GameState &state)
     *Game.player = state.player;
     Flags = state.flags;
     Input = state.input;
-    Gun = state.gun;
-    CloudDome.SetAngle(state.domeAngle);
-    Water.SetAngle(state.waterAngle);
-    SchemeIndex = state.scheme;
-    CurrentSong = state.song;
+    Game.scene = state.scene;
+    Game.song = state.song;
     SeedRandom(state.random);
     Game.sounds->RestoreTimeline(state.sounds);
-    RestoreGateTally(state.tally);
 }

@@ -3,19 +3,19 @@
 #include "assets/sound_timeline.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
-#include "common/run_tally.h"
 #include "display/display_modes.h"
 #include "game/ball.h"
 #include "game/player.h"
 #include "game/shot.h"
 #include "world/gun_sway.h"
+#include "world/scene_step.h"
 
 #include <cstdint>
 
 // Everything that makes one frame of the game differ from another, taken
-// between two frames: the objects, the flags, the keys and held actions, the
-// gun's sway, the turning grids, the colour scheme, the song, the random
-// generator, where the sounds stand, the display mode and the gate's tally.
+// between two frames: the objects, the scene's state (world/scene_step.h),
+// the flags, the keys and held actions, the song, the random generator,
+// where the sounds stand and the display mode.
 // Put back, the frames that follow come out as they did after it was taken,
 // given the same input. A playback keeps these to go back in a demo.
 struct GameState {
@@ -24,15 +24,11 @@ struct GameState {
     Player player;
     GameFlags flags;
     InputState input;
-    GunSway gun;
-    double domeAngle = 0;
-    double waterAngle = 0;
-    int scheme = 0;
+    SceneState scene;
     int song = 0;
     std::uint32_t random = 0;
     SoundTimeline sounds;
     DisplayModeState display;
-    RunTally tally;
 };
 
 // Needs complete game objects (start-up has made them).

@@ -10,7 +10,7 @@ bool ActNewGame(GameObjects &game)
     Input.ReleaseAction(Code::ActIntroMusic);
     game.sounds->Stop(IntroSlot);
     game.sounds->Stop(StorySlot);
-    game.sounds->Play(CurrentSong, false);
+    game.sounds->Play(game.song, false);
     Input.HoldAction(Code::ActPlaySong);
     Flags.GameStarted = true;
     for (Ball &ball : *game.balls)

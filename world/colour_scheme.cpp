@@ -3,24 +3,17 @@
 
 #include "common/held_actions.h"
 
-int SchemeIndex = InitialSchemeIndex;
-
-SchemeColour SceneTint()
+SchemeColour TextColour(int scheme)
 {
-    return ColourScheme[SchemeIndex];
-}
-
-SchemeColour TextColour()
-{
-    const SchemeColour tint = SceneTint();
+    const SchemeColour tint = ColourScheme[scheme];
     return {1.0 - tint.r, 1.0 - tint.g, 1.0 - tint.b, tint.a};
 }
 
-bool ActNextColourScheme()
+bool ActNextColourScheme(int &scheme)
 {
     Input.ReleaseAction(Code::ActNextColourScheme);
-    SchemeIndex += 1;
-    if (SchemeIndex > ColourSchemeCount - 1)
-        SchemeIndex = 0;
+    scheme += 1;
+    if (scheme > ColourSchemeCount - 1)
+        scheme = 0;
     return true;
 }

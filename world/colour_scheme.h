@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-// The colour scheme that tints the scene: the frame body sets the current
-// colour to the scheme's entry just before presenting a frame, so the whole
-// next scene (texture environment modulate) is tinted by it, and draws the
-// on-screen text in the complementary colour. F9 steps through the entries.
+// The colour scheme that tints the scene: each step of the game keeps the
+// scheme's entry as the tint of the next step's scene (texture environment
+// modulate; see world/scene_step.h), and the on-screen text is drawn in the
+// complementary colour of the entry as it is. F9 steps through the entries.
 
 struct SchemeColour {
     double r;
@@ -20,16 +20,18 @@ constexpr SchemeColour ColourScheme[] = {
 };
 constexpr int ColourSchemeCount = sizeof(ColourScheme) / sizeof(ColourScheme[0]);
 constexpr int InitialSchemeIndex = 1;
+// The tint that leaves every texel as it is.
+constexpr SchemeColour WhiteTint{1.0, 1.0, 1.0, 1.0};
 
-// The current entry; lives for the process and survives window re-creation.
-// Start-up sets it to InitialSchemeIndex.
-extern int SchemeIndex;
+constexpr bool IsWhite(const SchemeColour &tint)
+{
+    return tint.r == 1.0 && tint.g == 1.0 && tint.b == 1.0 && tint.a == 1.0;
+}
 
-// The tint of the current entry.
-SchemeColour SceneTint();
-// (1 - r, 1 - g, 1 - b, a) of the current entry: the colour of on-screen text.
-SchemeColour TextColour();
+// (1 - r, 1 - g, 1 - b, a) of entry `scheme`: the colour of on-screen text.
+SchemeColour TextColour(int scheme);
 
 // The colour-scheme action (F9, one-shot): releases itself so one press makes
-// one change, then steps to the next entry (1, 2, 0, 1, ...). Always true.
-bool ActNextColourScheme();
+// one change, then steps `scheme` to the next entry (1, 2, 0, 1, ...). Always
+// true.
+bool ActNextColourScheme(int &scheme);

@@ -8,8 +8,6 @@ constexpr double UpStep = 0.0003;
 constexpr double UpBound = 0.01;
 }  // namespace
 
-GunSway Gun;
-
 void SwayGun(GunSway &sway, bool walkedThisFrame)
 {
     if (!walkedThisFrame)

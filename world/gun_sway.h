@@ -3,8 +3,7 @@
 
 // The sway of the gun sprite while the player walks: a sideways and a
 // vertical swing between fixed bounds, one step per walking frame, in eye
-// units. Lives for the process and survives window re-creation; start-up sets
-// it to its initial values (GunSway{}).
+// units. Part of the scene's state (world/scene_step.h).
 
 struct GunSway {
     double GunOffsetX = 0.0;    // sideways, within about +-0.02
@@ -12,8 +11,6 @@ struct GunSway {
     bool GunSwingLeft = true;   // GunOffsetX is decreasing
     bool GunSwingUp = true;     // GunOffsetY is increasing
 };
-
-extern GunSway Gun;
 
 // One frame of sway: nothing unless the player walked this frame. A swing
 // that passes its bound turns round and, in the same frame, steps back once;

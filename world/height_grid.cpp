@@ -114,13 +114,18 @@ void HeightGrid::ScaleXZ(double f)
     }
 }
 
+double TurnAngle(double &angle, double spin)
+{
+    angle += spin;
+    const double turn = angle;
+    if (angle > FullTurn)
+        angle -= FullTurn;
+    if (angle < -FullTurn)
+        angle += FullTurn;
+    return turn;
+}
+
 double HeightGrid::AdvanceAngle()
 {
-    turnAngle_ += spinPerDraw_;
-    const double turn = turnAngle_;
-    if (turnAngle_ > FullTurn)
-        turnAngle_ -= FullTurn;
-    if (turnAngle_ < -FullTurn)
-        turnAngle_ += FullTurn;
-    return turn;
+    return TurnAngle(turnAngle_, spinPerDraw_);
 }

@@ -44,11 +44,8 @@ public:
     // Multiplies x and z of every vertex by f; heights and texture stay.
     void ScaleXZ(double f);
 
-    // Advances the angle by the spin and returns the turn to draw with: the
-    // angle before its wrap (beyond +-360 it is brought back by 360).
+    // Advances the grid's own angle (TurnAngle) and returns the turn to draw with.
     double AdvanceAngle();
-    // Puts back an angle read earlier (a playback going back to a frame it kept).
-    void SetAngle(double degrees) { turnAngle_ = degrees; }
 
     // Advances the angle and draws the grid turned by it, as 47 triangle
     // strips, in the current model-view frame, which it leaves as it found it.
@@ -58,9 +55,11 @@ public:
     // The strips alone, untransformed, without touching the angle: what a
     // display list of the grid holds.
     void DrawStrips() const;
-    // As Draw, with the strips taken from `list`, compiled from DrawStrips
-    // after the grid's last change of shape: same picture, same angles.
-    void DrawList(unsigned list);
+    // The strips from `list` (compiled from DrawStrips after the grid's last
+    // change of shape), turned by `turn`, the value TurnAngle returned, and
+    // turned back by the `angle` it left: the picture Draw gives at that
+    // angle. Needs a current GL context.
+    static void DrawList(unsigned list, double turn, double angle);
 
     const GridVertex &Vertex(int i, int j) const { return vertices_[i][j]; }
     double Angle() const { return turnAngle_; }
@@ -75,6 +74,10 @@ private:
     double turnAngle_ = 0.0;   // degrees
     double spinPerDraw_;       // degrees per Draw
 };
+
+// Advances `angle` (degrees) by `spin` and returns the turn to draw with: the
+// angle before its wrap (beyond +-360 it is brought back by 360).
+double TurnAngle(double &angle, double spin);
 
 // The three grids of the world, built when the program loads, in this order,
 // before start-up reseeds the random generator: the terrain comes out the same

@@ -19,26 +19,18 @@ void HeightGrid::DrawStrips() const
     }
 }
 
-namespace {
-// Advances the grid's angle and runs `draw` turned by it. The turn is undone
-// by the wrapped angle: 360.25 is taken back by 0.25, the same rotation up to
-// rounding.
-template <typename DrawFunction>
-void Turned(HeightGrid &grid, DrawFunction draw)
-{
-    const double turn = grid.AdvanceAngle();
-    glRotated(turn, 0.0, 1.0, 0.0);
-    draw();
-    glRotated(-grid.Angle(), 0.0, 1.0, 0.0);
-}
-}  // namespace
-
+// The turn is undone by the wrapped angle: 360.25 is taken back by 0.25, the
+// same rotation up to rounding.
 void HeightGrid::Draw()
 {
-    Turned(*this, [this] { DrawStrips(); });
+    glRotated(AdvanceAngle(), 0.0, 1.0, 0.0);
+    DrawStrips();
+    glRotated(-turnAngle_, 0.0, 1.0, 0.0);
 }
 
-void HeightGrid::DrawList(unsigned list)
+void HeightGrid::DrawList(unsigned list, double turn, double angle)
 {
-    Turned(*this, [list] { glCallList(list); });
+    glRotated(turn, 0.0, 1.0, 0.0);
+    glCallList(list);
+    glRotated(-angle, 0.0, 1.0, 0.0);
 }

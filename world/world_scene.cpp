@@ -2,8 +2,6 @@
 #include "world/world_scene.h"
 
 #include "assets/texture_set.h"
-#include "common/game_flags.h"
-#include "game/ball.h"
 #include "game/player.h"
 #include "game/shot.h"
 #include "world/arena_walls.h"
@@ -11,6 +9,7 @@
 #include "world/gun_sprite.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
+#include "world/scene_step.h"
 #include "world/sprite_coverage.h"
 #include "world/world_shape.h"
 
@@ -47,15 +46,6 @@ constexpr bool TintsAreOpaque()
 // is every tint: blending would leave the walls, terrain, dome and water as
 // drawn, and only costs the software renderer a read of every pixel below.
 static_assert(TintsAreOpaque(), "the walls, terrain, dome and water are drawn without blending");
-
-// The tint the frame body left current for this scene; the scheme may have
-// changed since, so it is asked of GL.
-bool CurrentColourIsWhite()
-{
-    GLfloat colour[4];
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    return colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
-}
 
 GLuint CompileWallsAndTerrain()
 {
@@ -106,13 +96,13 @@ SpriteOnScreen GunOnScreen(const std::array<SpriteCorner, 4> &corners, const GLi
 // columns that can show a visible texel. Outside the boxes the quad would
 // only have written depth, which the text after it (at half depth, nearer
 // than the gun) does not notice.
-void DrawGunSprite()
+void DrawGunSprite(const GunSway &sway)
 {
     glLoadIdentity();  // the gun sits in eye space, whatever the camera does
     if (!World.gunLoaded)
         return;
     glBindTexture(GL_TEXTURE_2D, GunTexture.glName);
-    const std::array<SpriteCorner, 4> corners = GunSpriteCorners(Gun);
+    const std::array<SpriteCorner, 4> corners = GunSpriteCorners(sway);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glEnable(GL_SCISSOR_TEST);
@@ -149,47 +139,33 @@ void RebuildWorld()
     World.waterList = CompileStrips(Water);
 }
 
-// DrawWorldScene's steps of the game, in its order, with nothing drawn.
-void AdvanceWorldScene(BallTable &balls, Shot &shot, Player &player)
-{
-    SwayGun(Gun, Flags.WalkedThisFrame);
-    CloudDome.AdvanceAngle();
-    Water.AdvanceAngle();
-    for (Ball &ball : balls)
-        if (ball.flying)
-            ball.Update();
-    if (shot.InFlight())
-        shot.Update(player, balls);
-}
-
-void DrawWorldScene(BallTable &balls, Shot &shot, Player &player)
+void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player)
 {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    SwayGun(Gun, Flags.WalkedThisFrame);
     glDisable(GL_BLEND);
+    glColor4d(scene.tint.r, scene.tint.g, scene.tint.b, scene.tint.a);
     // Modulating by a colour of exactly 1 gives the texel itself, so under the
     // untinted scheme the world's texels replace the colour instead: the
     // renderer then neither interpolates nor multiplies a colour per pixel.
-    const bool untinted = CurrentColourIsWhite();
+    const bool untinted = IsWhite(scene.tint);
     if (untinted)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glCallList(World.worldList);
 
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
-    CloudDome.DrawList(World.domeList);
+    HeightGrid::DrawList(World.domeList, scene.domeTurn, scene.domeAngle);
     if (World.waterLoaded) {
         if (World.waterTranslucent)
             glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, WaterTexture.glName);
-        Water.DrawList(World.waterList);
-    } else {
-        Water.AdvanceAngle();  // keeps turning unseen, as it would if drawn
+        HeightGrid::DrawList(World.waterList, scene.waterTurn, scene.waterAngle);
     }
     if (untinted)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glEnable(GL_BLEND);  // the balls, the shot, the gun and the text have see-through texels
-    DrawBalls(balls, player.Yaw(), CannonballTexture.glName);
-    shot.Draw(player, balls, CannonballTexture.glName);
-    DrawGunSprite();
+    DrawBalls(scene.balls, player.Yaw(), CannonballTexture.glName);
+    if (scene.shotShown)
+        shot.Draw(player.Yaw(), CannonballTexture.glName);
+    DrawGunSprite(scene.gun);
 }

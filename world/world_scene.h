@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-struct BallTable;
 class Player;
 class Shot;
+struct SceneState;
 
 // The 3-D scene drawn every frame: the arena walls and the terrain from one
 // display list, the turning cloud dome and water, the balls, the shot and the
@@ -22,15 +22,12 @@ void BuildWorld();
 // image fails to load.
 void RebuildWorld();
 
-// Once per frame, after the depth clear and the camera transform, before the
-// on-screen text: sways the gun if the player walked this frame, draws the
-// world list, the dome and the water (each turned one step further), the 40
-// balls in order, the shot (which advances and tests its hits as it draws),
-// and the gun sprite in eye space. The walls, terrain, dome and opaque water
-// go in with blending off, the rest with it on, as it is left; the scissor
-// test is left off. Leaves the model-view matrix at identity.
-void DrawWorldScene(BallTable &balls, Shot &shot, Player &player);
-
-// What DrawWorldScene changes in the game, in its order, drawing nothing: a
-// frame run unseen leaves the game as a drawn one does. Needs no GL context.
-void AdvanceWorldScene(BallTable &balls, Shot &shot, Player &player);
+// Once per picture, after the depth clear and the camera transform, before
+// the on-screen text: draws what the step left (`scene`) and changes nothing
+// of the game. Sets the current colour to the scene's tint, then draws the
+// world list, the dome and the water at their turns, the 40 balls at their
+// places in order, the shot if it shows, and the gun sprite in eye space at
+// its sway. The walls, terrain, dome and opaque water go in with blending
+// off, the rest with it on, as it is left; the scissor test is left off.
+// Leaves the model-view matrix at identity.
+void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player);

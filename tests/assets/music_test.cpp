@@ -26,7 +26,6 @@ protected:
         const std::string file = dir.Write("song.wav", PcmWav(1, 8000, 8, Tone(1, 8000, 8, 2000, 0.5)));
         for (int slot = 0; slot <= IntroSlot; ++slot)
             bank.LoadSound(file.c_str(), 1);
-        CurrentSong = 0;
         Flags.GameStarted = false;
         Input.ClearHeldActions();
     }
@@ -46,10 +45,11 @@ protected:
     {
         const ActionCode code = key == 'R' ? Code::ActNextSong : Code::ActPreviousSong;
         Input.HoldAction(code);
-        EXPECT_TRUE(key == 'R' ? ActNextSong(bank) : ActPreviousSong(bank));
+        EXPECT_TRUE(key == 'R' ? ActNextSong(bank, song) : ActPreviousSong(bank, song));
         EXPECT_FALSE(Held(code)) << "a song step releases its own action";
     }
 
+    int song = FirstSongSlot;
     const std::string &mix = UseWaveOutputFile();  // before the bank opens its device
     TempDir dir;
     SoundBank bank;
@@ -60,9 +60,9 @@ TEST_F(MusicTest, BeforeAGameTheSongKeysDoNothingAndStayHeld)
 {
     Input.HoldAction(Code::ActNextSong);
     Input.HoldAction(Code::ActPreviousSong);
-    EXPECT_TRUE(ActNextSong(bank));
-    EXPECT_TRUE(ActPreviousSong(bank));
-    EXPECT_EQ(CurrentSong, 0);
+    EXPECT_TRUE(ActNextSong(bank, song));
+    EXPECT_TRUE(ActPreviousSong(bank, song));
+    EXPECT_EQ(song, 0);
     EXPECT_TRUE(Held(Code::ActNextSong));
     EXPECT_TRUE(Held(Code::ActPreviousSong));
     EXPECT_TRUE(Playing().empty());
@@ -72,8 +72,7 @@ TEST_F(MusicTest, IntroAndSongActionsPlayTheirSlots)
 {
     EXPECT_TRUE(ActIntroMusic(bank));
     EXPECT_EQ(Playing(), (std::vector<int>{IntroSlot}));
-    CurrentSong = 3;
-    EXPECT_TRUE(ActPlaySong(bank));
+    EXPECT_TRUE(ActPlaySong(bank, 3));
     EXPECT_EQ(Playing(), (std::vector<int>{3, IntroSlot}));
 }
 
@@ -90,12 +89,12 @@ TEST_F(MusicTest, EachPressStepsOneSongAndStopsAtEitherEnd)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.presses);
         bank.StopAll();
-        CurrentSong = 0;
+        song = FirstSongSlot;
         Flags.GameStarted = true;
-        bank.Play(CurrentSong, false);  // as the new game starts the first song
+        bank.Play(song, false);  // as the new game starts the first song
         for (const char *key = c.presses; *key != '\0'; ++key)
             Press(*key);
-        EXPECT_EQ(CurrentSong, c.song);
+        EXPECT_EQ(song, c.song);
         EXPECT_EQ(Playing(), (std::vector<int>{c.song})) << "the song left behind is stopped";
     }
 }

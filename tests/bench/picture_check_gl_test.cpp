@@ -85,16 +85,8 @@ protected:
     }
     static void TearDownTestSuite() { Game.sounds.reset(); }
 
-    void SetUp() override
-    {
-        savedMode = DisplayMode;
-        savedScheme = SchemeIndex;
-    }
-    void TearDown() override
-    {
-        DisplayMode = savedMode;
-        SchemeIndex = savedScheme;
-    }
+    void SetUp() override { savedMode = DisplayMode; }
+    void TearDown() override { DisplayMode = savedMode; }
 
     // A window of the table's row `row` (or, resized, of `size`) with the
     // texture set, the world and the retained lists of its context.
@@ -118,7 +110,6 @@ protected:
     WorkingDirectory inArt{ArtFolder};
     TempDir pictures;
     DisplayModeState savedMode;
-    int savedScheme = 0;
 };
 }  // namespace
 
@@ -203,7 +194,7 @@ TEST_F(PictureCheck, SwayingGunIsTheSame)
         SCOPED_TRACE(std::to_string(frames) + " frames of walking");
         const CaseComparison c = CompareCase(scene, {1, true, 10.0}, frames, pictures.Path());
         ExpectSamePicture(c.pictures);
-        EXPECT_NE(Gun.GunOffsetX, 0.0);  // the gun has swayed off its rest
+        EXPECT_NE(Game.scene.gun.GunOffsetX, 0.0);  // the gun has swayed off its rest
     }
 }
 

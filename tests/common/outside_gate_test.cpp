@@ -67,12 +67,15 @@ public:
         frameHanded = frame;
         FrameView view;
         view.shown = frame % 2 == 0;
+        view.countFrom = countFrom;
+        countFrom.reset();
         return view;
     }
     std::uint32_t PadClock() override { return 0; }
 
     std::uint32_t framesTold = 0;  // the tally's frames when last told
     std::uint32_t frameHanded = 0;  // the frame number the gate handed then
+    std::optional<RunTally> countFrom;  // handed with the next frame's view
 
 private:
     std::uint32_t now_;
@@ -94,13 +97,16 @@ TEST(OutsideGate, CountsFramesAndClockReadingsBeforeTheWorldHearsOfThem)
     EXPECT_EQ(GateTally().GameMilliseconds(), 9u);  // across the clock's wrap
     EXPECT_EQ(CalendarSeconds(), 1765650000);
 
-    // Put back, the tally counts on from where it was read.
+    // A frame whose view counts from a kept tally: the gate counts on from it.
     const RunTally kept = GateTally();
     FrameStarts();
     SystemMilliseconds();
-    RestoreGateTally(kept);
+    world.countFrom = kept;
+    FrameStarts();
     EXPECT_EQ(GateTally().frames, 2u);
     EXPECT_EQ(GateTally().lastClock, kept.lastClock);
+    FrameStarts();
+    EXPECT_EQ(world.frameHanded, 2u) << "the frame after the kept one";
 }
 
 // A test may stand its own world in front of another; each opening counts

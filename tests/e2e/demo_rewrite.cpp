@@ -7,6 +7,8 @@
 //   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still
 //   demo_rewrite minimise IN OUT FRAME     the window is minimised just before frame FRAME
 //   demo_rewrite window IN OUT W H         every size message tells of a W x H window
+//   demo_rewrite press IN OUT FRAME KEY    the key with virtual-key code KEY goes down just before
+//                                          frame FRAME and up just before the next
 #include "assets/file_bytes.h"
 #include "demo/demo_reader.h"
 #include "demo/demo_writer.h"
@@ -27,7 +29,8 @@ struct Change {
 
 int Usage()
 {
-    std::fputs("usage: demo_rewrite checkpoints IN | last-held IN KEY | jump|back|freeze-end|minimise|window IN OUT [A [B]]\n",
+    std::fputs("usage: demo_rewrite checkpoints IN | last-held IN KEY |"
+               " jump|back|freeze-end|minimise|window|press IN OUT [A [B]]\n",
                stderr);
     return 2;
 }
@@ -83,6 +86,14 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const 
                 minimised.kind = ws::WindowMessage::Kind::Activate;
                 minimised.minimised = true;
                 w.Message(tally.frames, minimised);
+            }
+            if (change.mode == "press" && (tally.frames == static_cast<std::uint32_t>(change.a) ||
+                                           tally.frames == static_cast<std::uint32_t>(change.a) + 1)) {
+                ws::WindowMessage key;
+                key.kind = tally.frames == static_cast<std::uint32_t>(change.a) ? ws::WindowMessage::Kind::KeyDown
+                                                                                 : ws::WindowMessage::Kind::KeyUp;
+                key.key = static_cast<int>(change.b);
+                w.Message(tally.frames, key);
             }
             w.Frame();
             tally.Frame();

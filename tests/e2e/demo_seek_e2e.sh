@@ -6,8 +6,10 @@
 # frame, and a playback that seeks both ways still ends as the recording did;
 # a clip stops at --to and says where; a clip past the demo's end is
 # refused with its length, and pictures of frames past it with its last
-# frame. Pictures come from --screenshots-at, which writes
-# each frame only the first time it is shown.
+# frame. Pictures come from --screenshots-at, which writes each frame only the
+# first time it is shown. The demo is the golden one with the colour scheme
+# changed (F9) in its second frame and again just before 40 s, so each of
+# those pictures carries the tint it has in the whole.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
@@ -16,6 +18,10 @@ GOLDEN=${GOLDEN:?the golden demo}
 golden_demo_plays_here "nothing to seek in"
 
 read -r CLIP_START SEEK_BACK FROM_30 FROM_40 < <("$DEMO_TIMES" frame "$GOLDEN" 20000 25000 30000 40000 | xargs)
+F9=120
+"${DEMO_REWRITE:?the demo rewriter}" press "$GOLDEN" "$WORK/blue.demo" 1 $F9
+"$DEMO_REWRITE" press "$WORK/blue.demo" "$WORK/tinted.demo" "$((FROM_40 - 1))" $F9
+GOLDEN=$WORK/tinted.demo
 STEPPED=("$((FROM_40 - 1))" "$((FROM_40 - 2))")
 FRAMES=("$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))" "$SEEK_BACK" "$FROM_30" "${STEPPED[@]}")
 list() { local IFS=,; echo "$*"; }

@@ -104,14 +104,10 @@ GLint BoundTexture()
 TEST_F(SpriteDrawTest, BallIsASquareOfSideTenAcrossTheViewersHeading)
 {
     for (double yaw : {0.0, 30.0, 135.0}) {
-        Ball ball(FakeClock);
-        ball.x = 100;
-        ball.y = 120;
-        ball.z = -550;
         // Half the side along the viewer's right, (cos yaw, 0, sin yaw).
         const double rx = 5 * std::cos(yaw * Degree);
         const double rz = 5 * std::sin(yaw * Degree);
-        const auto triangles = Capture([&] { ball.Draw(yaw, texture); });
+        const auto triangles = Capture([&] { DrawBall({100, 120, -550}, yaw, texture); });
         ExpectTriangles(triangles, Strip({100 - rx, 125, -550 - rz, 0, 1},
                                          {100 + rx, 125, -550 + rz, 1, 1},
                                          {100 - rx, 115, -550 - rz, 0, 0},
@@ -119,20 +115,6 @@ TEST_F(SpriteDrawTest, BallIsASquareOfSideTenAcrossTheViewersHeading)
         EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture));
         EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     }
-}
-
-TEST_F(SpriteDrawTest, FlyingBallAdvancesInsideItsDraw)
-{
-    Ball ball(FakeClock);
-    ball.x = 100;
-    ball.Launch();
-    ball.launchSpeed = 5;
-    ball.forwardSpeed = 10;
-    FakeNow = 520;
-    const auto triangles = Capture([&] { ball.Draw(0, texture); });
-    EXPECT_NEAR(ball.y, 63.25, 0.01);
-    ExpectTriangles(triangles, Strip({95, ball.y + 5, -537, 0, 1}, {105, ball.y + 5, -537, 1, 1},
-                                     {95, ball.y - 5, -537, 0, 0}, {105, ball.y - 5, -537, 1, 0}));
 }
 
 TEST_F(SpriteDrawTest, BallsAreDrawnInTableOrder)
@@ -143,7 +125,7 @@ TEST_F(SpriteDrawTest, BallsAreDrawnInTableOrder)
         balls[i].y = 100;
         balls[i].z = 0;
     }
-    const auto triangles = Capture([&] { DrawBalls(balls, 0, texture); });
+    const auto triangles = Capture([&] { DrawBalls(PlacesOf(balls), 0, texture); });
     ASSERT_EQ(triangles.size(), 2 * BallCount);
     for (std::size_t i = 0; i < BallCount; ++i)
         EXPECT_NEAR(triangles[2 * i][0].x, balls[i].x - 5, 1e-3) << "ball " << i;
@@ -158,33 +140,15 @@ TEST_F(SpriteDrawTest, ShotIsASquareOfSideOneWithTheImageTwiceAcross)
     BallTable balls(FakeClock);
     Shot shot(FakeClock);
     shot.Fire(player);
+    shot.Update(player, balls);
     const double rx = 0.5 * std::cos(30 * Degree);
     const double rz = 0.5 * std::sin(30 * Degree);
-    const auto triangles = Capture([&] { shot.Draw(player, balls, texture); });
+    const auto triangles = Capture([&] { shot.Draw(player.Yaw(), texture); });
     ExpectTriangles(triangles, Strip({100 - rx, 6, -50 - rz, 0, 1},
                                      {100 + rx, 6, -50 + rz, 2, 1},
                                      {100 - rx, 7, -50 - rz, 0, 0},
                                      {100 + rx, 7, -50 + rz, 2, 0}));
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture));
-}
-
-TEST_F(SpriteDrawTest, ShotEndingInItsUpdateIsDrawnOnceMoreThenNotAgain)
-{
-    Player player(FakeClock);
-    player.Strafe(-100);  // eye at world x = 100, looking along -z
-    BallTable balls(FakeClock);
-    Shot shot(FakeClock);
-    shot.Fire(player);
-
-    FakeNow = 344;  // z = -516: out of the arena box
-    const auto last = Capture([&] { shot.Draw(player, balls, texture); });
-    EXPECT_FALSE(shot.InFlight());
-    ASSERT_EQ(last.size(), 2u);
-    EXPECT_NEAR(last[0][0].z, -516, 1e-3);
-
-    FakeNow = 400;
-    EXPECT_TRUE(Capture([&] { shot.Draw(player, balls, texture); }).empty());
-    EXPECT_NEAR(shot.Z(), -516, 1e-9);  // not advanced either
 }
 
 TEST_F(SpriteDrawTest, BallsIgnoreTheDepthBufferWhileTheShotIsDepthTested)
@@ -197,11 +161,7 @@ TEST_F(SpriteDrawTest, BallsIgnoreTheDepthBufferWhileTheShotIsDepthTested)
     glClearDepth(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    Ball ball(FakeClock);
-    ball.x = 64;
-    ball.y = 64;
-    ball.z = 0;
-    ball.Draw(0, texture);
+    DrawBall({64, 64, 0}, 0, texture);
 
     Player player(FakeClock);
     player.Strafe(-128.5);  // the shot's square covers pixel (128, 6)
@@ -209,7 +169,8 @@ TEST_F(SpriteDrawTest, BallsIgnoreTheDepthBufferWhileTheShotIsDepthTested)
     Shot shot(FakeClock);
     const auto drawShot = [&] {
         shot.Fire(player);
-        shot.Draw(player, balls, texture);
+        shot.Update(player, balls);
+        shot.Draw(player.Yaw(), texture);
     };
     drawShot();
 
@@ -237,9 +198,8 @@ TEST_F(SpriteDrawTest, CameraPutsTheEyeAtTheOriginLookingAlongMinusZ)
     player.Walk(50);
     player.Turn(30);
     player.Look(20);  // looking down
-    BallTable balls(FakeClock);
     glLoadIdentity();
-    player.Apply(balls);
+    player.ApplyCamera();
     GLdouble m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
 

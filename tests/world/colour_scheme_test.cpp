@@ -9,9 +9,9 @@
 // with dark-blue text, then white with black text, and round again.
 TEST(ActNextColourScheme, CyclesTintAndComplementaryText)
 {
-    SchemeIndex = InitialSchemeIndex;
-    EXPECT_EQ(SceneTint().b, 1.0);
-    EXPECT_EQ(TextColour().r, 0.0);
+    int scheme = InitialSchemeIndex;
+    EXPECT_EQ(ColourScheme[scheme].b, 1.0);
+    EXPECT_EQ(TextColour(scheme).r, 0.0);
 
     struct Step {
         int index;
@@ -24,10 +24,10 @@ TEST(ActNextColourScheme, CyclesTintAndComplementaryText)
         {2, {0.5, 0.5, 1, 1}, {0.5, 0.5, 0, 1}},
     };
     for (const Step &step : steps) {
-        EXPECT_TRUE(ActNextColourScheme());
-        EXPECT_EQ(SchemeIndex, step.index);
-        const SchemeColour tint = SceneTint();
-        const SchemeColour text = TextColour();
+        EXPECT_TRUE(ActNextColourScheme(scheme));
+        EXPECT_EQ(scheme, step.index);
+        const SchemeColour tint = ColourScheme[scheme];
+        const SchemeColour text = TextColour(scheme);
         EXPECT_EQ(tint.r, step.tint.r);
         EXPECT_EQ(tint.g, step.tint.g);
         EXPECT_EQ(tint.b, step.tint.b);
@@ -45,7 +45,8 @@ TEST(ActNextColourScheme, ReleasesItselfSoAHeldKeyChangesOnce)
     Input.ClearHeldActions();
     Input.HoldAction(Code::ActForward);
     Input.HoldAction(Code::ActNextColourScheme);
-    ActNextColourScheme();
+    int scheme = InitialSchemeIndex;
+    ActNextColourScheme(scheme);
     EXPECT_EQ(Input.HeldActions[0], Code::ActForward);
     EXPECT_EQ(Input.HeldActions[1], NoAction);
     Input.ClearHeldActions();

@@ -2,6 +2,7 @@
 #include "world/height_grid.h"
 
 #include "tests/support/gl_test_window.h"
+#include "tests/world/turning_grid.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -162,8 +163,8 @@ TEST(HeightGridDraw, DrawListGivesTheSamePictureAndAnglesAsDraw)
             waterCopy.Draw();
         });
         const auto listed = frame([&] {
-            dome.DrawList(domeList);
-            water.DrawList(waterList);
+            DrawTurning(dome, domeList);
+            DrawTurning(water, waterList);
         });
         int differing = 0;
         for (std::size_t k = 0; k < immediate.size(); ++k)

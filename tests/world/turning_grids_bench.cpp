@@ -5,6 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1680x1050x24" build/tests/bench_turning_grids
 #include "display/display.h"
 #include "display/window_system.h"
+#include "tests/world/turning_grid.h"
 #include "world/height_grid.h"
 #include "world/world_shape.h"
 
@@ -94,8 +95,8 @@ void Measure(int width, int height, bool swap)
         listed = std::min(listed, MillisecondsPerFrame(
                                       [&] {
                                           glBindTexture(GL_TEXTURE_2D, texture);
-                                          dome.DrawList(domeList);
-                                          water.DrawList(waterList);
+                                          DrawTurning(dome, domeList);
+                                          DrawTurning(water, waterList);
                                       },
                                       swap));
     }

@@ -10,8 +10,10 @@
 #include "tests/assets/test_files.h"
 #include "tests/support/gl_test_window.h"
 #include "tests/world/gl_pixels.h"
+#include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
+#include "world/scene_step.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -42,22 +44,25 @@ protected:
         art.Write("art/Water.tga", TgaFile(4, 4, 24, SolidPixels(16, {255, 0, 0})));
         savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;
-        Gun = GunSway{};
         Flags.WalkedThisFrame = false;
     }
     void TearDown() override
     {
         DisplayMode = savedMode;
-        Gun = GunSway{};
     }
 
+    // One step of the world, then its picture.
     void DrawFrame()
     {
+        StepScene(scene, balls, shot, player);
+        DrawPicture();
+    }
+    void DrawPicture()
+    {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glColor4d(1, 1, 1, 1);
         glLoadIdentity();
         glTranslated(0, -6.5, 0);  // the eye's height, looking along -z
-        DrawWorldScene(balls, shot, player);
+        DrawWorldScene(scene, shot, player);
     }
 
     TempDir art;
@@ -67,6 +72,7 @@ protected:
     BallTable balls;
     Shot shot;
     Player player;
+    SceneState scene;
 };
 
 // Screen column of the gun's left edge for a sideways sway: the quad's left
@@ -94,7 +100,7 @@ TEST_F(WorldSceneTest, GunSpriteSitsInTheLowerRightAndFollowsTheSway)
         EXPECT_NE(screen.At(Width - 1, top - 2), GunRed);
     }
 
-    Gun.GunOffsetX = -0.02;
+    scene.gun.GunOffsetX = -0.02;
     DrawFrame();
     const ScreenPixels screen(Width, Height);
     const int left = GunLeftColumn(-0.02);
@@ -108,27 +114,60 @@ TEST_F(WorldSceneTest, GunSwaysOnlyInFramesThePlayerWalked)
     ASSERT_TRUE(window.opened);
     RebuildWorld();
     DrawFrame();
-    EXPECT_EQ(Gun.GunOffsetX, 0.0);
+    EXPECT_EQ(scene.gun.GunOffsetX, 0.0);
     Flags.WalkedThisFrame = true;
     DrawFrame();
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetX, -0.00035);
-    EXPECT_DOUBLE_EQ(Gun.GunOffsetY, 0.0003);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetX, -0.00035);
+    EXPECT_DOUBLE_EQ(scene.gun.GunOffsetY, 0.0003);
 }
 
 TEST_F(WorldSceneTest, LeavesTheModelViewAtIdentityAndTurnsTheDomeAndWaterOnce)
 {
     ASSERT_TRUE(window.opened);
     RebuildWorld();
-    const double dome = CloudDome.Angle();
-    const double water = Water.Angle();
+    const SceneState before = scene;
     DrawFrame();
-    EXPECT_DOUBLE_EQ(CloudDome.Angle(), dome + 0.25 > 360 ? dome + 0.25 - 360 : dome + 0.25);
-    EXPECT_DOUBLE_EQ(Water.Angle(), water - 0.01 < -360 ? water - 0.01 + 360 : water - 0.01);
+    EXPECT_DOUBLE_EQ(scene.domeAngle, before.domeAngle + 0.25);
+    EXPECT_DOUBLE_EQ(scene.waterAngle, before.waterAngle - 0.01);
     GLdouble modelview[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(modelview[k], k % 5 == 0 ? 1.0 : 0.0) << k;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The picture only reads the game: drawn again, it is the same picture and
+// leaves the sway, the grids, the balls and the shot as they were; and the
+// tint is the step's, whatever colour GL was left with.
+TEST_F(WorldSceneTest, DrawingChangesNothingAndTakesTheTintFromTheStep)
+{
+    ASSERT_TRUE(window.opened);
+    RebuildWorld();
+    Flags.WalkedThisFrame = true;
+    shot.Fire(player);
+    for (Ball &ball : balls)
+        ball.Launch();
+    scene.scheme = 2;
+    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player);  // drawn blue-grey: the scheme of the step before
+    ASSERT_FALSE(IsWhite(scene.tint));
+    DrawPicture();
+    const ScreenPixels first(Width, Height);
+    const SceneState before = scene;
+    const BallPlaces places = PlacesOf(balls);
+    const double shotZ = shot.Z();
+
+    glColor4d(1, 1, 1, 1);  // what an untinted frame before would leave
+    DrawPicture();
+    const ScreenPixels second(Width, Height);
+    EXPECT_TRUE(first == second) << "the same step drew two pictures";
+    EXPECT_EQ(scene.gun.GunOffsetX, before.gun.GunOffsetX);
+    EXPECT_EQ(scene.gun.GunOffsetY, before.gun.GunOffsetY);
+    EXPECT_EQ(scene.domeAngle, before.domeAngle);
+    EXPECT_EQ(scene.waterAngle, before.waterAngle);
+    for (std::size_t i = 0; i < BallCount; ++i)
+        EXPECT_EQ(PlacesOf(balls)[i].y, places[i].y) << "ball " << i;
+    EXPECT_EQ(shot.Z(), shotZ);
 }
 
 // Missing art: the scene is still built and drawn, without the gun. The
@@ -209,11 +248,12 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     BallTable balls;
     Shot shot;
     Player player;
+    SceneState scene;
+    StepScene(scene, balls, shot, player);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor4d(1, 1, 1, 1);
     glLoadIdentity();
     glTranslated(0, -6.5, 0);
-    DrawWorldScene(balls, shot, player);
+    DrawWorldScene(scene, shot, player);
     const ScreenPixels screen(Width, Height);
     int red = 0;
     for (int y = 0; y < Height; ++y)

@@ -78,6 +78,7 @@ private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
     void AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count);
+    void PicturesTo(const std::shared_ptr<const Picture> &picture, std::uint32_t gameMs);
     void RenderSoundTo(std::uint32_t gameMs);
     void NoteThreads();
     void CountThreads();

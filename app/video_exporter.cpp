@@ -12,7 +12,8 @@
 namespace {
 
 // Pictures waiting for the encoder: enough to ride out a slow frame, few
-// enough that memory stays small at any size.
+// enough that memory stays small at any size the command line lets in
+// (MaxVideoPixels).
 constexpr std::size_t QueueLength = 4;
 constexpr double ProgressInterval = 0.25;  // seconds between redraws
 // Sound rendered at a time: a second, 384 kB.

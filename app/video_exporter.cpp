@@ -49,7 +49,7 @@ void VideoExporter::RenderSoundTo(std::uint32_t gameMs)
 {
     std::int64_t due = timeline_.SamplesTo(gameMs);
     std::int64_t start = timeline_.SamplesCounted() - due;
-    for (; due > 0 && !StopSignalled(); due -= SoundBlock) {
+    for (; due > 0 && Going(); due -= SoundBlock) {
         const std::int64_t frames = std::min(due, SoundBlock);
         std::vector<float> samples(std::size_t(frames) * SoundLoopback::Channels);
         loopback_.Render(samples.data(), std::size_t(frames));
@@ -73,7 +73,7 @@ void VideoExporter::RenderSoundTo(std::uint32_t gameMs)
 void VideoExporter::PicturesTo(const std::shared_ptr<const Picture> &picture, std::uint32_t gameMs)
 {
     std::uint32_t at = static_cast<std::uint32_t>(timeline_.SamplesCounted() * 1000 / SoundLoopback::SampleRate);
-    while (gameMs > at && gameMs - at > InterleaveMs && !StopSignalled() && Problem().empty()) {
+    while (gameMs > at && gameMs - at > InterleaveMs && Going()) {
         at += InterleaveMs;
         AddPicture(picture, timeline_.FramesBefore(at));
         RenderSoundTo(at);
@@ -86,9 +86,15 @@ void VideoExporter::FrameStarting()
     RenderSoundTo(GameMilliseconds());
 }
 
+// Nothing has gone wrong that leaves the video unkept.
+bool VideoExporter::Going() const
+{
+    return !StopSignalled() && Problem().empty() && !(failed_ && failed_());
+}
+
 bool VideoExporter::MustStop()
 {
-    if (StopSignalled() || !problem_.empty() || loopback_.Failed())
+    if (!Going())
         return true;
     stoppedForClip_ = stoppedForClip_ || clip_.CompleteWithin(timeline_.FramesCounted(), timeline_.SamplesCounted());
     if (stoppedForClip_)

@@ -148,6 +148,7 @@ int ExportVideo(const LaunchOptions &options)
     const double processorAtStart = ProcessProcessorSeconds();
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);
+    exporter.StopWhen([&standIn] { return standIn.OutOfStep(); });
     ExportWorld world(standIn, exporter);
     const RunOutcome outcome = [&] {
         const ScopedSwitch<ws::PresentationWatcher *> watching(ws::PresentationsWatched, ws::WatchPresentations,

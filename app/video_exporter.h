@@ -59,7 +59,8 @@ public:
     void Presenting() override;
 
     // `failed` says, when asked, that the game went wrong and the video will
-    // not be kept: then nothing more is encoded. It must outlive the exporter.
+    // not be kept: then nothing more is encoded. Asked up to Finish, so what
+    // it reads must live until then.
     void StopWhen(std::function<bool()> failed) { failed_ = std::move(failed); }
 
     // After the run: the last picture and the sound to the game's last

@@ -197,6 +197,10 @@ std::string ReadVideoValues(const OptionValues &values, LaunchOptions &options)
     if (!values.videoSize.empty() && !VideoSize(values.videoSize, options.videoWidth, options.videoHeight))
         return "option '--video-size' needs WxH with even sides from " + std::to_string(MinVideoSide) + " to " +
                std::to_string(MaxVideoSide) + ", not '" + values.videoSize + "'";
+    if (std::int64_t{options.videoWidth} * options.videoHeight > MaxVideoPixels)
+        return "option '--video-size' needs at most " + std::to_string(MaxVideoPixels) + " pixels (as " +
+               std::to_string(LargestVideoWidth) + "x" + std::to_string(LargestVideoHeight) +
+               "), which keep the export within 1 GB of memory, not '" + values.videoSize + "'";
     return "";
 }
 

@@ -40,6 +40,14 @@ constexpr int MinVideoRate = 24;
 constexpr int MaxVideoRate = 240;
 constexpr int MinVideoSide = 16;
 constexpr int MaxVideoSide = 7680;
+// The most pixels a video's picture may have: those of the size named. The
+// export's memory grows with them, most of it the encoders' (FFV1 keeps
+// room for a whole frame's worst case, about 160 bytes a pixel): 2560 x 1440,
+// lossless, peaks at 0.95 GB, inside the 1 GB the game keeps to
+// (scripts/fuzz.sh).
+constexpr int LargestVideoWidth = 2560;
+constexpr int LargestVideoHeight = 1440;
+constexpr std::int64_t MaxVideoPixels = std::int64_t{LargestVideoWidth} * LargestVideoHeight;
 
 enum class CommandLineRequest {
     Play,     // run the game with `options`

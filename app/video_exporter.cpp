@@ -6,14 +6,20 @@
 #include "display/drawn_picture.h"
 #include "video/export_progress.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 // Pictures waiting for the encoder: enough to ride out a slow frame, few
-// enough that memory stays small at any size.
+// enough that memory stays small at any size the command line lets in
+// (MaxVideoPixels).
 constexpr std::size_t QueueLength = 4;
 constexpr double ProgressInterval = 0.25;  // seconds between redraws
+// Sound rendered at a time: a second, 384 kB.
+constexpr std::int64_t SoundBlock = SoundLoopback::SampleRate;
+// Game time that pictures and sound go on by turns where a frame lasts longer.
+constexpr std::uint32_t InterleaveMs = 1000;
 
 }  // namespace
 
@@ -37,25 +43,42 @@ void VideoExporter::ClockRead(std::uint32_t reading)
     lastReading_ = reading;
 }
 
-// Rendered whole, kept in part.
+// Rendered and handed on a block at a time, so however long a frame lasts
+// the sound in memory stays a block; kept in part.
 void VideoExporter::RenderSoundTo(std::uint32_t gameMs)
 {
-    const std::int64_t start = timeline_.SamplesCounted();
-    const std::int64_t frames = timeline_.SamplesTo(gameMs);
-    if (frames <= 0)
-        return;
-    std::vector<float> samples(std::size_t(frames) * SoundLoopback::Channels);
-    loopback_.Render(samples.data(), std::size_t(frames));
-    const ClipSpan::Part part = clip_.Samples(start, frames);
-    if (part.keep == 0)
-        return;
-    samples.erase(samples.begin() + (part.skip + part.keep) * SoundLoopback::Channels, samples.end());
-    samples.erase(samples.begin(), samples.begin() + part.skip * SoundLoopback::Channels);
-    if (!thread_) {
-        soundBeforeOpening_.insert(soundBeforeOpening_.end(), samples.begin(), samples.end());
-        return;
+    std::int64_t due = timeline_.SamplesTo(gameMs);
+    std::int64_t start = timeline_.SamplesCounted() - due;
+    for (; due > 0 && Going(); due -= SoundBlock) {
+        const std::int64_t frames = std::min(due, SoundBlock);
+        std::vector<float> samples(std::size_t(frames) * SoundLoopback::Channels);
+        loopback_.Render(samples.data(), std::size_t(frames));
+        const ClipSpan::Part part = clip_.Samples(start, frames);
+        start += frames;
+        if (part.keep == 0)
+            continue;
+        samples.erase(samples.begin() + (part.skip + part.keep) * SoundLoopback::Channels, samples.end());
+        samples.erase(samples.begin(), samples.begin() + part.skip * SoundLoopback::Channels);
+        if (!thread_)
+            soundBeforeOpening_.insert(soundBeforeOpening_.end(), samples.begin(), samples.end());
+        else if (!thread_->AddSamples(std::move(samples)))
+            return;
     }
-    thread_->AddSamples(std::move(samples));
+}
+
+// `picture` as the frames before `gameMs`. Where that is more than a step
+// away, the sound comes along a step at a time, so the file's streams stay
+// side by side and the muxer holds no more than a step of pictures; the
+// sound of the last step waits for the next frame start, as any frame's.
+void VideoExporter::PicturesTo(const std::shared_ptr<const Picture> &picture, std::uint32_t gameMs)
+{
+    std::uint32_t at = static_cast<std::uint32_t>(timeline_.SamplesCounted() * 1000 / SoundLoopback::SampleRate);
+    while (gameMs > at && gameMs - at > InterleaveMs && Going()) {
+        at += InterleaveMs;
+        AddPicture(picture, timeline_.FramesBefore(at));
+        RenderSoundTo(at);
+    }
+    AddPicture(picture, timeline_.FramesBefore(gameMs));
 }
 
 void VideoExporter::FrameStarting()
@@ -63,9 +86,15 @@ void VideoExporter::FrameStarting()
     RenderSoundTo(GameMilliseconds());
 }
 
+// Nothing has gone wrong that leaves the video unkept.
+bool VideoExporter::Going() const
+{
+    return !StopSignalled() && Problem().empty() && !(failed_ && failed_());
+}
+
 bool VideoExporter::MustStop()
 {
-    if (StopSignalled() || !problem_.empty() || loopback_.Failed())
+    if (!Going())
         return true;
     stoppedForClip_ = stoppedForClip_ || clip_.CompleteWithin(timeline_.FramesCounted(), timeline_.SamplesCounted());
     if (stoppedForClip_)
@@ -114,9 +143,8 @@ void VideoExporter::Presenting()
     }
     if (!thread_ && !Open(picture->width, picture->height))
         return;
-    const std::int64_t due = timeline_.FramesBefore(GameMilliseconds());
     // Frames before the first picture show it.
-    AddPicture(shown_ ? shown_ : picture, due);
+    PicturesTo(shown_ ? shown_ : picture, GameMilliseconds());
     shown_ = std::move(picture);
     NoteThreads();
     ShowProgress(false);
@@ -125,6 +153,8 @@ void VideoExporter::Presenting()
 // `picture` as the last `count` frames the timeline counted, those of the clip kept.
 void VideoExporter::AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count)
 {
+    if (count <= 0)
+        return;
     const std::int64_t keep = clip_.Frames(timeline_.FramesCounted() - count, count).keep;
     thread_->AddPicture(std::move(picture), keep);
     framesKept_ += keep;
@@ -134,6 +164,7 @@ std::string VideoExporter::Finish()
 {
     if (!thread_ || !shown_)
         return Problem().empty() ? "the demo showed no picture" : Problem();
+    PicturesTo(shown_, GameMilliseconds());
     AddPicture(shown_, timeline_.FramesToEnd(GameMilliseconds()));
     RenderSoundTo(GameMilliseconds());
     const bool whole = thread_->Finish();

@@ -12,6 +12,7 @@
 #include "video/video_timeline.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,9 +54,14 @@ public:
     void ClockRead(std::uint32_t reading) override;
     void FrameStarting() override;
     // The encoder failed, the sound could not play into the video, SIGINT
-    // or SIGTERM came, or the clip is complete.
+    // or SIGTERM came, StopWhen's test holds, or the clip is complete.
     bool MustStop() override;
     void Presenting() override;
+
+    // `failed` says, when asked, that the game went wrong and the video will
+    // not be kept: then nothing more is encoded. Asked up to Finish, so what
+    // it reads must live until then.
+    void StopWhen(std::function<bool()> failed) { failed_ = std::move(failed); }
 
     // After the run: the last picture and the sound to the game's last
     // reading, then the file ends. The problem, or empty.
@@ -77,7 +83,9 @@ public:
 private:
     std::uint32_t GameMilliseconds() const { return clocked_ ? lastReading_ - firstReading_ : 0; }
     bool Open(int width, int height);
+    bool Going() const;
     void AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count);
+    void PicturesTo(const std::shared_ptr<const Picture> &picture, std::uint32_t gameMs);
     void RenderSoundTo(std::uint32_t gameMs);
     void NoteThreads();
     void CountThreads();
@@ -92,6 +100,7 @@ private:
     bool stoppedForClip_ = false;
     VideoEncoder encoder_;
     std::unique_ptr<EncoderThread> thread_;
+    std::function<bool()> failed_;
     std::string problem_;  // what went wrong here: the encoder would not open, or a picture had no memory
     std::shared_ptr<const Picture> shown_;  // the picture current now
     std::vector<float> soundBeforeOpening_;      // sound rendered before the first picture

@@ -7,6 +7,7 @@
 #include "app/run_modes.h"
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
+#include "common/play_time.h"
 #include "common/scoped_switch.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
@@ -28,6 +29,13 @@ namespace {
 
 constexpr int Refused = 2;
 constexpr int Failed = 1;
+
+// The longest video the export makes: an hour, the longest game the demo
+// format is made to hold (demo_format.h) and far past any game played; a
+// longer demo is made in parts with --from and --to. So a clock that steps
+// up to a day, which the demo reader takes, is refused at once instead of
+// holding the export for hours and filling the disk with one picture.
+constexpr std::uint32_t MaxVideoMs = 60 * 60 * 1000;
 
 int Complain(const std::string &name, const std::string &problem, int exitCode)
 {
@@ -85,9 +93,13 @@ int ExportVideo(const LaunchOptions &options)
     const DemoTiming &timing = demo->timing;
     const std::uint32_t gameMs = timing.gameMilliseconds;
     problem = ClipProblem(options, gameMs);
+    const std::int64_t videoMs = FramesOf(gameMs, options) * 1000 / options.videoRate;
     if (problem.empty() && FramesOf(gameMs, options) == 0)
         problem = "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
                   " frames a second";
+    if (problem.empty() && videoMs > MaxVideoMs)
+        problem = "would make a video of " + PlayTimeText(static_cast<std::uint32_t>(videoMs)) + ", longer than the " +
+                  PlayTimeText(MaxVideoMs) + " a video may last; --from and --to make it in parts";
     if (!problem.empty())
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);
@@ -136,6 +148,7 @@ int ExportVideo(const LaunchOptions &options)
     const double processorAtStart = ProcessProcessorSeconds();
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);
+    exporter.StopWhen([&standIn] { return standIn.OutOfStep(); });
     ExportWorld world(standIn, exporter);
     const RunOutcome outcome = [&] {
         const ScopedSwitch<ws::PresentationWatcher *> watching(ws::PresentationsWatched, ws::WatchPresentations,

@@ -98,6 +98,10 @@ public:
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
 
+    // Whether the game has asked for something the demo does not hold next;
+    // any time, for a run that must stop making what it makes.
+    bool OutOfStep() const { return !result_.outOfStep.empty(); }
+
     // Game milliseconds at the start of each frame, and the whole length.
     const ViewerControls &Frames() const { return controls_; }
 

@@ -29,8 +29,9 @@ play_packages=(
 
 test_packages=(
   libgtest-dev
-  # The video tests read videos back with ffmpeg and ffprobe.
-  ffmpeg
+  # The video tests read videos back with ffmpeg and ffprobe, and measure
+  # the export's peak memory with GNU time.
+  ffmpeg time
   # The tests' own X client (the close request) is built against Xlib.
   libx11-dev
   # xvfb-run needs xauth; SDL draws its X message boxes with core X fonts.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "video/encoder_thread.h"
 
+#include "common/stop_signals.h"
+
 #include <pthread.h>
 #include <unistd.h>
 
@@ -34,14 +36,27 @@ EncoderThread::~EncoderThread()
         thread_.join();
 }
 
+// SIGINT or SIGTERM counts as abandoning: what waits is not encoded, and
+// Finish ends nothing.
+bool EncoderThread::Abandoned()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!stopped_ && StopSignalled()) {
+        stopped_ = true;
+        jobs_.clear();
+        changed_.notify_all();
+    }
+    return abandon_ || stopped_;
+}
+
 // An empty job asks only whether the encoder still works.
 bool EncoderThread::Push(Job job)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!job.picture && job.samples.empty())
-        return !failed_;
-    changed_.wait(lock, [this] { return jobs_.size() < capacity_ || failed_; });
-    if (failed_ || closing_)
+        return !failed_ && !stopped_;
+    changed_.wait(lock, [this] { return jobs_.size() < capacity_ || failed_ || stopped_; });
+    if (failed_ || stopped_ || closing_)
         return false;
     jobs_.push_back(std::move(job));
     changed_.notify_all();
@@ -77,7 +92,7 @@ bool EncoderThread::Finish()
     if (thread_.joinable())
         thread_.join();
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (failed_)
+    if (failed_ || stopped_ || StopSignalled())
         return false;
     if (!encoder_.Finish()) {
         failed_ = true;
@@ -123,7 +138,7 @@ void EncoderThread::Run()
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [this] { return !jobs_.empty() || closing_; });
-            if (abandon_ || jobs_.empty())
+            if (abandon_ || stopped_ || jobs_.empty())
                 break;
             job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -131,9 +146,18 @@ void EncoderThread::Run()
         changed_.notify_all();  // room in the queue
         bool encoded = true;
         if (job.picture) {
+            // A picture may stand for hours of frames: each one asks whether
+            // the video is still wanted, so a stop is heard within a frame.
             const VideoPicture picture{job.picture->width, job.picture->height, job.picture->rgba.data()};
-            for (std::int64_t i = 0; i < job.count && encoded; ++i)
+            for (std::int64_t i = 0; i < job.count && encoded; ++i) {
+                if (Abandoned()) {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    framesEncoded_ += i;
+                    processorSeconds_ = ThreadProcessorSeconds() - start;
+                    return;
+                }
                 encoded = encoder_.AddPicture(picture);
+            }
         } else {
             encoded = encoder_.AddSamples(job.samples.data(), job.samples.size() / 2);
         }

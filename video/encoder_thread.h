@@ -24,17 +24,18 @@ public:
     static constexpr const char *Name = "vantrel-encode";
 
     EncoderThread(VideoEncoder &encoder, std::size_t capacity);
-    ~EncoderThread();  // abandons what waits, without finishing the encoder
+    ~EncoderThread();  // abandons what waits, within a frame, without finishing the encoder
     EncoderThread(const EncoderThread &) = delete;
     EncoderThread &operator=(const EncoderThread &) = delete;
 
     // `picture` as the next `count` output frames. False once the encoder
-    // failed (its Problem says why).
+    // failed (its Problem says why) or SIGINT or SIGTERM came.
     bool AddPicture(std::shared_ptr<const Picture> picture, std::int64_t count);
     // Interleaved stereo sample frames.
     bool AddSamples(std::vector<float> samples);
     // Waits until all is encoded, then finishes the encoder on this thread;
-    // true when the whole video was written.
+    // true when the whole video was written. After SIGINT or SIGTERM the
+    // thread stops within a frame, encoding nothing more, and this is false.
     bool Finish();
 
     // Why the encoder failed, or empty while it works; any thread, since
@@ -55,6 +56,7 @@ private:
         std::vector<float> samples;
     };
     bool Push(Job job);
+    bool Abandoned();
     void Run();
 
     VideoEncoder &encoder_;
@@ -64,6 +66,7 @@ private:
     std::deque<Job> jobs_;
     bool closing_ = false;  // no more jobs come
     bool abandon_ = false;  // stop without encoding what waits
+    bool stopped_ = false;  // the same, for SIGINT or SIGTERM
     bool failed_ = false;
     std::string problem_;  // the encoder's, copied as it failed
     std::int64_t framesEncoded_ = 0;

@@ -386,10 +386,18 @@ bool VideoEncoder::AddSamples(const float *samples, std::size_t frames)
 {
     if (!problem_.empty() || !codecs_)
         return false;
-    void *data = const_cast<float *>(samples);
-    if (av_audio_fifo_write(codecs_->pending, &data, static_cast<int>(frames)) < 0)
-        return Fail("there is no memory for the sound");
-    return EncodeAudioBlocks(false);
+    // A second at a time into the queue, each encoded before the next, so
+    // the queue stays small however many come.
+    const std::size_t step = std::size_t(codecs_->shape.sampleRate);
+    for (std::size_t done = 0; done < frames; done += step) {
+        void *data = const_cast<float *>(samples + done * SoundChannels);
+        const int count = static_cast<int>(std::min(step, frames - done));
+        if (av_audio_fifo_write(codecs_->pending, &data, count) < 0)
+            return Fail("there is no memory for the sound");
+        if (!EncodeAudioBlocks(false))
+            return false;
+    }
+    return true;
 }
 
 bool VideoEncoder::Finish()

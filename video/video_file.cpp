@@ -26,6 +26,19 @@ std::string FolderOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Why a name cannot take a new video, as lstat found it (0: it is taken).
+std::string NameProblem(int error)
+{
+    switch (error) {
+    case 0: return "already exists and is left as it is";
+    case ENOTDIR: return "cannot be made: a part of its path is not a folder";
+    case ENAMETOOLONG: return "cannot be made: the name is too long for the file system";
+    case EACCES: return "cannot be made: a folder on its path may not be looked into (no permission)";
+    case ELOOP: return "cannot be made: its path goes through too many symbolic links";
+    default: return Failed("cannot be made", error);
+    }
+}
+
 }  // namespace
 
 VideoFile::~VideoFile()
@@ -47,9 +60,10 @@ std::string VideoFile::Open(const std::string &name, bool &refused)
         return {};
     }
     struct stat status {};
-    if (lstat(name.c_str(), &status) == 0 || errno != ENOENT) {
+    const int found = lstat(name.c_str(), &status) == 0 ? 0 : errno;
+    if (found != ENOENT) {
         refused = true;
-        return "already exists and is left as it is";
+        return NameProblem(found);
     }
     fd_ = CreateFileBeside(name, temporary_);
     if (fd_ < 0) {

@@ -195,6 +195,13 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
          "option '--video-size' needs WxH with even sides from 16 to 7680, not '14x480'"},
         {{"--play", "a", "--video", "v.mkv", "--video-size", "640x"}, "", 60, 0, 0,
          "option '--video-size' needs WxH with even sides from 16 to 7680, not '640x'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "2560x1440"}, "v.mkv", 60, 2560, 1440, ""},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "2560x1442"}, "", 60, 0, 0,
+         "option '--video-size' needs at most 3686400 pixels (as 2560x1440), which keep the export within 1 GB of "
+         "memory, not '2560x1442'"},
+        {{"--play", "a", "--video", "v.mkv", "--video-size", "7680x7680"}, "", 60, 0, 0,
+         "option '--video-size' needs at most 3686400 pixels (as 2560x1440), which keep the export within 1 GB of "
+         "memory, not '7680x7680'"},
         {{"--play", "a", "--video", "v.mkv", "--video-size", "99999999999x480"}, "", 60, 0, 0,
          "option '--video-size' needs WxH with even sides from 16 to 7680, not '99999999999x480'"},
     };

@@ -5,6 +5,7 @@
 //   demo_rewrite jump IN OUT FRAME MS      readings from frame FRAME on are MS later
 //   demo_rewrite back IN OUT FRAME         frame FRAME's first reading is 1 ms before the first of all
 //   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still
+//   demo_rewrite tail-step IN OUT MS       the end text's readings from its middle on are MS later
 //   demo_rewrite minimise IN OUT FRAME     the window is minimised just before frame FRAME
 //   demo_rewrite window IN OUT W H         every size message tells of a W x H window
 //   demo_rewrite press IN OUT FRAME KEY    the key with virtual-key code KEY goes down just before
@@ -25,12 +26,13 @@ struct Change {
     std::string mode;
     long a = 0;
     long b = 0;
+    std::size_t stepFrom = 0;  // tail-step: the reading, counted from 0 in the file, where the step is
 };
 
 int Usage()
 {
     std::fputs("usage: demo_rewrite checkpoints IN | last-held IN KEY |"
-               " jump|back|freeze-end|minimise|window|press IN OUT [A [B]]\n",
+               " jump|back|freeze-end|tail-step|minimise|window|press IN OUT [A [B]]\n",
                stderr);
     return 2;
 }
@@ -45,9 +47,31 @@ std::vector<DemoRecord> RecordsOf(const std::vector<std::uint8_t> &bytes)
     return records;
 }
 
-std::uint32_t ChangedReading(const Change &change, std::uint32_t reading, std::uint32_t frame, bool afterLastFrame,
-                             const RunTally &tally, bool &firstOfFrame, std::uint32_t &frozen)
+// Where a tail-step goes: past the middle of the readings after the last
+// frame record (the end text's passes), the first reading at least 3 ms
+// after the one before, so the text moves a row there whether or not the
+// clock steps, and the game takes as many readings as it did.
+std::size_t TailStepReading(const std::vector<DemoRecord> &records, std::size_t lastFrame)
 {
+    std::vector<std::uint32_t> readings;
+    std::size_t firstAfter = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i == lastFrame + 1)
+            firstAfter = readings.size();
+        if (records[i].kind == DemoRecord::Kind::Clock)
+            readings.insert(readings.end(), records[i].count, records[i].clock);
+    }
+    for (std::size_t n = firstAfter + (readings.size() - firstAfter) / 2; n < readings.size(); ++n)
+        if (readings[n] - readings[n - 1] >= 3)
+            return n;
+    return readings.size();
+}
+
+std::uint32_t ChangedReading(const Change &change, std::uint32_t reading, std::uint32_t frame, bool afterLastFrame,
+                             const RunTally &tally, bool &firstOfFrame, std::uint32_t &frozen, std::size_t ordinal)
+{
+    if (change.mode == "tail-step" && ordinal >= change.stepFrom)
+        return reading + static_cast<std::uint32_t>(change.a);
     if (change.mode == "jump" && frame >= static_cast<std::uint32_t>(change.a))
         return reading + static_cast<std::uint32_t>(change.b);
     if (change.mode == "back" && frame == static_cast<std::uint32_t>(change.a) && firstOfFrame) {
@@ -62,12 +86,13 @@ std::uint32_t ChangedReading(const Change &change, std::uint32_t reading, std::u
     return reading;
 }
 
-std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const Change &change)
+std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, Change change)
 {
     std::size_t lastFrame = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (records[i].kind == DemoRecord::Kind::Frame)
             lastFrame = i;
+    change.stepFrom = TailStepReading(records, lastFrame);
     DemoWriter w(BuiltConfiguration);
     // The source's settings, or the game's own for a version-1 source.
     const bool hasSettings = !records.empty() && records.front().kind == DemoRecord::Kind::Settings;
@@ -75,6 +100,7 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const 
     RunTally tally;
     bool firstOfFrame = true;
     std::uint32_t frozen = 0;
+    std::size_t readings = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         DemoRecord record = records[i];
         switch (record.kind) {
@@ -109,7 +135,7 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, const 
         case DemoRecord::Kind::Clock:
             for (std::uint16_t n = 0; n < record.count; ++n) {
                 const std::uint32_t reading =
-                    ChangedReading(change, record.clock, tally.frames, i > lastFrame, tally, firstOfFrame, frozen);
+                    ChangedReading(change, record.clock, tally.frames, i > lastFrame, tally, firstOfFrame, frozen, readings++);
                 w.Clock(reading);
                 tally.Clock(reading);
             }

@@ -31,8 +31,9 @@ export_video() {
   rm -rf "$WORK/out"
   mkdir -p "$WORK/out"
   CODE=0
-  (cd "$WORK/out" && exec "$GAME" "$@" >"$WORK/video.out" 2>"$WORK/video.err") || CODE=$?
+  (cd "$WORK/out" && exec "${RUN_WITH[@]}" "$GAME" "$@" >"$WORK/video.out" 2>"$WORK/video.err") || CODE=$?
 }
+RUN_WITH=()
 
 # Nothing in $WORK/out but the names given: no video, no temporary file.
 only_files() {
@@ -230,8 +231,54 @@ CODE=0
 grep -qF "limited.mkv: cannot be written: File too large" "$WORK/video.err" || fail "$(cat "$WORK/video.err")"
 only_files "taken.mkv"
 
-# SIGTERM while the video is made: code 1, no file, no temporary file.
-rm -f "$WORK/out/taken.mkv"
+# Milliseconds since the epoch.
+now_ms() {
+  echo $(($(date +%s%N) / 1000000))
+}
+
+# A clock that steps in the end text, as far as the reader takes (a day): a
+# video past the hour the export makes is refused at once, with its length.
+"$DEMO_REWRITE" tail-step "$GOLDEN" "$WORK/day.demo" 86399000
+started=$(now_ms)
+export_video --play "$WORK/day.demo" --video day.mkv
+[ "$CODE" = 2 ] || fail "a day-long video ended with code $CODE: $(cat "$WORK/video.err")"
+grep -qxF "vantrel: $WORK/day.demo: would make a video of 1440:48.8, longer than the 60:00.0 a video may last; --from and --to make it in parts" \
+  "$WORK/video.err" || fail "the day-long video was refused as '$(cat "$WORK/video.err")'"
+[ $(($(now_ms) - started)) -le 5000 ] || fail "the day-long video took $(($(now_ms) - started)) ms to refuse"
+only_files ""
+
+# Ten minutes of it: the step's sound is made a second at a time, so the
+# export holds no more memory than without the step, and the video has
+# every frame. Peaks by GNU time, freed memory given back under ASan too.
+"$DEMO_REWRITE" tail-step "$GOLDEN" "$WORK/step.demo" 600000
+SMALL=(--video-size 160x120 --video-rate $RATE)
+RUN_WITH=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
+  /usr/bin/time -f %M -o "$WORK/peak.kb")
+export_video --play "$GOLDEN" --video plain.mkv "${SMALL[@]}"
+[ "$CODE" = 0 ] || fail "the small export ended with code $CODE: $(cat "$WORK/video.err")"
+plain_kb=$(cat "$WORK/peak.kb")
+PLAIN_BYTES=$(stat -c %s "$WORK/out/plain.mkv")
+export_video --play "$WORK/step.demo" --video step.mkv "${SMALL[@]}"
+[ "$CODE" = 0 ] || fail "the export with a ten-minute step ended with code $CODE: $(cat "$WORK/video.err")"
+step_kb=$(cat "$WORK/peak.kb")
+RUN_WITH=()
+echo "peak memory: $plain_kb kB without the step, $step_kb kB with it"
+[ "$step_kb" -le $((plain_kb + 65536)) ] ||
+  fail "a ten-minute step held $((step_kb - plain_kb)) kB more than none ($plain_kb kB)"
+frames=$(ffprobe -v error -select_streams v -count_packets -show_entries stream=nb_read_packets -of csv=p=0 "$WORK/out/step.mkv")
+[ "$frames" = $((((GAME_MS + 600000) * RATE + 999) / 1000)) ] || fail "the video with a ten-minute step has $frames frames"
+
+# A clock 50 minutes on from frame 200, where the game then goes out of
+# step: the export stops there (it once encoded the 50 minutes first, 35 s).
+"$DEMO_REWRITE" jump "$GOLDEN" "$WORK/jump.demo" 200 3000000
+started=$(now_ms)
+export_video --play "$WORK/jump.demo" --video jump.mkv "${SMALL[@]}"
+took=$(($(now_ms) - started))
+[ "$CODE" = 1 ] || fail "the export out of step after a jump ended with code $CODE: $(cat "$WORK/video.err")"
+grep -qF "jump.demo: the playback went out of step at frame 200" "$WORK/video.err" || fail "$(cat "$WORK/video.err")"
+[ "$took" -le 15000 ] || fail "the export out of step after a jump took $took ms"
+only_files ""
+
 # Bytes of the video the export $1 holds open in $WORK/out (it has no name
 # there, or a hidden one), or 0.
 written() {
@@ -242,6 +289,33 @@ written() {
   done
   echo 0
 }
+
+# SIGINT and SIGTERM in the tail of a step of 59 minutes, once the video is
+# past all the game before it: the export ends within a second (it once
+# encoded every frame of the step first), code 1, no file.
+"$DEMO_REWRITE" tail-step "$GOLDEN" "$WORK/long.demo" 3540000
+for signal in INT TERM; do
+  rm -rf "$WORK/out" && mkdir "$WORK/out"
+  (cd "$WORK/out" && exec "$GAME" --play "$WORK/long.demo" --video long.mkv "${SMALL[@]}" >"$WORK/video.out" 2>"$WORK/video.err") &
+  pid=$!
+  for _ in $(seq 600); do
+    [ "$(written "$pid")" -gt $((PLAIN_BYTES + 1000000)) ] && break
+    sleep 0.05
+  done
+  [ "$(written "$pid")" -gt $((PLAIN_BYTES + 1000000)) ] || fail "the export never reached the step's frames"
+  started=$(now_ms)
+  kill -"$signal" "$pid"
+  CODE=0
+  wait "$pid" || CODE=$?
+  took=$(($(now_ms) - started))
+  [ "$took" -le 1000 ] || fail "SIG$signal in the step's frames ended the export after $took ms"
+  [ "$CODE" = 1 ] || fail "SIG$signal in the step's frames ended the export with code $CODE"
+  grep -qF "long.mkv: was not made: stopped by a signal" "$WORK/video.err" || fail "$(cat "$WORK/video.err")"
+  only_files ""
+done
+
+# SIGTERM while the video is made: code 1, no file, no temporary file.
+rm -f "$WORK/out/taken.mkv"
 (cd "$WORK/out" && exec "$GAME" --play "$GOLDEN" --video stopped.mkv >"$WORK/video.out" 2>"$WORK/video.err") &
 pid=$!
 for _ in $(seq 300); do

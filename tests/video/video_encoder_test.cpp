@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "common/stop_signals.h"
 #include "video/encoder_thread.h"
 #include "video/video_encoder.h"
 
@@ -13,6 +14,8 @@ extern "C" {
 
 #include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -86,6 +89,43 @@ TEST(EncoderThread, TellsTheEncodersFailureWhileRunning)
     EXPECT_FALSE(thread.AddSamples({}));
     EXPECT_FALSE(thread.Finish());
     EXPECT_EQ(thread.Problem(), "the picture cannot be converted");
+}
+
+// A picture that stands for a billion frames, as a clock that steps hours
+// makes: dropping the thread abandons it, and SIGTERM stops it, each within
+// a frame, not after the billion. The signal is caught in a child, which
+// then answers whether everything refused to go on.
+TEST(EncoderThread, StopsWithinAFrameOfAPictureOfManyFrames)
+{
+    TempDir folder;
+    const auto picture = std::make_shared<Picture>(Picture{32, 24, std::vector<std::uint8_t>(32 * 24 * 4, 0x40)});
+    constexpr std::int64_t Billion = 1000000000;
+    for (const bool signalled : {false, true}) {
+        SCOPED_TRACE(signalled ? "SIGTERM" : "dropped");
+        EXPECT_EXIT(
+            {
+                VideoFile file;
+                bool refused = false;
+                VideoEncoder encoder;
+                if (!file.Open(folder.Path() + (signalled ? "/stopped.mkv" : "/dropped.mkv"), refused).empty() ||
+                    !encoder.Open(SmallShape("clip.mkv"), file).empty())
+                    std::_Exit(2);
+                {
+                    EncoderThread thread(encoder, 2);
+                    if (!thread.AddPicture(picture, Billion))
+                        std::_Exit(3);
+                    if (signalled) {
+                        CatchStopSignals();
+                        std::raise(SIGTERM);
+                        const bool refusing = !thread.Finish() && !thread.AddSamples({}) && thread.FramesEncoded() < Billion;
+                        std::_Exit(refusing ? 0 : 4);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include "tests/assets/test_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -94,6 +98,69 @@ TEST(VideoFile, NeverReplacesWhatStandsAtTheName)
     EXPECT_EQ(Contents(late), "mine");
     EXPECT_EQ(Contents(taken), "old");
     EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"taken.mkv", "dangling.mkv", "late.mkv"}));
+}
+
+// What Open says of `name`, and whether it refused it, opened as the user
+// `uid` (in a child, so the test's own user stays).
+std::pair<std::string, bool> OpenedAs(uid_t uid, const std::string &name)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {"no pipe", false};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        VideoFile file;
+        bool refused = false;
+        const std::string said = setgid(uid) == 0 && setuid(uid) == 0 ? file.Open(name, refused) : "setuid failed";
+        const std::string answer = (refused ? "1" : "0") + said;
+        _exit(write(ends[1], answer.data(), answer.size()) == ssize_t(answer.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, std::size_t(got));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (answer.empty())
+        return {"no answer", false};
+    return {answer.substr(1), answer[0] == '1'};
+}
+
+// A name whose path cannot be looked up is refused, told as what is wrong
+// with it, never as taken.
+TEST(VideoFile, NameThatCannotBeLookedUpIsRefusedForWhatItIs)
+{
+    TempDir folder;
+    const std::string file = folder.Write("plain", {'x'});
+    fs::create_symlink("loop", folder.Path() + "/loop");
+    fs::create_directory(folder.Path() + "/locked");
+    fs::permissions(folder.Path() + "/locked", fs::perms::none);
+    const struct {
+        std::string name;
+        const char *said;
+    } cases[] = {
+        {file + "/game.mkv", "cannot be made: a part of its path is not a folder"},
+        {folder.Path() + "/" + std::string(252, 'n') + ".mkv", "cannot be made: the name is too long for the file system"},
+        {folder.Path() + "/loop/game.mkv", "cannot be made: its path goes through too many symbolic links"},
+        {folder.Path() + "/locked/game.mkv", "cannot be made: a folder on its path may not be looked into (no permission)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Root looks into any folder: the locked one is tried as nobody.
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && c.name.find("/locked/") != std::string::npos) {
+            chmod(folder.Path().c_str(), 0755);
+            EXPECT_EQ(OpenedAs(nobody, c.name), std::make_pair(std::string(c.said), true));
+            continue;
+        }
+        VideoFile video;
+        bool refused = false;
+        EXPECT_EQ(video.Open(c.name, refused), c.said);
+        EXPECT_TRUE(refused);
+    }
+    fs::permissions(folder.Path() + "/locked", fs::perms::owner_all);
 }
 
 TEST(VideoFile, FolderThatCannotBeWrittenIsAFailureNotARefusal)

@@ -8,6 +8,7 @@
 #include "app/video_exporter.h"
 #include "common/outside_gate.h"
 #include "common/play_time.h"
+#include "common/printable_text.h"
 #include "common/scoped_switch.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
@@ -39,7 +40,7 @@ constexpr std::uint32_t MaxVideoMs = 60 * 60 * 1000;
 
 int Complain(const std::string &name, const std::string &problem, int exitCode)
 {
-    std::fprintf(stderr, "vantrel: %s: %s\n", name.c_str(), problem.c_str());
+    std::fprintf(stderr, "vantrel: %s: %s\n", PrintableText(name).c_str(), PrintableText(problem).c_str());
     return exitCode;
 }
 
@@ -93,6 +94,8 @@ int ExportVideo(const LaunchOptions &options)
     const DemoTiming &timing = demo->timing;
     const std::uint32_t gameMs = timing.gameMilliseconds;
     problem = ClipProblem(options, gameMs);
+    if (problem.empty())
+        problem = ScreenshotFramesProblem(options, timing.framePresented.size());
     const std::int64_t videoMs = FramesOf(gameMs, options) * 1000 / options.videoRate;
     if (problem.empty() && FramesOf(gameMs, options) == 0)
         problem = "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +

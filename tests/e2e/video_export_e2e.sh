@@ -209,6 +209,12 @@ grep -qF "clip.avi: is not a kind of video the game makes: name it .webm, .mkv, 
   fail "the unknown extension was told as '$(cat "$WORK/video.err")'"
 only_files ""
 
+export_video --play "$GOLDEN" --video clip.mkv --screenshots-at 387,388
+[ "$CODE" = 2 ] || fail "a picture past the demo's end ended with code $CODE"
+grep -qF "ends at frame 387: --screenshots-at frame 388 is past its end" "$WORK/video.err" ||
+  fail "the picture past the end was told as '$(cat "$WORK/video.err")'"
+only_files ""
+
 cp "$GOLDEN" "$WORK/damaged.demo"
 printf '\xff\xff\xff\xff' | dd of="$WORK/damaged.demo" bs=1 seek=9000 conv=notrunc status=none
 export_video --play "$WORK/damaged.demo" --video clip.mkv

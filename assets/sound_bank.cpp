@@ -4,13 +4,21 @@
 #include "common/outside_gate.h"
 
 namespace {
-// Sounds keep the game's time: the last reading the gate handed the game;
-// none before the first.
-std::optional<std::uint32_t> GameNow()
+// The last reading the gate handed the game; none before the first.
+std::optional<std::uint32_t> LastReading()
 {
     return GateTally().clocked ? std::optional(GateTally().lastClock) : std::nullopt;
 }
 }  // namespace
+
+// A sound starts where the frame that asked for it starts, as a video
+// renders it (and the timeline puts it back after a jump), whether the
+// frame asked before its step read the clock or after; before the first
+// frame, at the last reading.
+std::optional<std::uint32_t> SoundBank::GameNow() const
+{
+    return frameReading_ ? frameReading_ : LastReading();
+}
 
 SoundBank::SoundBank() = default;
 
@@ -99,6 +107,7 @@ void SoundBank::Hear(bool heard)
     // Frames start after the clock's first reading.
     if (GateTally().clocked)
         timeline_.FirstReading(GateTally().firstClock);
+    frameReading_ = LastReading();
     if (heard && (!heard_ || timelineRestored_))
         PlayFromTimeline();
     else if (!heard && heard_)

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "assets/sound_device.h"
@@ -48,6 +49,9 @@ public:
     bool HasSound(int slot) const;
     bool IsPlaying(int slot) const;
 
+    // Called as every frame starts, before anything the frame does: the
+    // sounds the frame starts are taken to start at the gate's last clock
+    // reading now, as a video starts them, wherever in the frame Play comes.
     // Whether the sounds play out loud; true from the start. Unheard, the bank
     // only keeps time: Play, Stop and IsPlaying go by where each sound would
     // stand at the gate's last clock reading, and nothing sounds. Heard again
@@ -75,11 +79,13 @@ private:
     bool Loaded(int slot) const { return slot >= 0 && slot < count; }
 
     void PlayFromTimeline();
+    std::optional<std::uint32_t> GameNow() const;  // when a sound started now starts
 
     SoundDevice device_;
     SoundTimeline timeline_;
     bool heard_ = true;
     bool timelineRestored_ = false;
+    std::optional<std::uint32_t> frameReading_;  // the last reading as the current frame started
     std::array<std::uint32_t, MaxSlots> samples_{};              // the device buffer of each slot, 0 for none
     std::array<std::vector<std::uint32_t>, MaxSlots> buffers_;   // the handles (sources) of each slot
     std::array<bool, MaxSlots> filled_{};                         // samples_[slot] holds the slot's sound

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "common/outside_gate.h"
 #include "common/sound_request.h"
 #include "tests/assets/test_files.h"
 #include "tests/assets/wave_mix.h"
@@ -68,6 +69,21 @@ int SilentBankFaults(const std::string &good)
     check(bank.count == 0, "ReleaseAll empties the bank");
     return faults;
 }
+
+// A clock that reads 40 ms on at every look, from 1000; nothing else.
+class FortyMillisecondFrames final : public OutsideWorld {
+public:
+    std::uint32_t Clock() override { return reading_ += 40; }
+    std::int64_t Calendar() override { return 0; }
+    bool PeekMessage(ws::WindowMessage &) override { return false; }
+    bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
+    void Ok(const char *, const char *, ws::MessageIcon) override {}
+    FrameView FrameStarts(std::uint32_t) override { return {}; }
+    std::uint32_t PadClock() override { return 0; }
+
+private:
+    std::uint32_t reading_ = 960;
+};
 }  // namespace
 
 TEST_F(SoundBankTest, WithoutADeviceEverythingIsSkippedSilently)
@@ -233,5 +249,36 @@ TEST_F(SoundBankTest, APcmFilePlaysInItsOwnFormat)
         const auto heard = ListenTo(mix);
         ASSERT_EQ(heard.size(), 1u) << Describe(heard);
         ExpectAbout(heard, 0, Level::Loud, 250);
+    }
+}
+
+// A frame's sounds start where the frame does, as a video renders them, so
+// a sound put back after a jump plays on from the sample an unbroken
+// playback plays: whether the frame asked for it in its actions (before its
+// step reads the clock) or in its step.
+TEST_F(SoundBankTest, ASoundStartsAtTheStartOfTheFrameThatAskedForIt)
+{
+    for (const bool inTheStep : {false, true}) {
+        SCOPED_TRACE(inTheStep ? "asked for in the step" : "asked for in the actions");
+        SoundBank bank;
+        bank.LoadSound(File("launch.wav", GameWav(1000, 0.9)).c_str(), 1);
+        FortyMillisecondFrames world;
+        const GateOpening opening(world);
+        SystemMilliseconds();  // 1000: the frame before
+        FrameStarts();
+        bank.Hear(false);
+        if (inTheStep)
+            SystemMilliseconds();  // 1040
+        bank.Play(0, false);
+        if (!inTheStep)
+            SystemMilliseconds();
+        FrameStarts();
+        bank.Hear(false);
+        SystemMilliseconds();  // 1080
+        FrameStarts();
+        // What the sounds are put back from when frames are heard again.
+        const SoundTimeline timeline = bank.Timeline();
+        ASSERT_TRUE(timeline.PlayingAt(0, GateTally().lastClock));
+        EXPECT_NEAR(timeline.FrameAt(0, GateTally().lastClock), 80 * 22.05, 1e-6);
     }
 }

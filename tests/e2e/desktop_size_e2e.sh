@@ -3,7 +3,10 @@
 # --resolution desktop on screens of sizes no row of the table has: full
 # screen at the screen's size with no question, the crosshair at the view's
 # centre and every text inside the picture, and F1 stepping through the
-# table and back to the desktop's size.
+# table and back to the desktop's size. A game recorded at one desktop's size
+# plays back alike at another's with --resolution desktop; without it the
+# playback opens in the usual mode and is refused at its start, as a
+# recording from any other size than the playback's.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 START_MODE=${START_MODE:-1680x1050}
@@ -20,7 +23,9 @@ for SCREEN in 1920x1080 1366x768; do
   own_display -screen 0 "${SCREEN}x24"
   W=${SCREEN%x*}
   H=${SCREEN#*x}
-  GAME_OPTIONS="--resolution desktop" start_game "$DATA"
+  recording=
+  [ "$SCREEN" != 1920x1080 ] || recording="--record $WORK/desktop.demo"
+  GAME_OPTIONS="--resolution desktop $recording" start_game "$DATA" >"$WORK/game-$SCREEN.out"
   [ "$(geometry)" = "$SCREEN" ] || fail "--resolution desktop opened at $(geometry) on a $SCREEN screen"
   hold F4
   sleep 1.2
@@ -59,6 +64,18 @@ for SCREEN in 1920x1080 1366x768; do
   expected=0
   [ "$SCREEN" = 1366x768 ] || expected=1  # the one F1 to 640 x 480
   [ "$asked" = "$expected" ] || fail "asked about full screen $asked times on the $SCREEN screen"
+  if [ "$SCREEN" = 1366x768 ]; then
+    recorded=$(grep '^demo: ' "$WORK/game-1920x1080.out" || true)
+    [ -n "$recorded" ] || fail "the recording at 1920 x 1080 printed no summary"
+    code=0
+    (cd "$WORK" && "$GAME" --resolution desktop --timedemo desktop.demo >played.out 2>played.err) || code=$?
+    [ "$code" = 0 ] && [ "$(grep '^demo: ' "$WORK/played.out")" = "$recorded" ] ||
+      fail "played back at 1366 x 768 with code $code: $(cat "$WORK/played.out" "$WORK/played.err"), recorded: $recorded"
+    code=0
+    (cd "$WORK" && "$GAME" --timedemo desktop.demo >played.out 2>played.err) || code=$?
+    [ "$code" != 0 ] && grep -q "out of step at frame 0: the game asked for the answer to the box" "$WORK/played.err" ||
+      fail "played back without --resolution desktop with code $code: $(cat "$WORK/played.err")"
+  fi
   kill "$OWN_DISPLAY_PID"
   wait "$OWN_DISPLAY_PID" 2>/dev/null || true
   OWN_DISPLAY_PID=

@@ -175,6 +175,9 @@ std::string ReadVideoValues(const OptionValues &values, LaunchOptions &options)
 {
     if (!options.video.empty() && options.playDemo.empty())
         return "option '--video' needs --play";
+    // A video is drawn where no desktop is; its own size is --video-size.
+    if (!options.video.empty() && options.resolutionRow == DesktopRow)
+        return "option '--resolution': a video has no desktop; --video-size gives its size";
     const bool videoOption = !values.videoRate.empty() || !values.videoSize.empty();
     if (videoOption && options.video.empty())
         return std::string("option '") + (values.videoRate.empty() ? "--video-size" : "--video-rate") +

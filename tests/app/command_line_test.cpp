@@ -184,6 +184,8 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
          ""},
         {{"--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
         {{"--timedemo", "a", "--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
+        {{"--play", "a", "--video", "a.webm", "--resolution", "desktop"}, "", 60, 0, 0,
+         "option '--resolution': a video has no desktop; --video-size gives its size"},
         {{"--play", "a", "--video-rate", "30"}, "", 60, 0, 0, "option '--video-rate' needs --video"},
         {{"--play", "a", "--video-size", "64x64"}, "", 60, 0, 0, "option '--video-size' needs --video"},
         {{"--play", "a", "--video", "v.mkv", "--video-rate", "23"}, "", 60, 0, 0,

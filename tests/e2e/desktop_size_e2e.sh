@@ -23,10 +23,16 @@ for SCREEN in 1920x1080 1366x768; do
   own_display -screen 0 "${SCREEN}x24"
   W=${SCREEN%x*}
   H=${SCREEN#*x}
-  recording=
-  [ "$SCREEN" != 1920x1080 ] || recording="--record $WORK/desktop.demo"
-  GAME_OPTIONS="--resolution desktop $recording" start_game "$DATA" >"$WORK/game-$SCREEN.out"
-  [ "$(geometry)" = "$SCREEN" ] || fail "--resolution desktop opened at $(geometry) on a $SCREEN screen"
+  # The option on the first screen, the setting on the second.
+  if [ "$SCREEN" = 1920x1080 ]; then
+    options="--resolution desktop --record $WORK/desktop.demo"
+  else
+    options=
+    mkdir -p "$XDG_CONFIG_HOME/vantrel"
+    printf '[display]\nresolution = desktop\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
+  fi
+  GAME_OPTIONS=$options start_game "$DATA" >"$WORK/game-$SCREEN.out"
+  [ "$(geometry)" = "$SCREEN" ] || fail "'$options' opened at $(geometry) on a $SCREEN screen"
   hold F4
   sleep 1.2
   screenshot "desktop-$SCREEN"

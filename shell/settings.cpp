@@ -225,6 +225,8 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         return KeysLine(settings, name, value);
     if (section == "gamepad" && (name == "unbind" || ActionForName(name) != NoAction))
         return PadButtonsLine(settings, name, value);
+    if (section == "display" && name == "pace")
+        return StepPaceNamed(value, settings.pace) ? "" : "pace is frame, steady or auto, not '" + value + "'";
     const ValueSetting table[] = {
         {"mouse", "pixels_per_degree", nullptr, &settings.mouse.pixelsPerDegree, MinPixelsPerDegree,
          MaxPixelsPerDegree},

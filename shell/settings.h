@@ -2,6 +2,7 @@
 #pragma once
 #include "common/action_code.h"
 #include "common/pad_controls.h"
+#include "common/step_pace.h"
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 
@@ -22,6 +23,7 @@ struct PlayerSettings {
     MouseFeel mouse;
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
+    StepPace pace = StepPace::Auto;  // how the game's steps follow the clock
     ws::PadFeel pad;
     ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
     int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
@@ -40,7 +42,7 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 // Reads an INI text:
 //   [keys]     action = key name[, key name...]   unbind = key name[, ...]
 //   [mouse]    pixels_per_degree = number   invert_look = bool
-//   [display]  windowed = bool   vsync = bool
+//   [display]  windowed = bool   vsync = bool   pace = frame|steady|auto
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
 //              action = pad button name[, ...]   unbind = pad button name[, ...]
 //   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)

@@ -34,6 +34,7 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_FALSE(settings.mouse.invertLook);
     EXPECT_FALSE(settings.windowed);
     EXPECT_TRUE(settings.vsync);
+    EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -65,6 +66,7 @@ TEST(Settings, EverySettingIsRead)
         "[display]\n"
         "windowed = true\n"
         "vsync = off\n"
+        "pace = steady\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
         "turn_speed = 90\n"
@@ -91,6 +93,7 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_TRUE(settings.mouse.invertLook);
     EXPECT_TRUE(settings.windowed);
     EXPECT_FALSE(settings.vsync);
+    EXPECT_EQ(settings.pace, StepPace::Steady);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
     EXPECT_EQ(settings.musicVolume, 0);
@@ -180,7 +183,9 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "effects_volume = loud\n"           // 30
         "effects_volume = 99999999999\n"    // 31
         "music_volume = 40\n"               // 32
-        "volume = 3\n";                     // 33
+        "volume = 3\n"                      // 33
+        "[display]\n"                       // 34
+        "pace = fast\n";                    // 35
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -207,6 +212,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:30: effects_volume must be a whole number from 0 to 100",
         "settings.ini:31: effects_volume must be a whole number from 0 to 100",
         "settings.ini:33: unknown setting 'volume' in [audio]",
+        "settings.ini:35: pace is frame, steady or auto, not 'fast'",
     };
     EXPECT_EQ(problems, expected);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -217,6 +223,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_FALSE(settings.mouse.invertLook);
     EXPECT_FALSE(settings.vsync);
     EXPECT_FALSE(settings.windowed);
+    EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, 360.0);
     EXPECT_EQ(settings.musicVolume, 40);

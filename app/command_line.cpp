@@ -25,6 +25,7 @@ struct SwitchOption {
 // What a value option's text becomes once read.
 struct OptionValues {
     std::string resolution;
+    std::string pace;
     std::string screenshotsAt;
     std::string from;
     std::string to;
@@ -51,6 +52,8 @@ constexpr ValueOption ValueOptions[] = {
     {"--data", "DIR", &LaunchOptions::dataFolder, nullptr, "look for art/ and sounds/ in DIR before anywhere else"},
     {"--resolution", "WxH", nullptr, &OptionValues::resolution,
      "start at the size WxH, one of those F1 steps through, or full screen at the desktop's size (desktop)"},
+    {"--pace", "frame|steady|auto", nullptr, &OptionValues::pace,
+     "a step a frame, 60 steps a second, or steady unless at 60 Hz (auto)"},
     {"--record", "FILE", &LaunchOptions::recordDemo, nullptr, "play, and record the game in the demo FILE"},
     {"--play", "FILE", &LaunchOptions::playDemo, nullptr, "play the demo FILE back in real time (Escape stops)"},
     {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
@@ -203,6 +206,14 @@ std::string ReadValues(const OptionValues &values, LaunchOptions &options)
         if (!ResolutionRowNamed(values.resolution, row))
             return "option '--resolution': " + values.resolution + " is not one of the sizes F1 steps through";
         options.resolutionRow = row;
+    }
+    if (!values.pace.empty()) {
+        StepPace pace = StepPace::Auto;
+        if (!StepPaceNamed(values.pace, pace))
+            return "option '--pace' needs frame, steady or auto, not '" + values.pace + "'";
+        if (!options.recordDemo.empty() || !options.playDemo.empty() || !options.timeDemo.empty())
+            return "option '--pace' is for play: a demo keeps one step a frame";
+        options.pace = pace;
     }
     if (!values.screenshotsAt.empty()) {
         if (options.playDemo.empty() && options.timeDemo.empty())

@@ -50,7 +50,8 @@ int Play(const LaunchOptions &options)
 
 int Record(const std::string &path, const LaunchOptions &options)
 {
-    const PlayerSettings settings = PlayersSettings();
+    PlayerSettings settings = PlayersSettings();
+    settings.pace = StepPace::Frame;  // a demo holds one step a frame
     const auto platform = MakePlatformOutside();
     std::string problem;
     const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options.windowed), *platform, problem);

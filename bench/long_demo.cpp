@@ -24,6 +24,7 @@ LongDemo MakeLongDemo(const std::string &path, std::uint32_t gameSeconds)
     PutBackProcessStartState();
     PlayerSettings settings;
     settings.vsync = false;  // the script's clock paces the game, not the display
+    settings.pace = StepPace::Frame;
     const std::uint32_t frames = gameSeconds * 1000 / LongDemoFrameMilliseconds;
     FixedStepWorld world(LongDemoFrameMilliseconds, RecordedCalendar,
                          [frames](std::uint32_t frame) { return PlayerMessagesBefore(frame, frames); });

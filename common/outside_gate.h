@@ -36,6 +36,9 @@ struct FrameView {
     // Set when the stand-in has put the game back to a place it kept: the
     // tally as it stood there, frame started, which the gate counts on from.
     std::optional<RunTally> countFrom;
+    // Whether the frame takes a step of the game: set by the frame loop,
+    // false for a frame drawn between two steady steps (common/step_pace.h).
+    bool stepped = true;
 };
 
 // What stands in the gate. Every call is pure virtual: a call added here

@@ -90,6 +90,9 @@ void ShowGameWindow();
 // Whether buffer swaps wait for the display's refresh (true by default);
 // takes effect when a context next becomes current.
 void SetVerticalSync(bool on);
+// The refresh rate in Hz of the display the window is on (the first display
+// before a window exists); 0 when it reports none.
+int DisplayRefreshRate();
 // Presents the back buffer.
 void SwapBuffers();
 

@@ -534,6 +534,16 @@ void SetVerticalSync(bool on)
     SdlState().vsync = on;
 }
 
+int DisplayRefreshRate()
+{
+    const Platform &p = SdlState();
+    const int display = p.window ? SDL_GetWindowDisplayIndex(p.window) : 0;
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 void SwapBuffers()
 {
     Platform &p = SdlState();

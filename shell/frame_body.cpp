@@ -70,7 +70,8 @@ void DrawHud(const Player &player)
 
 void RunGameFrame(GameObjects &game, const FrameView &view)
 {
-    StepGame(game);
+    if (view.stepped)
+        StepGame(game);
     if (view.shown)
         DrawScene(game, view.timeBar);
 

@@ -9,7 +9,8 @@ constexpr const char *LastSongHint = "-> Very End  of song list";
 constexpr const char *FirstSongHint = "<- Begininng of song list";
 constexpr const char *Crosshair = "+";
 
-// One frame after the held actions: the game's step (shell/game_step.h),
+// One frame after the held actions: the game's step (shell/game_step.h)
+// unless the view says the frame takes none,
 // shown or not, so unseen frames cannot drift from seen ones. Shown, its
 // picture follows, which only reads the game: the camera, the world scene,
 // the texts in the colour scheme's complementary colour and the view's time

@@ -7,9 +7,11 @@
 #include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/game_objects.h"
+#include "shell/game_step.h"
 #include "shell/window_procedure.h"
 
 std::function<void(const FrameView &view)> DrawFrame;
+std::optional<StepSchedule> SteadySteps;
 
 namespace {
 // Long enough to cost nothing, short enough that nothing waits on it.
@@ -40,11 +42,22 @@ bool RunFrameLoop()
             ws::WaitForWindowMessage(IdleWaitMilliseconds);
             continue;
         }
-        const FrameView view = FrameStarts();
+        FrameView view = FrameStarts();
         Flags.WalkedThisFrame = false;
         if (Game.sounds)
             Game.sounds->Hear(view.heard);  // before the actions, which start sounds
-        if (!RunHeldActions())
+        const int steps = SteadySteps ? SteadySteps->StepsAt(SystemMilliseconds()) : 1;
+        int step = 1;
+        for (; step < steps && Flags.Running && !Flags.GameOver; ++step) {
+            if (!RunHeldActions())
+                return false;
+            StepGame(Game);
+            Flags.WalkedThisFrame = false;
+        }
+        // A game ended (or quit) by a step before the frame's last is drawn
+        // as it ended.
+        view.stepped = steps > 0 && step == steps;
+        if (view.stepped && !RunHeldActions())
             return false;
         if (DrawFrame)
             DrawFrame(view);

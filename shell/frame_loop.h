@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/outside_gate.h"
+#include "common/step_pace.h"
 
 #include <functional>
+#include <optional>
 
 // The frame body, supplied by start-up; a frame that is shown ends with the
 // buffer swap, one that is not only runs the game's step. Empty until
 // supplied.
 extern std::function<void(const FrameView &view)> DrawFrame;
 
+// Set by start-up for a game that takes steady steps; empty, the default:
+// one step a frame. A steady game reads the clock once a frame to count the
+// frame's steps, and runs the game's step alone (shell/game_step.h) for
+// each of them but the last, which the frame body takes.
+extern std::optional<StepSchedule> SteadySteps;
+
 // Takes one window message per turn and, when none is waiting and the window
 // is not minimised, runs a frame: tells the outside gate it starts (whose
 // answer says whether its sounds are heard and whether DrawFrame shows it),
-// then runs every held action once in slot order, then DrawFrame. Never
+// then runs every held action once in slot order, then DrawFrame; a steady
+// game runs the held actions before each of the frame's steps, and none in
+// a frame drawn between steps. Never
 // sleeps. Returns when `Flags.Running` clears (true) or at
 // once when an action failed to open the window (false; that failure has
 // already been reported and released).

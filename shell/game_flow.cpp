@@ -47,6 +47,15 @@ void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
     Input.HoldAction(Code::ActIntroMusic);
 }
 
+// Steady steps count from here; the display's rate is that of the window
+// just opened.
+void StartPace(StepPace pace, bool vsync)
+{
+    SteadySteps.reset();
+    if (StepsSteadily(pace, vsync, ws::DisplayRefreshRate()))
+        SteadySteps.emplace(SystemMilliseconds());
+}
+
 RunOutcome Outcome(int exitCode)
 {
     RunOutcome outcome;
@@ -100,7 +109,10 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
 
     DrawFrame = [](const FrameView &view) { RunGameFrame(Game, view); };
-    if (!RunFrameLoop())
+    StartPace(options.pace.value_or(settings.pace), settings.vsync);
+    const bool ran = RunFrameLoop();
+    SteadySteps.reset();
+    if (!ran)
         return Outcome(1);  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);
     return Outcome(0);

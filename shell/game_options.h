@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/step_pace.h"
+
 #include <optional>
 #include <string>
 
@@ -10,4 +12,6 @@ struct GameOptions {
     std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
     // --resolution WxH: the row of the resolution table the game starts in; none: the usual one.
     std::optional<int> resolutionRow;
+    // --pace: how the game's steps follow the clock; none: the settings' pace.
+    std::optional<StepPace> pace;
 };

@@ -233,6 +233,8 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         settings.resolutionRow = row;
         return "";
     }
+    if (section == "display" && name == "pace")
+        return StepPaceNamed(value, settings.pace) ? "" : "pace is frame, steady or auto, not '" + value + "'";
     const ValueSetting table[] = {
         {"mouse", "pixels_per_degree", nullptr, &settings.mouse.pixelsPerDegree, MinPixelsPerDegree,
          MaxPixelsPerDegree},

@@ -2,6 +2,7 @@
 #pragma once
 #include "common/action_code.h"
 #include "common/pad_controls.h"
+#include "common/step_pace.h"
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 
@@ -24,6 +25,7 @@ struct PlayerSettings {
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
     std::optional<int> resolutionRow;  // the row the game starts in (--resolution outranks it); none: the usual one
+    StepPace pace = StepPace::Auto;  // how the game's steps follow the clock
     ws::PadFeel pad;
     ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
     int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
@@ -42,7 +44,7 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 // Reads an INI text:
 //   [keys]     action = key name[, key name...]   unbind = key name[, ...]
 //   [mouse]    pixels_per_degree = number   invert_look = bool
-//   [display]  windowed = bool   vsync = bool
+//   [display]  windowed = bool   vsync = bool   pace = frame|steady|auto
 //              resolution = desktop (full screen at the desktop's size) or WxH of a row
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
 //              action = pad button name[, ...]   unbind = pad button name[, ...]

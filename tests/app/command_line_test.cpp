@@ -167,6 +167,32 @@ TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
     }
 }
 
+TEST(ParseCommandLine, ReadsThePaceForPlayOnly)
+{
+    struct PaceCase {
+        std::vector<const char *> arguments;
+        std::optional<StepPace> pace;
+        const char *problem;  // empty: read
+    };
+    const PaceCase cases[] = {
+        {{"--windowed"}, std::nullopt, ""},
+        {{"--pace", "frame"}, StepPace::Frame, ""},
+        {{"--pace=steady"}, StepPace::Steady, ""},
+        {{"--pace", "auto"}, StepPace::Auto, ""},
+        {{"--pace", "Steady"}, std::nullopt, "option '--pace' needs frame, steady or auto, not 'Steady'"},
+        {{"--pace", "steady", "--record", "a.demo"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
+        {{"--play", "a.demo", "--pace", "frame"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
+        {{"--timedemo", "a.demo", "--pace", "auto"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
+    };
+    for (const PaceCase &c : cases) {
+        SCOPED_TRACE(c.arguments.size() > 1 ? std::string(c.arguments[0]) + " " + c.arguments[1] : c.arguments[0]);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.problem, c.problem);
+        EXPECT_EQ(line.request, *c.problem ? CommandLineRequest::Misuse : CommandLineRequest::Play);
+        EXPECT_EQ(line.options.pace, c.pace);
+    }
+}
+
 TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
 {
     struct VideoCase {
@@ -263,7 +289,7 @@ TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
     for (const char *option :
-         {"--windowed", "--data DIR", "--resolution WxH", "--record FILE", "--play FILE", "--timedemo FILE",
+         {"--windowed", "--data DIR", "--resolution WxH", "--pace frame|steady|auto", "--record FILE", "--play FILE", "--timedemo FILE",
           "--screenshots-at N[,N...]", "--from TIME", "--to TIME", "--video FILE", "--video-rate N",
           "--video-size WxH", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;

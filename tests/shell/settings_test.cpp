@@ -36,6 +36,7 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_FALSE(settings.windowed);
     EXPECT_TRUE(settings.vsync);
     EXPECT_FALSE(settings.resolutionRow.has_value());
+    EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -68,6 +69,7 @@ TEST(Settings, EverySettingIsRead)
         "windowed = true\n"
         "vsync = off\n"
         "resolution = desktop\n"
+        "pace = steady\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
         "turn_speed = 90\n"
@@ -95,6 +97,7 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_TRUE(settings.windowed);
     EXPECT_FALSE(settings.vsync);
     EXPECT_EQ(settings.resolutionRow, DesktopRow);
+    EXPECT_EQ(settings.pace, StepPace::Steady);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
     EXPECT_EQ(settings.musicVolume, 0);
@@ -188,7 +191,8 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "[display]\n"                       // 34
         "resolution = 1024x768\n"           // 35
         "resolution = full\n"               // 36
-        "resolution = 1024 x 768\n";        // 37
+        "resolution = 1024 x 768\n"         // 37
+        "pace = fast\n";                    // 38
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -217,6 +221,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:33: unknown setting 'volume' in [audio]",
         "settings.ini:36: resolution must be desktop or one of the sizes F1 steps through",
         "settings.ini:37: resolution must be desktop or one of the sizes F1 steps through",
+        "settings.ini:38: pace is frame, steady or auto, not 'fast'",
     };
     EXPECT_EQ(problems, expected);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -227,6 +232,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_FALSE(settings.mouse.invertLook);
     EXPECT_FALSE(settings.vsync);
     EXPECT_FALSE(settings.windowed);
+    EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, 360.0);
     EXPECT_EQ(settings.musicVolume, 40);

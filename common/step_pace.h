@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+#include <cstdint>
+#include <string>
+
+// How the game's steps follow the clock. `Frame` takes one step for every
+// frame shown, as the game was made for a 60 Hz display; `Steady` takes
+// SteadyStepsPerSecond steps for every second of game time, whatever the
+// display shows; `Auto` is `Frame` where that is already 60 steps a second
+// and `Steady` elsewhere (see StepsSteadily).
+enum class StepPace { Frame, Steady, Auto };
+
+// The pace `name` names ("frame", "steady", "auto"); false for any other.
+bool StepPaceNamed(const std::string &name, StepPace &pace);
+
+constexpr int SteadyStepsPerSecond = 60;
+// Frames longer than this many steps (a window being dragged, a box shown)
+// take only this many, so the game does not race to catch up afterwards.
+constexpr int MostStepsPerFrame = 30;
+
+// Whether `pace` steps steadily on a display that refreshes at `refreshHz`
+// (0: it reports no rate) with buffer swaps held to it or not (`vsync`).
+// Auto keeps one step a frame with vsync on at 59-61 Hz or no reported rate.
+bool StepsSteadily(StepPace pace, bool vsync, int refreshHz);
+
+// Counts steady steps from the clock's readings. Plain data; a run makes one
+// when its game starts and hands it each frame's reading.
+class StepSchedule {
+public:
+    // The first reading: no step is due yet.
+    explicit StepSchedule(std::uint32_t startMs) : lastMs_(startMs) {}
+    // The steps a frame read at `nowMs` (a millisecond clock, wrapping at
+    // 2^32) takes: those whose time has come since the last reading, at most
+    // MostStepsPerFrame.
+    int StepsAt(std::uint32_t nowMs);
+    // How far the frame lies between the last step taken and the next, from
+    // 0 (at the last step) up to but not including 1.
+    double Fraction() const;
+
+private:
+    std::uint32_t lastMs_;
+    // Time owed to the next step, in 1/SteadyStepsPerSecond milliseconds, so
+    // the sum is exact: 1000 of them make one step.
+    std::uint64_t owed_ = 0;
+};

@@ -49,16 +49,40 @@ void LetGoOfTheGamesFiles(int replyPipe)
         dup2(null, fd);
 }
 
+// SDL 3 (which answers to SDL 2's calls from 2.32.50 on) draws an X box
+// through its parent window's display connection, in this copy /dev/null, so
+// there the box has no parent. SDL 2's own box always opens a connection and
+// takes the parent only as the window to stay above, so there it keeps it.
+bool ParentIsSafe()
+{
+    SDL_version running;
+    SDL_GetVersion(&running);
+    return SDL_VERSIONNUM(running.major, running.minor, running.patch) < SDL_VERSIONNUM(2, 32, 50);
+}
+
+[[noreturn]] void EndAtOnce()
+{
+    _exit(1);
+}
+
 [[noreturn]] void ShowAndReply(const SDL_MessageBoxData &data, int replyPipe)
 {
+    // Xlib ends a process whose connection fails with exit(), which runs the
+    // game's exit handlers too: Mesa's waits for threads this copy does not
+    // have. Registered last, this one runs first, so the copy ends and the
+    // game hears that no box could be shown.
+    std::atexit(EndAtOnce);
     // Its own process group, so that the game can end it with the programs
     // it starts (SDL shows an X box from a child of its own, zenity on Wayland).
     setpgid(0, 0);
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     LetGoOfTheGamesFiles(replyPipe);
+    SDL_MessageBoxData shown = data;
+    if (!ParentIsSafe())
+        shown.window = nullptr;
     BoxReply reply;
-    reply.status = SDL_ShowMessageBox(&data, &reply.button);
+    reply.status = SDL_ShowMessageBox(&shown, &reply.button);
     if (reply.status != 0)
         std::snprintf(reply.problem, sizeof reply.problem, "%s", SDL_GetError());
     const ssize_t written = write(replyPipe, &reply, sizeof reply);

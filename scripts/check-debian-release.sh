@@ -26,7 +26,7 @@ echo "== the tests, added to the same build"
 scripts/install-deps.sh --tests
 # Everything but the end-to-end tests, and those of them whose libraries a
 # release changes.
-libraries='e2e_(window|unseen_boxes|wayland|volume|video_export|installed|debian_package)'
+libraries='e2e_(window|unseen_boxes|boxes_give_way|players_art|wayland|volume|video_export|installed|debian_package)'
 scripts/run-tests.sh --in build --only "^((test|fuzz)_.*|install_deps|spdx_.*|layers|$libraries)\$" 2>&1 |
   tee "$logs/tests.txt"
 

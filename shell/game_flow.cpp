@@ -76,11 +76,8 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
         StartWindowed();
-    const std::optional<int> row = options.resolutionRow ? options.resolutionRow : settings.resolutionRow;
-    if (row) {
-        DisplayMode.ResolutionIndex = *row;
-        DisplayMode.DesktopOffered = *row == DesktopRow;
-    }
+    if (options.resolutionRow)
+        DisplayMode.ResolutionIndex = *options.resolutionRow;
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     Input.ResetKeyMap();
     Input.ClearHeldActions();

@@ -34,7 +34,10 @@ check() {
   local hz=$1 vsync=$2 pace=$3 expected=$4 log="$WORK/camera-$1-$2-$3.log"
   mkdir -p "$XDG_CONFIG_HOME/vantrel"
   printf '[display]\nvsync = %s\n' "$vsync" >"$XDG_CONFIG_HOME/vantrel/settings.ini"
+  # In the checked build the sanitizer's runtime would come after the preloaded
+  # clock and refuse to start; the clock replaces no call the sanitizer watches.
   GAME_OPTIONS="--windowed --pace $pace" DISPLAY_CLOCK_HZ=$hz DISPLAY_CLOCK_LOG=$log \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD=$DISPLAY_CLOCK start_game "$DATA"
   hold w 1.5
   quit_game

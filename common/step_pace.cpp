@@ -23,8 +23,8 @@ bool StepsSteadily(StepPace pace, bool vsync, int refreshHz)
 {
     if (pace != StepPace::Auto)
         return pace == StepPace::Steady;
-    const bool designedRate = refreshHz == 0 || (refreshHz >= 59 && refreshHz <= 61);
-    return !(vsync && designedRate);
+    const bool sixtyHertzOrUnknown = refreshHz == 0 || (refreshHz >= 59 && refreshHz <= 61);
+    return !(vsync && sixtyHertzOrUnknown);
 }
 
 int StepSchedule::StepsAt(std::uint32_t nowMs)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-TEST(StepsSteadily, AutoKeepsOneStepAFrameOnlyOnTheDesignedDisplay)
+TEST(StepsSteadily, AutoKeepsOneStepAFrameOnlyWithVsyncAtSixtyHertzOrAnUnknownRate)
 {
     struct Case {
         StepPace pace;

@@ -352,33 +352,46 @@ TEST(SettingsFile, OnlyARegularFileWithinTheBoundIsRead)
     alarm(0);
 }
 
+// A settings file holding `text` in the temporary folder, gone with the value.
+class TemporarySettingsFile {
+public:
+    explicit TemporarySettingsFile(const std::string &text)
+    {
+        const int fd = mkstemp(path_);
+        if (fd < 0)
+            return;
+        written_ = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        close(fd);
+    }
+    ~TemporarySettingsFile() { std::remove(path_); }
+    TemporarySettingsFile(const TemporarySettingsFile &) = delete;
+    TemporarySettingsFile &operator=(const TemporarySettingsFile &) = delete;
+
+    bool Written() const { return written_; }
+    const char *Path() const { return path_; }
+
+private:
+    char path_[29] = "/tmp/vantrel-settings-XXXXXX";
+    bool written_ = false;
+};
+
 TEST(SettingsFile, AFilesProblemsNameTheFile)
 {
-    char path[] = "/tmp/vantrel-settings-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const std::string text = "[mouse]\ninvert_look = true\nwheel = 1\n";
-    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
+    const TemporarySettingsFile file("[mouse]\ninvert_look = true\nwheel = 1\n");
+    ASSERT_TRUE(file.Written());
     std::ostringstream errors;
-    EXPECT_TRUE(LoadSettingsFile(path, errors).mouse.invertLook);
-    std::remove(path);
-    EXPECT_EQ(errors.str(), std::string(path) + ":3: unknown setting 'wheel' in [mouse]\n");
+    EXPECT_TRUE(LoadSettingsFile(file.Path(), errors).mouse.invertLook);
+    EXPECT_EQ(errors.str(), std::string(file.Path()) + ":3: unknown setting 'wheel' in [mouse]\n");
 }
 
 // A hostile file cannot drive the terminal through the lines it is told by.
 TEST(SettingsFile, WhatAFileSaysIsToldEscaped)
 {
-    char path[] = "/tmp/vantrel-settings-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const std::string text = "[keys]\nfire = \x1B]0;title\a\xFF\n";
-    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
+    const TemporarySettingsFile file("[keys]\nfire = \x1B]0;title\a\xFF\n");
+    ASSERT_TRUE(file.Written());
     std::ostringstream errors;
-    LoadSettingsFile(path, errors);
-    std::remove(path);
-    EXPECT_EQ(errors.str(), std::string(path) + ":2: unknown key name '\\x1B]0;title\\x07\\xFF'\n");
+    LoadSettingsFile(file.Path(), errors);
+    EXPECT_EQ(errors.str(), std::string(file.Path()) + ":2: unknown key name '\\x1B]0;title\\x07\\xFF'\n");
 }
 
 }  // namespace

@@ -24,9 +24,6 @@ void AdvanceScript();
 
 // What one frame's logic leaves for drawing: enough to draw the same picture
 // without running any of the game's logic again.
-struct SpritePlace {
-    double x, y, z;
-};
 struct FrameRecord {
     double pitch, yaw, roll;           // camera angles, degrees
     double x, y, z;                    // camera translation

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/run_tally.h"
+#include "common/step_pace.h"
 #include "common/window_message.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct FrameView {
     // Whether the frame takes a step of the game: set by the frame loop,
     // false for a frame drawn between two steady steps (common/step_pace.h).
     bool stepped = true;
+    // At the steady pace: where the frame lies between steps, which its
+    // picture shows. None: the picture shows the last step as it left it.
+    std::optional<StepMoment> between;
 };
 
 // What stands in the gate. Every call is pure virtual: a call added here

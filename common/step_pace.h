@@ -23,6 +23,14 @@ constexpr int MostStepsPerFrame = 30;
 // Auto keeps one step a frame with vsync on at 59-61 Hz or no reported rate.
 bool StepsSteadily(StepPace pace, bool vsync, int refreshHz);
 
+// Where a frame drawn at the steady pace lies: `fraction` of the way from
+// the step before the last to the last (StepSchedule::Fraction), at the clock
+// `reading` the frame took.
+struct StepMoment {
+    double fraction = 0;
+    std::uint32_t reading = 0;
+};
+
 // Counts steady steps from the clock's readings. Plain data; a run makes one
 // when its game starts and hands it each frame's reading.
 class StepSchedule {

@@ -14,6 +14,20 @@ constexpr double RestDepth = -550;
 constexpr double RelaunchBelow = -5;
 constexpr double HitHalfSize = 15;
 
+struct Arc {
+    double verticalSpeed, y, z;
+};
+
+// A flight `t` seconds after launch.
+Arc ArcOf(const Ball &ball, double t)
+{
+    const double verticalSpeed = -BallGravity * t + ball.launchSpeed;
+    // Height is launch speed times the current vertical speed, not their sum:
+    // that is what gives the arcs their shape.
+    return {verticalSpeed, ball.launchSpeed * verticalSpeed * 0.5 * t + RestHeight,
+            5 * ball.forwardSpeed * 0.5 * t + RestDepth};
+}
+
 // The braced list builds the balls one after another from index 0, so their
 // resting spots take the random numbers in table order.
 template <std::size_t... I>
@@ -52,16 +66,22 @@ void Ball::Launch()
 void Ball::Update()
 {
     flightStopwatch.Update();
-    const double t = flightStopwatch.ElapsedSeconds();
-    verticalSpeed = -BallGravity * t + launchSpeed;
-    // Height is launch speed times the current vertical speed, not their sum:
-    // that is what gives the arcs their shape.
-    y = launchSpeed * verticalSpeed * 0.5 * t + RestHeight;
-    z = 5 * forwardSpeed * 0.5 * t + RestDepth;
+    const Arc arc = ArcOf(*this, flightStopwatch.ElapsedSeconds());
+    verticalSpeed = arc.verticalSpeed;
+    y = arc.y;
+    z = arc.z;
     if (y < RelaunchBelow) {
         Reset();
         Launch();
     }
+}
+
+SpritePlace Ball::PlaceAt(std::uint32_t reading) const
+{
+    if (!flying)
+        return {x, y, z};
+    const Arc arc = ArcOf(*this, flightStopwatch.ElapsedSecondsAt(reading));
+    return {x, arc.y, arc.z};
 }
 
 bool Ball::HitTest(double px, double py, double pz) const

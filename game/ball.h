@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/sprite_place.h"
 #include "game/stopwatch.h"
 
 // Sound slot requested at every launch (while BallLaunchPlaysSound is set).
@@ -29,6 +30,10 @@ struct Ball {
     // Whether (px, py, pz) lies strictly inside the box of half-size 15 around
     // the centre. Resting balls count too.
     bool HitTest(double px, double py, double pz) const;
+    // Where the ball is at clock reading `reading` (one taken for a picture,
+    // not by the ball): on its arc at that time while flying, otherwise at
+    // rest. Reads no clock and changes nothing.
+    SpritePlace PlaceAt(std::uint32_t reading) const;
 
     double x = 0, y = 0, z = 0;   // centre
     double verticalSpeed = 0;     // recomputed by every Update
@@ -56,11 +61,7 @@ struct BallTable {
     std::array<Ball, BallCount> balls;
 };
 
-// Where a ball's picture goes: its centre when the step placed it.
-struct BallPlace {
-    double x = 0, y = 0, z = 0;
-};
-using BallPlaces = std::array<BallPlace, BallCount>;
+using BallPlaces = std::array<SpritePlace, BallCount>;
 
 // The centres of the forty balls now, in table order.
 BallPlaces PlacesOf(const BallTable &table);
@@ -69,6 +70,6 @@ BallPlaces PlacesOf(const BallTable &table);
 // `textureName` bound; it changes nothing of the ball. Depth test off while it
 // draws, on afterwards. Needs a current GL context; `viewerYaw` in degrees.
 // Defined in ball_draw.cpp, as is DrawBalls.
-void DrawBall(const BallPlace &place, double viewerYaw, unsigned int textureName);
+void DrawBall(const SpritePlace &place, double viewerYaw, unsigned int textureName);
 // Every ball in index order: later balls end up on top.
 void DrawBalls(const BallPlaces &places, double viewerYaw, unsigned int textureName);

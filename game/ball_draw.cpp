@@ -10,7 +10,7 @@ namespace {
 constexpr double HalfSide = 5;
 }
 
-void DrawBall(const BallPlace &place, double viewerYaw, unsigned int textureName)
+void DrawBall(const SpritePlace &place, double viewerYaw, unsigned int textureName)
 {
     // Balls neither test nor write depth: they show through walls and
     // terrain, and later balls cover earlier ones.
@@ -35,6 +35,6 @@ void DrawBall(const BallPlace &place, double viewerYaw, unsigned int textureName
 
 void DrawBalls(const BallPlaces &places, double viewerYaw, unsigned int textureName)
 {
-    for (const BallPlace &place : places)
+    for (const SpritePlace &place : places)
         DrawBall(place, viewerYaw, textureName);
 }

@@ -11,6 +11,18 @@ constexpr int LandingSoundSlot = 11;
 // Prints `text` at pixel (x, y) from the top-left in character set `set`.
 using TextPrinter = std::function<void(int x, int y, int set, const char *text)>;
 
+// The camera as the player holds it: the translation (the negated eye
+// position) and the angles in degrees.
+struct CameraPose {
+    double x = 0, y = -6.5, z = 0;
+    double pitch = 0, yaw = 0, roll = 0;
+};
+
+// Multiplies the camera transform of `pose` onto the current modelview
+// matrix: pitch about x, yaw about y, roll about z, then the translation.
+// Needs a current GL context; defined in player_camera.cpp.
+void ApplyCamera(const CameraPose &pose);
+
 // The one player: the first-person avatar and the camera at once. Created at
 // start-up, lives until the process ends. Position is kept as the camera
 // translation, the negated world position of the eye: the eye starts at
@@ -36,11 +48,8 @@ public:
     // of +-499 on x and z. Runs first in the game's step, so the contact test
     // sees this frame's moves and the previous step's ball positions.
     void Advance(const BallTable &balls);
-    // Multiplies the camera transform onto the current modelview matrix
-    // (pitch about x, yaw about y, roll about z, then the translation);
-    // changes nothing of the player. Needs a current GL context; defined in
-    // player_camera.cpp.
-    void ApplyCamera() const;
+    // Where the camera stands and looks now.
+    CameraPose Pose() const { return {x_, y_, z_, pitch_, yaw_, roll_}; }
 
     // One point; the point that takes the score above 100 sets Flags.GameWon
     // and Flags.GameOver.

@@ -3,10 +3,10 @@
 
 #include "game/player.h"
 
-void Player::ApplyCamera() const
+void ApplyCamera(const CameraPose &pose)
 {
-    glRotated(pitch_, 1, 0, 0);
-    glRotated(yaw_, 0, 1, 0);
-    glRotated(roll_, 0, 0, 1);
-    glTranslated(x_, y_, z_);
+    glRotated(pose.pitch, 1, 0, 0);
+    glRotated(pose.yaw, 0, 1, 0);
+    glRotated(pose.roll, 0, 0, 1);
+    glTranslated(pose.x, pose.y, pose.z);
 }

@@ -28,14 +28,24 @@ void Shot::Fire(const Player &player)
     speedY_ = std::sin(player.PitchRadians()) * -ShotSpeed;
 }
 
+SpritePlace Shot::PlaceAfter(double t, const Player &player) const
+{
+    const double horizontal = std::cos(player.PitchRadians());
+    return {horizontal * (speedX_ * t) + startX_, speedY_ * t + startY_, horizontal * (speedZ_ * t) + startZ_};
+}
+
+SpritePlace Shot::PlaceAt(std::uint32_t reading, const Player &player) const
+{
+    return PlaceAfter(flightStopwatch_.ElapsedSecondsAt(reading), player);
+}
+
 void Shot::Update(Player &player, BallTable &balls)
 {
     flightStopwatch_.Update();
-    const double t = flightStopwatch_.ElapsedSeconds();
-    const double horizontal = std::cos(player.PitchRadians());
-    x_ = horizontal * (speedX_ * t) + startX_;
-    y_ = speedY_ * t + startY_;
-    z_ = horizontal * (speedZ_ * t) + startZ_;
+    const SpritePlace place = PlaceAfter(flightStopwatch_.ElapsedSeconds(), player);
+    x_ = place.x;
+    y_ = place.y;
+    z_ = place.z;
 
     if (z_ > ArenaBoxXZ || z_ < -ArenaBoxXZ)
         inFlight_ = false;

@@ -6,6 +6,11 @@
 
 class Player;
 
+// Draws a square of side 1 facing a viewer of yaw `viewerYaw` (degrees) at
+// `place`, with `textureName` bound (depth test left on): the shot's picture.
+// Needs a current GL context; defined in shot_draw.cpp.
+void DrawShot(const SpritePlace &place, double viewerYaw, unsigned int textureName);
+
 // The single projectile. Fired from the eye along the view direction at 1500
 // units per second; its flight ends when it leaves the arena box or hits a
 // ball. Created at start-up, lives until the process ends. Ending a flight
@@ -24,11 +29,12 @@ public:
     // Reset and Launched and scores a point - all balls are tested, even when
     // the box has just ended the flight.
     void Update(Player &player, BallTable &balls);
-    // Draws a square of side 1 facing a viewer of yaw `viewerYaw` (degrees)
-    // where the shot is, with `textureName` bound (depth test left on),
-    // whether in flight or not: the caller says when it shows. Changes
-    // nothing. Needs a current GL context; defined in shot_draw.cpp.
-    void Draw(double viewerYaw, unsigned int textureName) const;
+    // Where the last Update put the shot, in flight or not.
+    SpritePlace Place() const { return {x_, y_, z_}; }
+    // Where the flight has the shot at clock reading `reading` (one taken
+    // for a picture, not by the shot), the player's pitch as it is now. Reads
+    // no clock and changes nothing; the flight ends only in Update.
+    SpritePlace PlaceAt(std::uint32_t reading, const Player &player) const;
 
     bool InFlight() const { return inFlight_; }
     double X() const { return x_; }
@@ -39,6 +45,8 @@ private:
     double x_ = 0, y_ = 0, z_ = 0;                 // world position
     double startX_ = 0, startY_ = 0, startZ_ = 0;  // eye at firing
     double speedX_ = 0, speedY_ = 0, speedZ_ = 0;  // units per second
+    SpritePlace PlaceAfter(double seconds, const Player &player) const;
+
     bool inFlight_ = false;
     Stopwatch flightStopwatch_;
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr double HalfSide = 0.5;
 }
 
-void Shot::Draw(double viewerYaw, unsigned int textureName) const
+void DrawShot(const SpritePlace &place, double viewerYaw, unsigned int textureName)
 {
     glBindTexture(GL_TEXTURE_2D, textureName);
     const double a = viewerYaw * DegreeFactor;
@@ -20,12 +20,12 @@ void Shot::Draw(double viewerYaw, unsigned int textureName) const
     // against the balls'.
     glBegin(GL_TRIANGLE_STRIP);
     glTexCoord2d(0, 1);
-    glVertex3d(x_ - dx, y_ - HalfSide, z_ - dz);
+    glVertex3d(place.x - dx, place.y - HalfSide, place.z - dz);
     glTexCoord2d(2, 1);
-    glVertex3d(x_ + dx, y_ - HalfSide, z_ + dz);
+    glVertex3d(place.x + dx, place.y - HalfSide, place.z + dz);
     glTexCoord2d(0, 0);
-    glVertex3d(x_ - dx, y_ + HalfSide, z_ - dz);
+    glVertex3d(place.x - dx, place.y + HalfSide, place.z - dz);
     glTexCoord2d(2, 0);
-    glVertex3d(x_ + dx, y_ + HalfSide, z_ + dz);
+    glVertex3d(place.x + dx, place.y + HalfSide, place.z + dz);
     glEnd();
 }

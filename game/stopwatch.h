@@ -20,6 +20,10 @@ public:
     void Update();
     // The value of the last Update or Reset; does not read the clock.
     double ElapsedSeconds() const { return elapsedSeconds_; }
+    // The elapsed time at `reading`, a reading taken elsewhere, without
+    // reading the clock: never less than ElapsedSeconds, so a reading taken
+    // before the last Update (or Reset) gives that.
+    double ElapsedSecondsAt(std::uint32_t reading) const;
 
 private:
     MillisecondClock clock_;

@@ -8,6 +8,7 @@
 #include "shell/game_step.h"
 #include "world/colour_scheme.h"
 #include "world/font.h"
+#include "world/scene_picture.h"
 #include "world/screenshot.h"
 #include "world/world_scene.h"
 
@@ -34,13 +35,21 @@ void DrawTimeBar(const std::string &text)
     PrintLine(Margin, DisplayMode.CurrentResolution().height - LineHeight - Margin, 1, text.c_str());
 }
 
-void DrawScene(const GameObjects &game, const std::string &timeBar)
+ScenePicture PictureOf(const GameObjects &game, const FrameView &view)
 {
+    if (view.between)
+        return PictureBetweenSteps(game.scene, *game.balls, *game.shot, *game.player, *view.between);
+    return PictureOfStep(game.scene, *game.shot, *game.player);
+}
+
+void DrawScene(const GameObjects &game, const FrameView &view)
+{
+    const ScenePicture picture = PictureOf(game, view);
     // The colour buffer is not cleared: the scene covers the whole view.
     glClear(GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    game.player->ApplyCamera();
-    DrawWorldScene(game.scene, *game.shot, *game.player);
+    ApplyCamera(picture.camera);
+    DrawWorldScene(picture);
 
     SetColour(TextColour(game.scene.scheme));
     DrawHud(*game.player);
@@ -48,8 +57,8 @@ void DrawScene(const GameObjects &game, const std::string &timeBar)
     // F8 in the game's last frame saves that frame. The time bar comes after,
     // so no picture of the game holds it.
     TakeRequestedScreenshot();
-    if (!timeBar.empty())
-        DrawTimeBar(timeBar);
+    if (!view.timeBar.empty())
+        DrawTimeBar(view.timeBar);
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
     if (view.stepped)
         StepGame(game);
     if (view.shown)
-        DrawScene(game, view.timeBar);
+        DrawScene(game, view);
 
     if (Flags.GameOver) {
         Flags.Running = false;

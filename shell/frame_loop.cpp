@@ -46,7 +46,12 @@ bool RunFrameLoop()
         Flags.WalkedThisFrame = false;
         if (Game.sounds)
             Game.sounds->Hear(view.heard);  // before the actions, which start sounds
-        const int steps = SteadySteps ? SteadySteps->StepsAt(SystemMilliseconds()) : 1;
+        int steps = 1;
+        if (SteadySteps) {
+            const std::uint32_t reading = SystemMilliseconds();
+            steps = SteadySteps->StepsAt(reading);
+            view.between = StepMoment{SteadySteps->Fraction(), reading};
+        }
         int step = 1;
         for (; step < steps && Flags.Running && !Flags.GameOver; ++step) {
             if (!RunHeldActions())

@@ -10,6 +10,7 @@ void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player)
 {
     scene.tint = scene.nextTint;
     scene.nextTint = ColourScheme[scene.scheme];
+    scene.gunBefore = scene.gun;
     SwayGun(scene.gun, Flags.WalkedThisFrame);
     scene.domeTurn = TurnAngle(scene.domeAngle, CloudDome.Spin());
     scene.waterTurn = TurnAngle(scene.waterAngle, Water.Spin());
@@ -20,6 +21,8 @@ void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player)
     scene.shotShown = shot.InFlight();
     if (scene.shotShown)
         shot.Update(player, balls);
+    scene.cameraBefore = scene.cameraAfter;
+    scene.cameraAfter = player.Pose();
 }
 
 void WindowOpened(SceneState &scene)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "game/ball.h"
+#include "game/player.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 
-class Player;
 class Shot;
 
 // The world's part of the game's state beyond the objects: what its steps
@@ -29,6 +29,12 @@ struct SceneState {
     // context's colour, which the scene always took up).
     SchemeColour tint = WhiteTint;
     SchemeColour nextTint = WhiteTint;
+    // What a picture between steps starts from (world/scene_picture.h): the
+    // sway before the last step, and the camera after the step before it
+    // and after the last.
+    GunSway gunBefore;
+    CameraPose cameraBefore;
+    CameraPose cameraAfter;
 };
 
 // The world's part of the step, after the player's: the gun sways if the

@@ -2,14 +2,13 @@
 #include "world/world_scene.h"
 
 #include "assets/texture_set.h"
-#include "game/player.h"
 #include "game/shot.h"
 #include "world/arena_walls.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sprite.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
-#include "world/scene_step.h"
+#include "world/scene_picture.h"
 #include "world/sprite_coverage.h"
 #include "world/world_shape.h"
 
@@ -139,33 +138,33 @@ void RebuildWorld()
     World.waterList = CompileStrips(Water);
 }
 
-void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player)
+void DrawWorldScene(const ScenePicture &picture)
 {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDisable(GL_BLEND);
-    glColor4d(scene.tint.r, scene.tint.g, scene.tint.b, scene.tint.a);
+    glColor4d(picture.tint.r, picture.tint.g, picture.tint.b, picture.tint.a);
     // Modulating by a colour of exactly 1 gives the texel itself, so under the
     // untinted scheme the world's texels replace the colour instead: the
     // renderer then neither interpolates nor multiplies a colour per pixel.
-    const bool untinted = IsWhite(scene.tint);
+    const bool untinted = IsWhite(picture.tint);
     if (untinted)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glCallList(World.worldList);
 
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[CloudTexture]);
-    HeightGrid::DrawList(World.domeList, scene.domeTurn, scene.domeAngle);
+    HeightGrid::DrawList(World.domeList, picture.domeTurn, picture.domeAngle);
     if (World.waterLoaded) {
         if (World.waterTranslucent)
             glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, WaterTexture.glName);
-        HeightGrid::DrawList(World.waterList, scene.waterTurn, scene.waterAngle);
+        HeightGrid::DrawList(World.waterList, picture.waterTurn, picture.waterAngle);
     }
     if (untinted)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glEnable(GL_BLEND);  // the balls, the shot, the gun and the text have see-through texels
-    DrawBalls(scene.balls, player.Yaw(), CannonballTexture.glName);
-    if (scene.shotShown)
-        shot.Draw(player.Yaw(), CannonballTexture.glName);
-    DrawGunSprite(scene.gun);
+    DrawBalls(picture.balls, picture.camera.yaw, CannonballTexture.glName);
+    if (picture.shot)
+        DrawShot(*picture.shot, picture.camera.yaw, CannonballTexture.glName);
+    DrawGunSprite(picture.gun);
 }

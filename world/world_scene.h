@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-class Player;
-class Shot;
-struct SceneState;
+struct ScenePicture;
 
 // The 3-D scene drawn every frame: the arena walls and the terrain from one
 // display list, the turning cloud dome and water, the balls, the shot and the
@@ -22,12 +20,12 @@ void BuildWorld();
 // image fails to load.
 void RebuildWorld();
 
-// Once per picture, after the depth clear and the camera transform, before
-// the on-screen text: draws what the step left (`scene`) and changes nothing
-// of the game. Sets the current colour to the scene's tint, then draws the
+// Once per picture, after the depth clear and the camera transform of
+// `picture` (ApplyCamera), before the on-screen text: draws `picture`
+// (world/scene_picture.h) and changes nothing of the game. Sets the current colour to the scene's tint, then draws the
 // world list, the dome and the water at their turns, the 40 balls at their
 // places in order, the shot if it shows, and the gun sprite in eye space at
 // its sway. The walls, terrain, dome and opaque water go in with blending
 // off, the rest with it on, as it is left; the scissor test is left off.
 // Leaves the model-view matrix at identity.
-void DrawWorldScene(const SceneState &scene, const Shot &shot, const Player &player);
+void DrawWorldScene(const ScenePicture &picture);

@@ -24,12 +24,25 @@ walked_per_second() {
       printf "%.2f", (m * std - st * sd) / (m * stt - st * st)
     }' "$1"
 }
+# The share of pictures in log $1 that show the camera somewhere new while W
+# is held (but the first and last fifth of a second): all of them when
+# pictures between steps are drawn between the steps' places.
+moving_share() {
+  awk '
+    NR > 1 { moved[NR] = ($2 != x || $3 != z); if (moved[NR]) { if (!first) first = $1; last = $1 } }
+    { x = $2; z = $3; t[NR] = $1 }
+    END {
+      for (i = 2; i <= NR; i++) if (t[i] >= first + 0.2 && t[i] <= last - 0.2) { n++; m += moved[i] }
+      printf "%.3f", n ? m / n : 0
+    }' "$1"
+}
 pictures_per_second() {
   awk '$1 >= 1 && $1 <= 2 { n++ } END { print n }' "$1"
 }
 
-# Rate in Hz (0: swaps wait for nothing), vsync, --pace, and what a second
-# of W walks: a number, or "frames" for the pictures a second.
+# Rate in Hz (0: swaps wait for nothing), vsync, --pace, what a second of W
+# walks (a number, or "frames" for the pictures a second) within a share
+# $5, and, when given, the least share of the pictures that must move.
 check() {
   local hz=$1 vsync=$2 pace=$3 expected=$4 log="$WORK/camera-$1-$2-$3.log"
   mkdir -p "$XDG_CONFIG_HOME/vantrel"
@@ -47,6 +60,13 @@ check() {
   frames=$(pictures_per_second "$log")
   echo "$hz Hz, vsync $vsync, pace $pace: $walked units a second, $frames pictures a second"
   [ "$walked" != none ] || fail "$hz Hz, $pace: W walked nowhere"
+  if [ -n "${6:-}" ]; then
+    local share
+    share=$(moving_share "$log")
+    echo "  of the pictures while walking, $share show the camera somewhere new"
+    awk -v s="$share" -v least="$6" 'BEGIN { exit !(s >= least) }' ||
+      fail "$hz Hz, $pace: only $share of the pictures while walking moved, not $6"
+  fi
   [ "$expected" = frames ] && expected=$frames
   awk -v w="$walked" -v e="$expected" -v tolerance="$5" 'BEGIN { exit !(w >= e * (1 - tolerance) && w <= e * (1 + tolerance)) }' ||
     fail "$hz Hz, vsync $vsync, pace $pace: walked $walked units a second, not $expected"
@@ -54,7 +74,7 @@ check() {
 
 check 60 true auto 60 0.01
 check 30 true auto 60 0.01
-check 144 true steady 60 0.01
+check 144 true steady 60 0.01 0.95
 check 0 false auto 60 0.01
 check 30 true frame 30 0.02
 check 144 true frame frames 0.03

@@ -143,7 +143,7 @@ TEST_F(SpriteDrawTest, ShotIsASquareOfSideOneWithTheImageTwiceAcross)
     shot.Update(player, balls);
     const double rx = 0.5 * std::cos(30 * Degree);
     const double rz = 0.5 * std::sin(30 * Degree);
-    const auto triangles = Capture([&] { shot.Draw(player.Yaw(), texture); });
+    const auto triangles = Capture([&] { DrawShot(shot.Place(), player.Yaw(), texture); });
     ExpectTriangles(triangles, Strip({100 - rx, 6, -50 - rz, 0, 1},
                                      {100 + rx, 6, -50 + rz, 2, 1},
                                      {100 - rx, 7, -50 - rz, 0, 0},
@@ -170,7 +170,7 @@ TEST_F(SpriteDrawTest, BallsIgnoreTheDepthBufferWhileTheShotIsDepthTested)
     const auto drawShot = [&] {
         shot.Fire(player);
         shot.Update(player, balls);
-        shot.Draw(player.Yaw(), texture);
+        DrawShot(shot.Place(), player.Yaw(), texture);
     };
     drawShot();
 
@@ -199,7 +199,7 @@ TEST_F(SpriteDrawTest, CameraPutsTheEyeAtTheOriginLookingAlongMinusZ)
     player.Turn(30);
     player.Look(20);  // looking down
     glLoadIdentity();
-    player.ApplyCamera();
+    ApplyCamera(player.Pose());
     GLdouble m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
 

@@ -13,6 +13,7 @@
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
 #include "world/height_grid.h"
+#include "world/scene_picture.h"
 #include "world/scene_step.h"
 
 #include <GL/gl.h>
@@ -62,7 +63,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         glTranslated(0, -6.5, 0);  // the eye's height, looking along -z
-        DrawWorldScene(scene, shot, player);
+        DrawWorldScene(PictureOfStep(scene, shot, player));
     }
 
     TempDir art;
@@ -253,7 +254,7 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslated(0, -6.5, 0);
-    DrawWorldScene(scene, shot, player);
+    DrawWorldScene(PictureOfStep(scene, shot, player));
     const ScreenPixels screen(Width, Height);
     int red = 0;
     for (int y = 0; y < Height; ++y)

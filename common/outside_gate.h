@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Everything the game takes from outside the program passes this one gate:
 // window messages (keys, mouse, pads, size, close), clock readings, the
@@ -43,6 +44,11 @@ struct FrameView {
     // At the steady pace: where the frame lies between steps, which its
     // picture shows. None: the picture shows the last step as it left it.
     std::optional<StepMoment> between;
+    // Further pictures of the frame at later clock readings, drawn at the
+    // steady pace only (a video of a steady demo draws one for each of its
+    // frames that the demo's frame lasts). The stand-in gives the readings;
+    // the frame loop puts in the fractions.
+    std::vector<StepMoment> alsoShown;
 };
 
 // What stands in the gate. Every call is pure virtual: a call added here

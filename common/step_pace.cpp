@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/step_pace.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::uint64_t UnitsPerStep = 1000;  // a step is 1000/60 ms: 1000 units of 1/60 ms
 }  // namespace
@@ -44,4 +46,10 @@ int StepSchedule::StepsAt(std::uint32_t nowMs)
 double StepSchedule::Fraction() const
 {
     return static_cast<double>(owed_) / UnitsPerStep;
+}
+
+double StepSchedule::FractionAt(std::uint32_t nowMs) const
+{
+    const std::uint64_t owed = owed_ + std::uint64_t{nowMs - lastMs_} * SteadyStepsPerSecond;
+    return std::min(1.0, static_cast<double>(owed) / UnitsPerStep);
 }

@@ -44,6 +44,9 @@ public:
     // How far the frame lies between the last step taken and the next, from
     // 0 (at the last step) up to but not including 1.
     double Fraction() const;
+    // The same at a later reading `nowMs` without taking its steps: how far
+    // a picture drawn then lies past the last step, at most 1 (at the next).
+    double FractionAt(std::uint32_t nowMs) const;
 
 private:
     std::uint32_t lastMs_;

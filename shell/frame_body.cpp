@@ -35,16 +35,18 @@ void DrawTimeBar(const std::string &text)
     PrintLine(Margin, DisplayMode.CurrentResolution().height - LineHeight - Margin, 1, text.c_str());
 }
 
-ScenePicture PictureOf(const GameObjects &game, const FrameView &view)
+ScenePicture PictureOf(const GameObjects &game, const std::optional<StepMoment> &between)
 {
-    if (view.between)
-        return PictureBetweenSteps(game.scene, *game.balls, *game.shot, *game.player, *view.between);
+    if (between)
+        return PictureBetweenSteps(game.scene, *game.balls, *game.shot, *game.player, *between);
     return PictureOfStep(game.scene, *game.shot, *game.player);
 }
 
-void DrawScene(const GameObjects &game, const FrameView &view)
+// The picture of `game` (between steps where `between` says), then the time
+// bar over it unless `timeBar` is empty.
+void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between, const std::string &timeBar)
 {
-    const ScenePicture picture = PictureOf(game, view);
+    const ScenePicture picture = PictureOf(game, between);
     // The colour buffer is not cleared: the scene covers the whole view.
     glClear(GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -57,8 +59,8 @@ void DrawScene(const GameObjects &game, const FrameView &view)
     // F8 in the game's last frame saves that frame. The time bar comes after,
     // so no picture of the game holds it.
     TakeRequestedScreenshot();
-    if (!view.timeBar.empty())
-        DrawTimeBar(view.timeBar);
+    if (!timeBar.empty())
+        DrawTimeBar(timeBar);
 }
 
 }  // namespace
@@ -80,12 +82,19 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
     if (view.stepped)
         StepGame(game);
     if (view.shown)
-        DrawScene(game, view);
+        DrawScene(game, view.between, view.timeBar);
 
     if (Flags.GameOver) {
         Flags.Running = false;
         RunEndSequence(*game.sounds, Flags.GameWon, view.shown);
     }
-    if (view.shown)
+    if (!view.shown)
+        return;
+    ws::SwapBuffers();
+    if (!Flags.Running || !view.between)
+        return;
+    for (const StepMoment &moment : view.alsoShown) {
+        DrawScene(game, moment, view.timeBar);
         ws::SwapBuffers();
+    }
 }

@@ -10,13 +10,14 @@ constexpr const char *FirstSongHint = "<- Begininng of song list";
 constexpr const char *Crosshair = "+";
 
 // One frame after the held actions: the game's step (shell/game_step.h)
-// unless the view says the frame takes none,
-// shown or not, so unseen frames cannot drift from seen ones. Shown, its
-// picture follows, which only reads the game: the camera, the world scene,
-// the texts in the colour scheme's complementary colour and the view's time
-// bar over them. Then the end of the game when it is over, and the
-// presentation of a shown frame. Needs the game window's GL context and
-// complete objects.
+// unless the view says the frame takes none, shown or not, so unseen frames
+// cannot drift from seen ones. Shown, its picture follows, which only reads
+// the game: the camera, the world scene, the texts in the colour scheme's
+// complementary colour and the view's time bar over them, at the place
+// between steps the view gives at the steady pace. Then the end of the game
+// when it is over, and the presentation of a shown frame; at the steady pace
+// each further picture the view asks for follows, presented in turn. Needs
+// the game window's GL context and complete objects.
 void RunGameFrame(GameObjects &game, const FrameView &view);
 
 // The texts over the scene: the new-game hint before a game has started;

@@ -51,6 +51,10 @@ bool RunFrameLoop()
             const std::uint32_t reading = SystemMilliseconds();
             steps = SteadySteps->StepsAt(reading);
             view.between = StepMoment{SteadySteps->Fraction(), reading};
+            for (StepMoment &moment : view.alsoShown)
+                moment.fraction = SteadySteps->FractionAt(moment.reading);
+        } else {
+            view.alsoShown.clear();
         }
         int step = 1;
         for (; step < steps && Flags.Running && !Flags.GameOver; ++step) {

@@ -13,7 +13,11 @@ std::uint32_t ExportWorld::Clock()
 FrameView ExportWorld::FrameStarts(std::uint32_t frame)
 {
     listener_.FrameStarting();
-    return playback_.FrameStarts(frame);
+    FrameView view = playback_.FrameStarts(frame);
+    if (view.shown && frame + 1 < framePresented_.size())
+        for (const std::uint32_t reading : listener_.ReadingsBetween(framePresented_[frame], framePresented_[frame + 1]))
+            view.alsoShown.push_back({0, reading});
+    return view;
 }
 
 bool ExportWorld::PeekMessage(ws::WindowMessage &message)

@@ -3,6 +3,7 @@
 #include "common/outside_gate.h"
 
 #include <cstdint>
+#include <vector>
 
 // What a video's making hears from the outside gate: every clock reading the
 // game takes and every frame start, and its one say, whether the game must
@@ -12,15 +13,24 @@ public:
     virtual ~ExportListener() = default;
     virtual void ClockRead(std::uint32_t reading) = 0;
     virtual void FrameStarting() = 0;
+    // The clock readings of the video's frames that fall strictly between
+    // pictures presented at game times `fromGameMs` and `toGameMs`: where a
+    // frame of the game lasts several of the video's, it is drawn again at
+    // each (at the steady pace, where pictures between steps differ).
+    virtual std::vector<std::uint32_t> ReadingsBetween(std::uint32_t fromGameMs, std::uint32_t toGameMs) const = 0;
     virtual bool MustStop() = 0;
 };
 
 // The export's stand-in: the playback's answers, with `listener` told of
-// what passes; once it must stop, the game is handed a Quit. Both must
-// outlive it.
+// what passes; once it must stop, the game is handed a Quit. A shown frame
+// is asked to be drawn again for each frame of the video it lasts, by the
+// demo's `framePresented` (demo/demo_timing.h). All three must outlive it.
 class ExportWorld final : public OutsideWorld {
 public:
-    ExportWorld(OutsideWorld &playback, ExportListener &listener) : playback_(playback), listener_(listener) {}
+    ExportWorld(OutsideWorld &playback, ExportListener &listener, const std::vector<std::uint32_t> &framePresented)
+        : playback_(playback), listener_(listener), framePresented_(framePresented)
+    {
+    }
 
     std::uint32_t Clock() override;
     std::int64_t Calendar() override { return playback_.Calendar(); }
@@ -36,4 +46,5 @@ public:
 private:
     OutsideWorld &playback_;
     ExportListener &listener_;
+    const std::vector<std::uint32_t> &framePresented_;
 };

@@ -130,7 +130,21 @@ bool VideoExporter::Open(int width, int height)
     return true;
 }
 
-void VideoExporter::Presenting()
+std::vector<std::uint32_t> VideoExporter::ReadingsBetween(std::uint32_t fromGameMs, std::uint32_t toGameMs) const
+{
+    std::vector<std::uint32_t> readings;
+    const std::int64_t rate = timeline_.FrameRate();
+    for (std::int64_t frame = timeline_.FramesStartingBefore(fromGameMs + 1);
+         frame < timeline_.FramesStartingBefore(toGameMs); ++frame) {
+        // The last whole millisecond at or before the frame's time stands for it.
+        const auto ms = static_cast<std::uint32_t>(frame * 1000 / rate);
+        if (ms > fromGameMs)
+            readings.push_back(firstReading_ + ms);
+    }
+    return readings;
+}
+
+void VideoExporter::Presenting(std::optional<std::uint32_t> laterReading)
 {
     if (MustStop())
         return;
@@ -144,7 +158,7 @@ void VideoExporter::Presenting()
     if (!thread_ && !Open(picture->width, picture->height))
         return;
     // Frames before the first picture show it.
-    PicturesTo(shown_ ? shown_ : picture, GameMilliseconds());
+    PicturesTo(shown_ ? shown_ : picture, laterReading ? *laterReading - firstReading_ : GameMilliseconds());
     shown_ = std::move(picture);
     NoteThreads();
     ShowProgress(false);

@@ -56,7 +56,8 @@ public:
     // The encoder failed, the sound could not play into the video, SIGINT
     // or SIGTERM came, StopWhen's test holds, or the clip is complete.
     bool MustStop() override;
-    void Presenting() override;
+    std::vector<std::uint32_t> ReadingsBetween(std::uint32_t fromGameMs, std::uint32_t toGameMs) const override;
+    void Presenting(std::optional<std::uint32_t> laterReading) override;
 
     // `failed` says, when asked, that the game went wrong and the video will
     // not be kept: then nothing more is encoded. Asked up to Finish, so what

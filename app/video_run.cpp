@@ -152,7 +152,7 @@ int ExportVideo(const LaunchOptions &options)
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);
     exporter.StopWhen([&standIn] { return standIn.OutOfStep(); });
-    ExportWorld world(standIn, exporter);
+    ExportWorld world(standIn, exporter, timing.framePresented);
     const RunOutcome outcome = [&] {
         const ScopedSwitch<ws::PresentationWatcher *> watching(ws::PresentationsWatched, ws::WatchPresentations,
                                                                &exporter);

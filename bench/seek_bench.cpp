@@ -84,7 +84,7 @@ public:
 
     // The playback started frame `frame`, to be shown or run unseen.
     void Started(std::uint32_t frame, bool shown);
-    void Presenting() override { presenting_ = true; }
+    void Presenting(std::optional<std::uint32_t>) override { presenting_ = true; }
     // The game asks for its next message: a picture being presented has
     // been swapped in since. Drawing is only finished there: the renderer
     // rasterises what it was sent as the picture is swapped.

@@ -4,6 +4,7 @@
 #include "common/window_message.h"
 
 #include <cstdint>
+#include <optional>
 
 // The window-system services the game leans on: one window with an OpenGL
 // context, display-mode changes, the cursor, the pointer, modal message boxes
@@ -89,16 +90,18 @@ void SetVerticalSync(bool on);
 // The refresh rate in Hz of the display the window is on (the first display
 // before a window exists); 0 when it reports none.
 int DisplayRefreshRate();
-// Presents the back buffer.
-void SwapBuffers();
+// Presents the back buffer: the frame's picture, or with `laterReading` one
+// drawn again at that later clock reading (common/outside_gate.h, FrameView).
+void SwapBuffers(std::optional<std::uint32_t> laterReading = std::nullopt);
 
 // Told of every presentation, just before it, while the back buffer holds
 // the finished picture and the GL context is current (a video reads it
-// there). Set by the run that wants it, which owns the watcher; null stops it.
+// there), with the later reading a picture drawn again was drawn at. Set by
+// the run that wants it, which owns the watcher; null stops it.
 class PresentationWatcher {
 public:
     virtual ~PresentationWatcher() = default;
-    virtual void Presenting() = 0;
+    virtual void Presenting(std::optional<std::uint32_t> laterReading) = 0;
 };
 void WatchPresentations(PresentationWatcher *watcher);
 PresentationWatcher *PresentationsWatched();

@@ -530,13 +530,13 @@ int DisplayRefreshRate()
     return mode.refresh_rate;
 }
 
-void SwapBuffers()
+void SwapBuffers(std::optional<std::uint32_t> laterReading)
 {
     Platform &p = SdlState();
     if (!p.window)
         return;
     if (p.watcher != nullptr)
-        p.watcher->Presenting();
+        p.watcher->Presenting(laterReading);
     SDL_GL_SwapWindow(p.window);
 }
 

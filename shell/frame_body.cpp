@@ -95,6 +95,6 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
         return;
     for (const StepMoment &moment : view.alsoShown) {
         DrawScene(game, moment, view.timeBar);
-        ws::SwapBuffers();
+        ws::SwapBuffers(moment.reading);
     }
 }

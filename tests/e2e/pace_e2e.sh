@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# A held W walks 60 units a second of game time on any display under the
-# steady pace, and under auto wherever the display is not the 60 Hz one the
-# game was made for; under the frame pace it walks a unit a frame, so it
-# follows the display. Displays of any rate are made by preloading
+# A held W walks 60 units and a held E turns 60 degrees a second of game
+# time on any display under the steady pace, and under auto wherever the
+# display is not the 60 Hz one the game was made for; under the frame pace
+# each goes a unit a frame, so it follows the display. At the steady pace
+# every picture while walking shows the camera somewhere new. Displays of any rate are made by preloading
 # display_clock, which also logs where the camera stood in each picture.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/}
 DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
 
-# Units a second walked while W was held, fitted over the moving pictures
-# of log $1 (but the first and last fifth of a second, where the key's
-# press and release fall between pictures); and pictures a second.
-walked_per_second() {
-  awk '
-    NR > 1 { d = sqrt(($2 - x) ^ 2 + ($3 - z) ^ 2); if (d > 0) { s += d; n++; ts[n] = $1; ss[n] = s } }
-    { x = $2; z = $3 }
+# Units a second walked while W was held (what=walked) or degrees turned
+# while E was (what=turned), fitted over the pictures in log $1 that moved
+# that way (but the first and last fifth of a second, where the key's press
+# and release fall between pictures); then the pictures a second meanwhile.
+per_second() {
+  awk -v what="$2" '
+    NR > 1 {
+      d = what == "walked" ? sqrt(($2 - x) ^ 2 + ($3 - z) ^ 2) : $4 - yaw
+      if (d < 0) d = -d
+      if (d > 0) { s += d; n++; ts[n] = $1; ss[n] = s }
+    }
+    { x = $2; z = $3; yaw = $4; t[NR] = $1 }
     END {
-      for (i = 1; i <= n; i++) if (ts[i] >= ts[1] + 0.2 && ts[i] <= ts[n] - 0.2) {
+      from = ts[1] + 0.2; to = ts[n] - 0.2
+      for (i = 1; i <= n; i++) if (ts[i] >= from && ts[i] <= to) {
         m++; st += ts[i]; sd += ss[i]; stt += ts[i] * ts[i]; std += ts[i] * ss[i]
       }
-      if (m < 10) { print "none"; exit }
-      printf "%.2f", (m * std - st * sd) / (m * stt - st * st)
+      if (m < 10) { print "none none"; exit }
+      for (i = 1; i <= NR; i++) if (t[i] >= from && t[i] <= to) pictures++
+      printf "%.2f %.1f", (m * std - st * sd) / (m * stt - st * st), pictures / (to - from)
     }' "$1"
 }
 # The share of pictures in log $1 that show the camera somewhere new while W
@@ -36,15 +44,13 @@ moving_share() {
       printf "%.3f", n ? m / n : 0
     }' "$1"
 }
-pictures_per_second() {
-  awk '$1 >= 1 && $1 <= 2 { n++ } END { print n }' "$1"
-}
-
 # Rate in Hz (0: swaps wait for nothing), vsync, --pace, what a second of W
-# walks (a number, or "frames" for the pictures a second) within a share
-# $5, and, when given, the least share of the pictures that must move.
+# walks in units and of E turns in degrees (a number, or "frames" for the
+# pictures a second while the key is held) within a share $5, and, when
+# given, the least share of the pictures while walking that must show the
+# camera somewhere new.
 check() {
-  local hz=$1 vsync=$2 pace=$3 expected=$4 log="$WORK/camera-$1-$2-$3.log"
+  local hz=$1 vsync=$2 pace=$3 expected=$4 tolerance=$5 least=${6:-} log="$WORK/camera-$1-$2-$3.log"
   mkdir -p "$XDG_CONFIG_HOME/vantrel"
   printf '[display]\nvsync = %s\n' "$vsync" >"$XDG_CONFIG_HOME/vantrel/settings.ini"
   # In the checked build the sanitizer's runtime would come after the preloaded
@@ -53,23 +59,31 @@ check() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD=$DISPLAY_CLOCK start_game "$DATA"
   hold w 1.5
+  hold e 1.5
   quit_game
   [ "$EXIT_CODE" = 0 ] || fail "$hz Hz, $pace: Escape ended with code $EXIT_CODE"
-  local walked frames
-  walked=$(walked_per_second "$log")
-  frames=$(pictures_per_second "$log")
-  echo "$hz Hz, vsync $vsync, pace $pace: $walked units a second, $frames pictures a second"
-  [ "$walked" != none ] || fail "$hz Hz, $pace: W walked nowhere"
-  if [ -n "${6:-}" ]; then
+  local walked turned
+  walked=($(per_second "$log" walked))
+  turned=($(per_second "$log" turned))
+  echo "$hz Hz, vsync $vsync, pace $pace: ${walked[0]} units a second at ${walked[1]} pictures a second," \
+    "${turned[0]} degrees a second at ${turned[1]}"
+  [ "${walked[0]}" != none ] || fail "$hz Hz, $pace: W walked nowhere"
+  [ "${turned[0]}" != none ] || fail "$hz Hz, $pace: E turned nowhere"
+  if [ -n "$least" ]; then
     local share
     share=$(moving_share "$log")
     echo "  of the pictures while walking, $share show the camera somewhere new"
-    awk -v s="$share" -v least="$6" 'BEGIN { exit !(s >= least) }' ||
-      fail "$hz Hz, $pace: only $share of the pictures while walking moved, not $6"
+    awk -v s="$share" -v least="$least" 'BEGIN { exit !(s >= least) }' ||
+      fail "$hz Hz, $pace: only $share of the pictures while walking moved, not $least"
   fi
-  [ "$expected" = frames ] && expected=$frames
-  awk -v w="$walked" -v e="$expected" -v tolerance="$5" 'BEGIN { exit !(w >= e * (1 - tolerance) && w <= e * (1 + tolerance)) }' ||
-    fail "$hz Hz, vsync $vsync, pace $pace: walked $walked units a second, not $expected"
+  local way amount due
+  for way in walked turned; do
+    [ "$way" = walked ] && amount=("${walked[@]}") || amount=("${turned[@]}")
+    due=$expected
+    [ "$due" = frames ] && due=${amount[1]}
+    awk -v w="${amount[0]}" -v e="$due" -v tolerance="$tolerance" 'BEGIN { exit !(w >= e * (1 - tolerance) && w <= e * (1 + tolerance)) }' ||
+      fail "$hz Hz, vsync $vsync, pace $pace: $way ${amount[0]} a second, not $due"
+  done
 }
 
 check 60 true auto 60 0.01

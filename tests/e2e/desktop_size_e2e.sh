@@ -33,7 +33,11 @@ for SCREEN in 1920x1080 1366x768; do
   fi
   GAME_OPTIONS=$options start_game "$DATA" >"$WORK/game-$SCREEN.out"
   [ "$(geometry)" = "$SCREEN" ] || fail "'$options' opened at $(geometry) on a $SCREEN screen"
-  hold F4
+  # F4 is held from here on: it relaunches every ball each frame, so none
+  # reaches the player standing still. Balls fly by the clock, and under load
+  # the steps through the table below take long enough for one to end the
+  # game (and the run, with code 0) before Escape.
+  xdotool keydown "$(key_code F4)"
   sleep 1.2
   screenshot "desktop-$SCREEN"
   shot=$WORK/desktop-$SCREEN.bmp
@@ -65,6 +69,7 @@ for SCREEN in 1920x1080 1366x768; do
     [ "$(geometry)" = "$SCREEN" ] || fail "F3 at the desktop's size gave $(geometry)"
   fi
   quit_game
+  xdotool keyup "$(key_code F4)"
   [ "$EXIT_CODE" = 0 ] || fail "Escape ended with code $EXIT_CODE on the $SCREEN screen"
   asked=$(grep -c "FullScreen Mode Is Not Supported" "$WORK/game.err" || true)
   expected=0
@@ -73,6 +78,8 @@ for SCREEN in 1920x1080 1366x768; do
   if [ "$SCREEN" = 1366x768 ]; then
     recorded=$(grep '^demo: ' "$WORK/game-1920x1080.out" || true)
     [ -n "$recorded" ] || fail "the recording at 1920 x 1080 printed no summary"
+    # Escape ended it, not a ball: the whole run was played in a live game.
+    [[ $recorded =~ ^demo:\ score\ [0-9]+,\ quit, ]] || fail "the game at 1920 x 1080 did not end by Escape: $recorded"
     code=0
     (cd "$WORK" && "$GAME" --resolution desktop --timedemo desktop.demo >played.out 2>played.err) || code=$?
     [ "$code" = 0 ] && [ "$(grep '^demo: ' "$WORK/played.out")" = "$recorded" ] ||

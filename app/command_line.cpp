@@ -4,6 +4,7 @@
 #include "common/build_config.h"
 #include "common/play_time.h"
 #include "display/display_modes.h"
+#include "display/resolution_names.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -50,7 +51,7 @@ constexpr SwitchOption SwitchOptions[] = {
 constexpr ValueOption ValueOptions[] = {
     {"--data", "DIR", &LaunchOptions::dataFolder, nullptr, "look for art/ and sounds/ in DIR before anywhere else"},
     {"--resolution", "WxH", nullptr, &OptionValues::resolution,
-     "start at the size WxH, one of those F1 steps through"},
+     "start at the size WxH, one of those F1 steps through, or full screen at the desktop's size (desktop)"},
     {"--pace", "frame|steady|auto", nullptr, &OptionValues::pace,
      "a step a frame, 60 steps a second, or steady unless at 60 Hz (auto)"},
     {"--record", "FILE", &LaunchOptions::recordDemo, nullptr, "play, and record the game in the demo FILE"},
@@ -109,19 +110,6 @@ const char *OptionNamed(const char *argument)
         if (std::strcmp(argument, option.name) == 0 || AttachedValue(argument, option.name) != nullptr)
             return option.name;
     return nullptr;
-}
-
-// The row of the resolution table that `text` ("1024x768") names.
-bool ResolutionRowNamed(const std::string &text, int &row)
-{
-    for (int i = 0; i < ResolutionCount; ++i) {
-        const Resolution size = ResolutionTable[i];
-        if (text == std::to_string(size.width) + "x" + std::to_string(size.height)) {
-            row = i;
-            return true;
-        }
-    }
-    return false;
 }
 
 // Frame numbers separated by commas, each whole, from 0 to 2^32 - 1.
@@ -190,6 +178,9 @@ std::string ReadVideoValues(const OptionValues &values, LaunchOptions &options)
 {
     if (!options.video.empty() && options.playDemo.empty())
         return "option '--video' needs --play";
+    // A video is drawn where no desktop is; its own size is --video-size.
+    if (!options.video.empty() && options.resolutionRow == DesktopRow)
+        return "option '--resolution': a video has no desktop; --video-size gives its size";
     const bool videoOption = !values.videoRate.empty() || !values.videoSize.empty();
     if (videoOption && options.video.empty())
         return std::string("option '") + (values.videoRate.empty() ? "--video-size" : "--video-rate") +

@@ -37,6 +37,9 @@ bool FailOpening(const char *text)
 
 bool OpenInCurrentMode()
 {
+    // The window system has said why it has no desktop.
+    if (DisplayMode.AtDesktop() && !ws::DesktopSize(DisplayMode.Desktop.width, DisplayMode.Desktop.height))
+        return false;
     const Resolution mode = DisplayMode.CurrentResolution();
     return OpenGameWindow(WindowTitle, mode.width, mode.height, DisplayMode.CurrentColourDepth(),
                           DisplayMode.FullScreen);
@@ -72,7 +75,8 @@ bool OpenGameWindow(const char *title, int width, int height, int colourDepth, b
     if (!ws::RegisterWindowClass())
         return false;
 
-    if (DisplayMode.FullScreen && !ws::ChangeDisplayMode(width, height, colourDepth)) {
+    // The desktop's own size needs no switch, so nothing to ask either.
+    if (DisplayMode.FullScreen && !DisplayMode.AtDesktop() && !ws::ChangeDisplayMode(width, height, colourDepth)) {
         if (ws::MessageBoxYesNo(FullScreenQuestion, "Project Morvath Error", ws::MessageIcon::Warning)) {
             DisplayMode.FullScreen = false;
         } else {

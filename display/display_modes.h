@@ -21,6 +21,9 @@ constexpr Resolution ResolutionTable[] = {
 };
 constexpr int ResolutionCount = IsRelease10 ? 3 : 4;
 constexpr int InitialResolutionIndex = IsRelease10 ? 2 : 3;
+// The row after the table's: full screen at the desktop's own size, offered
+// only to a game started there (`--resolution desktop`).
+constexpr int DesktopRow = ResolutionCount;
 
 constexpr int ColourDepthTable[] = {16, 32};
 constexpr int ColourDepthCount = sizeof(ColourDepthTable) / sizeof(ColourDepthTable[0]);
@@ -36,10 +39,15 @@ struct DisplayModeState {
     // A video of another size than the rows': the game draws each row's
     // shape at the size it takes inside the video's frame (0 x 0: the row's own).
     Resolution DrawnInside = {0, 0};
+    // Started at DesktopRow: F1 steps through the table and back to it.
+    bool DesktopOffered = false;
+    // The desktop's size, learnt when a window opens at DesktopRow.
+    Resolution Desktop = {0, 0};
 
+    bool AtDesktop() const { return ResolutionIndex == DesktopRow; }
     Resolution CurrentResolution() const
     {
-        const Resolution row = ResolutionTable[ResolutionIndex];
+        const Resolution row = AtDesktop() ? Desktop : ResolutionTable[ResolutionIndex];
         if (DrawnInside.width <= 0 || DrawnInside.height <= 0)
             return row;
         const PictureRect fitted = FitInside(row.width, row.height, DrawnInside.width, DrawnInside.height);
@@ -47,7 +55,7 @@ struct DisplayModeState {
     }
     int CurrentColourDepth() const { return ColourDepthTable[ColourDepthIndex]; }
     // Steps to the next row / entry, wrapping to the first after the last.
-    void NextResolution() { ResolutionIndex = (ResolutionIndex + 1) % ResolutionCount; }
+    void NextResolution() { ResolutionIndex = (ResolutionIndex + 1) % (ResolutionCount + (DesktopOffered ? 1 : 0)); }
     void NextColourDepth() { ColourDepthIndex = (ColourDepthIndex + 1) % ColourDepthCount; }
 };
 

@@ -58,6 +58,10 @@ bool UnregisterWindowClass();
 bool ChangeDisplayMode(int width, int height, int bitsPerPixel);
 // Puts the desktop's own mode back.
 void RestoreDisplayMode();
+// The size of the desktop's own mode (the first screen's), starting the
+// window system if need be; false, said in one line on standard error, when
+// it cannot be had. Unseen, it is the unseen driver's screen.
+bool DesktopSize(int &width, int &height);
 
 // Pixel-format request: double-buffered RGBA with the given colour and
 // depth-buffer bits.

@@ -418,6 +418,20 @@ void RestoreDisplayMode()
         SDL_SetWindowFullscreen(p.window, 0);
 }
 
+bool DesktopSize(int &width, int &height)
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVisibleVideo())
+        return false;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        NoDisplay(std::string("SDL: no desktop mode: ") + SDL_GetError());
+        return false;
+    }
+    width = desktop.w;
+    height = desktop.h;
+    return true;
+}
+
 bool CreateGameWindow(const char *title, int width, int height, bool fullScreen, const PixelFormat &format)
 {
     Platform &p = SdlState();

@@ -6,6 +6,7 @@
 #include "display/window_system.h"
 #include "shell/end_sequence.h"
 #include "shell/game_step.h"
+#include "shell/hud_layout.h"
 #include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/scene_picture.h"
@@ -67,13 +68,14 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
 
 void DrawHud(const Player &player)
 {
+    const HudLayout hud = HudLayoutFor(DisplayMode.AtDesktop(), DisplayMode.CurrentResolution());
     if (!Flags.GameStarted) {
-        PrintLine(320, 730, 1, NewGameHint);
+        PrintLine(hud.newGameHint.x, hud.newGameHint.y, 1, NewGameHint);
         return;
     }
-    PrintLine(0, 730, 1, LastSongHint);
-    PrintLine(0, 700, 1, FirstSongHint);
-    PrintLine(501, 373, 1, Crosshair);
+    PrintLine(hud.lastSongHint.x, hud.lastSongHint.y, 1, LastSongHint);
+    PrintLine(hud.firstSongHint.x, hud.firstSongHint.y, 1, FirstSongHint);
+    PrintLine(hud.crosshair.x, hud.crosshair.y, 1, Crosshair);
     player.DrawScore(PrintLine);
 }
 

@@ -3,7 +3,7 @@
 #include "common/outside_gate.h"
 #include "shell/game_objects.h"
 
-// The hint texts of the heads-up display, at their fixed pixel positions.
+// The hint texts of the heads-up display (placed by shell/hud_layout.h).
 constexpr const char *NewGameHint = "Press [F4] for a new game";
 constexpr const char *LastSongHint = "-> Very End  of song list";
 constexpr const char *FirstSongHint = "<- Begininng of song list";

@@ -76,8 +76,11 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
         StartWindowed();
-    if (options.resolutionRow)
-        DisplayMode.ResolutionIndex = *options.resolutionRow;
+    const std::optional<int> row = options.resolutionRow ? options.resolutionRow : settings.resolutionRow;
+    if (row) {
+        DisplayMode.ResolutionIndex = *row;
+        DisplayMode.DesktopOffered = *row == DesktopRow;
+    }
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     Input.ResetKeyMap();
     Input.ClearHeldActions();

@@ -3,6 +3,7 @@
 
 #include "common/action_names.h"
 #include "display/key_names.h"
+#include "display/resolution_names.h"
 #include "shell/ini_lines.h"
 
 #include <ini.h>
@@ -225,6 +226,13 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         return KeysLine(settings, name, value);
     if (section == "gamepad" && (name == "unbind" || ActionForName(name) != NoAction))
         return PadButtonsLine(settings, name, value);
+    if (section == "display" && name == "resolution") {
+        int row = 0;
+        if (!ResolutionRowNamed(value, row))
+            return "resolution must be desktop or one of the sizes F1 steps through";
+        settings.resolutionRow = row;
+        return "";
+    }
     if (section == "display" && name == "pace")
         return StepPaceNamed(value, settings.pace) ? "" : "pace is frame, steady or auto, not '" + value + "'";
     const ValueSetting table[] = {

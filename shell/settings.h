@@ -6,6 +6,7 @@
 #include "display/window_system.h"
 #include "shell/window_procedure.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct PlayerSettings {
     MouseFeel mouse;
     bool windowed = false;  // start in the window F3 gives
     bool vsync = true;
+    std::optional<int> resolutionRow;  // the row the game starts in (--resolution outranks it); none: the usual one
     StepPace pace = StepPace::Auto;  // how the game's steps follow the clock
     ws::PadFeel pad;
     ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
@@ -43,6 +45,7 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 //   [keys]     action = key name[, key name...]   unbind = key name[, ...]
 //   [mouse]    pixels_per_degree = number   invert_look = bool
 //   [display]  windowed = bool   vsync = bool   pace = frame|steady|auto
+//              resolution = desktop (full screen at the desktop's size) or WxH of a row
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
 //              action = pad button name[, ...]   unbind = pad button name[, ...]
 //   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)

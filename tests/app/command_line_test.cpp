@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "common/build_config.h"
+#include "display/display_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,8 @@ TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
          IsRelease10 ? "option '--resolution': 1680x1050 is not one of the sizes F1 steps through" : ""},
         {{"--resolution", "1024x769"}, -1, {}, "option '--resolution': 1024x769 is not one of the sizes F1 steps through"},
         {{"--resolution", "1024X768"}, -1, {}, "option '--resolution': 1024X768 is not one of the sizes F1 steps through"},
+        {{"--resolution", "desktop"}, DesktopRow, {}, ""},
+        {{"--resolution", "Desktop"}, -1, {}, "option '--resolution': Desktop is not one of the sizes F1 steps through"},
         {{"--timedemo", "a.demo", "--screenshots-at", "0,150,300,150"}, -1, {0, 150, 300}, ""},
         {{"--screenshots-at=4294967295", "--play", "a.demo"}, -1, {4294967295u}, ""},
         {{"--play", "a.demo", "--screenshots-at", "-1"}, -1, {},
@@ -207,6 +210,8 @@ TEST(ParseCommandLine, ReadsTheVideosOptionsOnlyWithAPlayback)
          ""},
         {{"--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
         {{"--timedemo", "a", "--video", "a.webm"}, "", 60, 0, 0, "option '--video' needs --play"},
+        {{"--play", "a", "--video", "a.webm", "--resolution", "desktop"}, "", 60, 0, 0,
+         "option '--resolution': a video has no desktop; --video-size gives its size"},
         {{"--play", "a", "--video-rate", "30"}, "", 60, 0, 0, "option '--video-rate' needs --video"},
         {{"--play", "a", "--video-size", "64x64"}, "", 60, 0, 0, "option '--video-size' needs --video"},
         {{"--play", "a", "--video", "v.mkv", "--video-rate", "23"}, "", 60, 0, 0,

@@ -201,6 +201,38 @@ TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)
     EXPECT_FALSE(DisplayMode.FullScreen);
 }
 
+TEST_F(DisplayTest, TheDesktopRowOpensAtTheDesktopsSizeAndF1ComesBackToIt)
+{
+    int desktopWidth = 0, desktopHeight = 0;
+    ASSERT_TRUE(ws::DesktopSize(desktopWidth, desktopHeight));
+    DisplayMode.ResolutionIndex = DesktopRow;
+    DisplayMode.DesktopOffered = true;
+    DisplayMode.ColourDepthIndex = 0;  // 16 bits, a mode the test display lacks
+    ASSERT_TRUE(ActCreateWindow());
+    // Full screen with no mode switch, so no question whatever modes the display offers.
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(DisplayMode.FullScreen);
+    const auto expectDrawnAt = [](int width, int height) {
+        int drawnWidth = 0, drawnHeight = 0;
+        ws::DrawableSize(drawnWidth, drawnHeight);
+        EXPECT_EQ(drawnWidth, width);
+        EXPECT_EQ(drawnHeight, height);
+        EXPECT_EQ(DisplayMode.CurrentResolution().width, width);
+        EXPECT_EQ(DisplayMode.CurrentResolution().height, height);
+    };
+    expectDrawnAt(desktopWidth, desktopHeight);
+    // F1 steps through every row of the table, then back to the desktop's size.
+    DisplayMode.FullScreen = false;  // the rows the test display lacks would ask
+    for (int row = 0; row < ResolutionCount; ++row) {
+        ASSERT_TRUE(ActNextResolution());
+        EXPECT_EQ(DisplayMode.ResolutionIndex, row);
+    }
+    ASSERT_TRUE(ActNextResolution());
+    ASSERT_TRUE(DisplayMode.AtDesktop());
+    expectDrawnAt(desktopWidth, desktopHeight);
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(DisplayTest, ColourDepthAlternatesButThePixelRequestKeepsItsFirstDepth)
 {
     DisplayMode.FullScreen = false;

@@ -362,7 +362,7 @@ void MakeSettings(const Corpus &c)
 {
     c.Add("every-setting.ini", Text("[keys]\nscreenshot = F7\nwalk_forward = Z, Up ; two keys\nunbind = W, A\n"
                                     "fire = ,\n[mouse]\npixels_per_degree = 12.5\ninvert_look = yes\n"
-                                    "[display]\nwindowed = true\nvsync = off\npace = steady\n"
+                                    "[display]\nwindowed = true\nvsync = off\nresolution = desktop\npace = steady\n"
                                     "[gamepad]\ndead_zone = 0.1\n"
                                     "turn_speed = 90\n[audio]\nmusic_volume = 0\neffects_volume = 35\n"));
     c.Add("bad-lines.ini", Text("stray = 1\n[keys]\njumpp = J\nquit = F10\njust some words\n[sound]\n"

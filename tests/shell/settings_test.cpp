@@ -2,6 +2,7 @@
 #include "common/held_actions.h"
 #include "common/system_folders.h"
 #include "common/virtual_keys.h"
+#include "display/display_modes.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 
@@ -34,6 +35,7 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_FALSE(settings.mouse.invertLook);
     EXPECT_FALSE(settings.windowed);
     EXPECT_TRUE(settings.vsync);
+    EXPECT_FALSE(settings.resolutionRow.has_value());
     EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
@@ -66,6 +68,7 @@ TEST(Settings, EverySettingIsRead)
         "[display]\n"
         "windowed = true\n"
         "vsync = off\n"
+        "resolution = desktop\n"
         "pace = steady\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
@@ -93,6 +96,7 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_TRUE(settings.mouse.invertLook);
     EXPECT_TRUE(settings.windowed);
     EXPECT_FALSE(settings.vsync);
+    EXPECT_EQ(settings.resolutionRow, DesktopRow);
     EXPECT_EQ(settings.pace, StepPace::Steady);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
@@ -185,7 +189,10 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "music_volume = 40\n"               // 32
         "volume = 3\n"                      // 33
         "[display]\n"                       // 34
-        "pace = fast\n";                    // 35
+        "resolution = 1024x768\n"           // 35
+        "resolution = full\n"               // 36
+        "resolution = 1024 x 768\n"         // 37
+        "pace = fast\n";                    // 38
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -212,7 +219,9 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:30: effects_volume must be a whole number from 0 to 100",
         "settings.ini:31: effects_volume must be a whole number from 0 to 100",
         "settings.ini:33: unknown setting 'volume' in [audio]",
-        "settings.ini:35: pace is frame, steady or auto, not 'fast'",
+        "settings.ini:36: resolution must be desktop or one of the sizes F1 steps through",
+        "settings.ini:37: resolution must be desktop or one of the sizes F1 steps through",
+        "settings.ini:38: pace is frame, steady or auto, not 'fast'",
     };
     EXPECT_EQ(problems, expected);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -228,6 +237,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_EQ(settings.pad.turnSpeed, 360.0);
     EXPECT_EQ(settings.musicVolume, 40);
     EXPECT_EQ(settings.effectsVolume, 100);
+    EXPECT_EQ(settings.resolutionRow, 2);
 }
 
 // The INI library stops a line at a NUL; what stands before it must not pass

@@ -11,7 +11,6 @@
 #include "shell/window_procedure.h"
 
 std::function<void(const FrameView &view)> DrawFrame;
-std::optional<StepSchedule> SteadySteps;
 
 namespace {
 // Long enough to cost nothing, short enough that nothing waits on it.
@@ -46,7 +45,7 @@ bool RunFrameLoop()
         Flags.WalkedThisFrame = false;
         if (Game.sounds)
             Game.sounds->Hear(view.heard);  // before the actions, which start sounds
-        const int steps = SteadySteps ? SteadySteps->StepsAt(SystemMilliseconds()) : 1;
+        const int steps = Game.steadySteps ? Game.steadySteps->StepsAt(SystemMilliseconds()) : 1;
         int step = 1;
         for (; step < steps && Flags.Running && !Flags.GameOver; ++step) {
             if (!RunHeldActions())

@@ -47,13 +47,13 @@ void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
     Input.HoldAction(Code::ActIntroMusic);
 }
 
-// Steady steps count from here; the display's rate is that of the window
-// just opened.
+// Steady steps count from here; the display the gate asks about is that of
+// the window just opened.
 void StartPace(StepPace pace, bool vsync)
 {
-    SteadySteps.reset();
-    if (StepsSteadily(pace, vsync, ws::DisplayRefreshRate()))
-        SteadySteps.emplace(SystemMilliseconds());
+    Game.steadySteps.reset();
+    if (StepsSteadilyOnThisDisplay(pace, vsync))
+        Game.steadySteps.emplace(SystemMilliseconds());
 }
 
 RunOutcome Outcome(int exitCode)
@@ -108,7 +108,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     DrawFrame = [](const FrameView &view) { RunGameFrame(Game, view); };
     StartPace(options.pace.value_or(settings.pace), settings.vsync);
     const bool ran = RunFrameLoop();
-    SteadySteps.reset();
+    Game.steadySteps.reset();
     if (!ran)
         return Outcome(1);  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);

@@ -351,6 +351,26 @@ TEST(DemoFile, ARealVersion1RecordingIsReadAsItWasWritten)
     EXPECT_EQ(frames, 388u);
 }
 
+// A version-2 file as the game of that version wrote it: its settings, no
+// pace record, and so one step a frame wherever it plays.
+TEST(DemoFile, ARealVersion2RecordingHoldsItsSettingsAndNoPace)
+{
+    std::ifstream file(VANTREL_TEST_VERSION2_DEMO, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), DemoConfiguration::Current, extent), "") << VANTREL_TEST_VERSION2_DEMO;
+    DemoCursor cursor(bytes.data(), bytes.size());
+    std::map<DemoRecord::Kind, int> kinds;
+    DemoRecord record;
+    while (cursor.Next(record))
+        ++kinds[record.kind];
+    EXPECT_EQ(cursor.Version(), 2u);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Settings], 1);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Pace], 0);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Frame], 166);
+    EXPECT_TRUE(record.summary == (DemoSummary{0, Ending::Quit, 166, 2780}));
+}
+
 TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
 {
     const auto withSettings = [](const DemoSettings &settings) {

@@ -11,9 +11,8 @@
 // made in front of it comes out the same on any machine at any load; the
 // calendar is fixed, boxes are answered No, the display reports no rate, and
 // the window messages before each frame are the script's. Once the game is
-// over it asks to close, so
-// the end text stops at its first look at the queue instead of waiting for
-// a clock that only frames move on.
+// over it asks to close, so the end text stops at its first look at the
+// queue instead of waiting for a clock that only frames move on.
 class FixedStepWorld final : public OutsideWorld {
 public:
     using Script = std::function<std::vector<ws::WindowMessage>(std::uint32_t frame)>;

@@ -65,7 +65,7 @@ public:
     // display's refresh or not (`vsync`), takes steady steps (true) or one
     // a frame, on the display its window has just opened on: the game's own
     // settings go in, the display's answer comes out, as a box's text goes
-    // in and its answer comes out. Asked once a game, after the seed.
+    // in and its answer comes out. Asked once a run, right after the seed.
     virtual bool StepsSteadily(StepPace asked, bool vsync) = 0;
 };
 

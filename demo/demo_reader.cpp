@@ -57,8 +57,8 @@ struct RecordRules {
     std::uint32_t checksum = 0;  // CRC-32 of the bytes before `summed`
     std::size_t summed = 0;
     RunTally tally;
-    bool minimised = false;  // the last activation message told of a minimised window
-    bool first = true;       // the record at hand comes right after the header
+    bool minimised = false;     // the last activation message told of a minimised window
+    bool first = true;          // the record at hand comes right after the header
     bool paceRecorded = false;  // a pace record came
 };
 

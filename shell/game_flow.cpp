@@ -12,7 +12,6 @@
 #include "common/system_folders.h"
 #include "display/display.h"
 #include "display/display_modes.h"
-#include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"

@@ -12,12 +12,11 @@
 
 // The program's objects: the forty balls, the shot, the sound bank and the
 // player, the current song, the scene's state (world/scene_step.h) and the
-// step schedule of a steady game.
-// Start-up makes each
-// object at its own step (the balls draw their first resting spots before the
-// generator is reseeded; the bank needs the window) and they live until the
-// process ends; it starts the scene's state afresh once they are made, and
-// every opening of the window marks it (WindowOpened).
+// step schedule of a steady game. Start-up makes each object at its own step
+// (the balls draw their first resting spots before the generator is
+// reseeded; the bank needs the window) and they live until the process ends;
+// it starts the scene's state afresh once they are made, and every opening of
+// the window marks it (WindowOpened).
 struct GameObjects {
     std::optional<BallTable> balls;
     std::optional<Shot> shot;

@@ -105,13 +105,7 @@ cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
 GAME_PID=$!
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/steps/ScreenShot-$STEP.bmp" 30
-xdotool key space
-for _ in $(seq 150); do
-  xdotool key comma
-  sleep 0.05
-  [ -s "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" ] && break
-done
-wait_file "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 10
+step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 150 0.05
 kill -TERM "$GAME_PID"
 wait_exit 10
 [ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"

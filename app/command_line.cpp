@@ -211,8 +211,8 @@ std::string ReadValues(const OptionValues &values, LaunchOptions &options)
         StepPace pace = StepPace::Auto;
         if (!StepPaceNamed(values.pace, pace))
             return "option '--pace' needs frame, steady or auto, not '" + values.pace + "'";
-        if (!options.recordDemo.empty() || !options.playDemo.empty() || !options.timeDemo.empty())
-            return "option '--pace' is for play: a demo keeps one step a frame";
+        if (!options.playDemo.empty() || !options.timeDemo.empty())
+            return "option '--pace' cannot go with a playback: a demo plays at the pace it was recorded at";
         options.pace = pace;
     }
     if (!values.screenshotsAt.empty()) {

@@ -42,6 +42,7 @@ public:
     void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { playback_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override { return playback_.PadClock(); }
+    bool StepsSteadily(StepPace asked, bool vsync) override { return playback_.StepsSteadily(asked, vsync); }
 
 private:
     OutsideWorld &playback_;

@@ -40,7 +40,6 @@ bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, 
     settings.musicVolume = recorded.musicVolume;
     settings.effectsVolume = recorded.effectsVolume;
     settings.windowed = recorded.windowed;
-    settings.pace = StepPace::Frame;  // a demo holds one step a frame
     return true;
 }
 

@@ -13,8 +13,10 @@
 DemoSettings RecordedSettingsOf(const PlayerSettings &settings, bool windowed);
 
 // The settings that make a playback run under `recorded`, whatever the
-// player's own file says. False, with `problem` set, when a value lies outside
-// what the settings file allows, which no recording can hold.
+// player's own file says; the pace is the demo's own, which the playback
+// hands the game (demo/playback.h) whatever pace is asked. False, with
+// `problem` set, when a value lies outside what the settings file allows,
+// which no recording can hold.
 bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, std::string &problem);
 
 // As SettingsOfRecorded, for a playback at `pace`: one as fast as the machine

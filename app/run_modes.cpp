@@ -50,8 +50,7 @@ int Play(const LaunchOptions &options)
 
 int Record(const std::string &path, const LaunchOptions &options)
 {
-    PlayerSettings settings = PlayersSettings();
-    settings.pace = StepPace::Frame;  // a demo holds one step a frame
+    const PlayerSettings settings = PlayersSettings();
     const auto platform = MakePlatformOutside();
     std::string problem;
     const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options.windowed), *platform, problem);

@@ -9,10 +9,10 @@
 // An outside world that a script stands for: its clock moves on by a fixed
 // step as each frame starts, however long the frame really took, so a run
 // made in front of it comes out the same on any machine at any load; the
-// calendar is fixed, boxes are answered No, and the window messages before
-// each frame are the script's. Once the game is over it asks to close, so
-// the end text stops at its first look at the queue instead of waiting for
-// a clock that only frames move on.
+// calendar is fixed, boxes are answered No, the display reports no rate, and
+// the window messages before each frame are the script's. Once the game is
+// over it asks to close, so the end text stops at its first look at the
+// queue instead of waiting for a clock that only frames move on.
 class FixedStepWorld final : public OutsideWorld {
 public:
     using Script = std::function<std::vector<ws::WindowMessage>(std::uint32_t frame)>;
@@ -26,6 +26,8 @@ public:
     void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override { return now_; }
+    // As a display that reports no rate, so `Auto` keeps a step a frame with vsync.
+    bool StepsSteadily(StepPace asked, bool vsync) override { return ::StepsSteadily(asked, vsync, 0); }
 
 private:
     void Queue(std::uint32_t frame);

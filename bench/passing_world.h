@@ -19,6 +19,7 @@ public:
     void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { inner_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override { return inner_.FrameStarts(frame); }
     std::uint32_t PadClock() override { return inner_.PadClock(); }
+    bool StepsSteadily(StepPace asked, bool vsync) override { return inner_.StepsSteadily(asked, vsync); }
 
 private:
     OutsideWorld &inner_;

@@ -81,6 +81,7 @@ public:
     void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return Clock(); }
+    bool StepsSteadily(StepPace, bool) override { return false; }  // the playback answers the game
 
     // The playback started frame `frame`, to be shown or run unseen.
     void Started(std::uint32_t frame, bool shown);

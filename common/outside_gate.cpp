@@ -65,6 +65,11 @@ std::uint32_t PadMilliseconds()
     return World("the pads' clock").PadClock();
 }
 
+bool StepsSteadilyOnThisDisplay(StepPace asked, bool vsync)
+{
+    return World("the pace").StepsSteadily(asked, vsync);
+}
+
 bool ws::PeekWindowMessage(WindowMessage &message)
 {
     return World("a window message").PeekMessage(message);

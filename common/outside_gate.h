@@ -11,8 +11,10 @@
 
 // Everything the game takes from outside the program passes this one gate:
 // window messages (keys, mouse, pads, size, close), clock readings, the
-// calendar that seeds the random generator, and the boxes that wait for a
-// person: the answers of Yes/No boxes, and the OK boxes that only wait.
+// calendar that seeds the random generator, the boxes that wait for a
+// person (the answers of Yes/No boxes, and the OK boxes that only wait), and
+// whether the game steps steadily, which the display decides (its refresh
+// rate, whether swaps wait for it) as much as the pace asked.
 // The program's entry point puts one run mode's stand-in in it for the run
 // (the platform's own for play, a recorder that writes each value down, a
 // playback that hands back recorded ones), so no game, world or shell file
@@ -68,6 +70,12 @@ public:
     // queue was found empty with the window shown.
     virtual FrameView FrameStarts(std::uint32_t frame) = 0;
     virtual std::uint32_t PadClock() = 0;  // see above: always the live one
+    // Whether a game asking for `asked`, with buffer swaps held to the
+    // display's refresh or not (`vsync`), takes steady steps (true) or one
+    // a frame, on the display its window has just opened on: the game's own
+    // settings go in, the display's answer comes out, as a box's text goes
+    // in and its answer comes out. Asked once a run, right after the seed.
+    virtual bool StepsSteadily(StepPace asked, bool vsync) = 0;
 };
 
 // Puts `world` in the gate, with a fresh tally, for as long as it lives; what
@@ -98,6 +106,9 @@ std::int64_t CalendarSeconds();
 FrameView FrameStarts();
 // The pads' own clock (see above).
 std::uint32_t PadMilliseconds();
+// Whether the game steps steadily at the pace `asked` with `vsync` as set
+// (OutsideWorld::StepsSteadily); needs the window open.
+bool StepsSteadilyOnThisDisplay(StepPace asked, bool vsync);
 
 namespace ws {
 // Takes the oldest waiting window message, if any; never blocks.

@@ -15,10 +15,10 @@
 // back reproduces the run frame for frame.
 //
 // Layout, every number little-endian:
-//   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 or 2), configuration
+//   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 to 3), configuration
 //            (u32: 0 the current one, 1 the optimised one)
 //   records  a tag byte and a payload of fixed size, except 'P':
-//     'P' settings u32 length, then that many bytes (version 2 only, the
+//     'P' settings u32 length, then that many bytes (versions 2 and 3, the
 //                  first record, right after the header): the controls the
 //                  recording ran under, which a playback applies instead of
 //                  the player's own:
@@ -37,17 +37,23 @@
 //     'M' message  u32 frame, u8 kind, i32 a, i32 b  (a window message taken
 //                  before that frame; a and b as MessageFields says, a pad's
 //                  look in millionths of a degree; kinds 11 and 12, a pad
-//                  holding or letting go of action a, only in version 2)
+//                  holding or letting go of action a, from version 2 on)
 //     'C' clock    u32 reading, u16 count: that many readings of one value
 //     'B' answer   u8    a Yes/No box's answer, 1 for Yes
+//     'T' pace     u8    1 when the game took steady steps (common/step_pace.h),
+//                  0 for one step a frame: the display's answer to the pace
+//                  asked (version 3 only, once, before the first frame
+//                  record, which needs it; the game asks right after the
+//                  seed). Versions 1 and 2 hold none and play one step a
+//                  frame, as they were recorded.
 //     'K' checkpoint  u32 frames so far, u32 CRC-32 of every byte before
-//                  this field (version 2 only). Written before the frame
+//                  this field (versions 2 and 3). Written before the frame
 //                  record of every DemoCheckpointFrames-th frame, when the
 //                  frames before it are whole.
 //     'E' end      i32 score, u8 ending, u32 frames, u32 game time in ms,
 //                  u32 CRC-32 of every byte before this field
 //   The end record is the last. A version-1 file without it is cut short and
-//   refused. A version-2 file without it (a game killed, a machine that lost
+//   refused. A later file without it (a game killed, a machine that lost
 //   power, a full disk) plays to its last checkpoint: whatever follows that
 //   counts as cut. Damage before it is still found by the checkpoints'
 //   checksums, and a fault after it is damage too when a later checkpoint
@@ -67,7 +73,7 @@
 // demo plays only in the configuration that recorded it.
 
 constexpr std::uint8_t DemoMagic[8] = {'V', 'N', 'T', 'R', 'L', 'D', 'E', 'M'};
-constexpr std::uint32_t DemoVersion = 2;  // written; versions 1 and 2 are played
+constexpr std::uint32_t DemoVersion = 3;  // written; versions 1 to 3 are played
 constexpr std::uint32_t DemoCheckpointFrames = 256;
 constexpr std::size_t DemoHeaderSize = 16;
 
@@ -121,8 +127,8 @@ DemoSettings DefaultDemoSettings();
 
 struct DemoRecord {
     enum class Kind : std::uint8_t {
-        Settings = 'P', Seed = 'S', Frame = 'F', Message = 'M', Clock = 'C', Answer = 'B', Checkpoint = 'K',
-        End = 'E'
+        Settings = 'P', Seed = 'S', Frame = 'F', Message = 'M', Clock = 'C', Answer = 'B', Pace = 'T',
+        Checkpoint = 'K', End = 'E'
     };
     Kind kind = Kind::End;
     std::int64_t seed = 0;
@@ -131,12 +137,13 @@ struct DemoRecord {
     std::uint32_t clock = 0;           // Clock: the reading
     std::uint16_t count = 0;           // Clock: how many readings of it, 1 or more
     bool answer = false;
+    bool steady = false;               // Pace: the game took steady steps
     DemoSettings settings;             // Settings
     DemoSummary summary;               // End; a checkpoint's frames in summary.frames
     std::uint32_t checksum = 0;        // End, Checkpoint
 };
 
-// The settings record's payload after its length: what version 2 writes.
+// The settings record's payload after its length: what versions 2 and 3 write.
 constexpr std::size_t DemoSettingsPayloadSize = 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3;
 
 // A window message as the file holds it: a kind code (1-12) and two numbers.

@@ -30,7 +30,7 @@ std::string CheckHeader(const std::uint8_t *bytes, std::size_t size, DemoConfigu
         return "is cut short inside its header";
     const std::uint32_t version = ReadU32(bytes + 8);
     if (version < 1 || version > DemoVersion)
-        return "is a demo of version " + std::to_string(version) + "; this game plays versions 1 and " +
+        return "is a demo of version " + std::to_string(version) + "; this game plays versions 1 to " +
                std::to_string(DemoVersion) + " only";
     const std::uint32_t recorded = ReadU32(bytes + 12);
     if (recorded > static_cast<std::uint32_t>(DemoConfiguration::Release10))
@@ -57,8 +57,9 @@ struct RecordRules {
     std::uint32_t checksum = 0;  // CRC-32 of the bytes before `summed`
     std::size_t summed = 0;
     RunTally tally;
-    bool minimised = false;  // the last activation message told of a minimised window
-    bool first = true;       // the record at hand comes right after the header
+    bool minimised = false;     // the last activation message told of a minimised window
+    bool first = true;          // the record at hand comes right after the header
+    bool paceRecorded = false;  // a pace record came
 };
 
 std::string CheckClock(std::uint32_t reading, const RunTally &tally, const std::string &at)
@@ -102,10 +103,19 @@ std::string CheckRecord(const DemoRecord &record, std::size_t start, RecordRules
         return "is damaged: a settings record where none belongs";
     RunTally &tally = rules.tally;
     switch (record.kind) {
+    case DemoRecord::Kind::Pace:
+        // The game asks once, before its first frame; older versions never wrote it down.
+        if (rules.version < 3 || rules.paceRecorded)
+            return "is damaged: a pace record where none belongs" + at;
+        rules.paceRecorded = true;
+        break;
     case DemoRecord::Kind::Frame:
         // No frame runs while the window is minimised, so none can be paced.
         if (rules.minimised)
             return "is damaged: a frame while its window is minimised" + at;
+        // A frame's steps follow the pace, so a playback cannot run one without it.
+        if (rules.version >= 3 && !rules.paceRecorded)
+            return "is damaged: a frame before its pace record" + at;
         tally.Frame();
         break;
     case DemoRecord::Kind::Message:
@@ -202,6 +212,7 @@ bool DemoCursor::Next(DemoRecord &record)
     case DemoRecord::Kind::Message: payload = 13; break;
     case DemoRecord::Kind::Clock: payload = 6; break;
     case DemoRecord::Kind::Answer: payload = 1; break;
+    case DemoRecord::Kind::Pace: payload = 1; break;
     case DemoRecord::Kind::Checkpoint: payload = 8; break;
     case DemoRecord::Kind::End: payload = 17; break;
     default: return Fail("is damaged: an unknown record at byte " + std::to_string(start));
@@ -240,6 +251,14 @@ bool DemoCursor::Next(DemoRecord &record)
         if (answer > 1)
             return Fail("is damaged: a box answer that is neither yes nor no at byte " + std::to_string(start));
         record.answer = answer == 1;
+        break;
+    }
+    case DemoRecord::Kind::Pace: {
+        const std::uint8_t steady = U8();
+        if (steady > 1)
+            return Fail("is damaged: a pace that is neither steady nor a step a frame at byte " +
+                        std::to_string(start));
+        record.steady = steady == 1;
         break;
     }
     case DemoRecord::Kind::Checkpoint:

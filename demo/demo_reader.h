@@ -41,18 +41,20 @@ private:
 // How much of a file CheckDemo accepted a playback may read.
 struct DemoExtent {
     std::size_t playable = 0;     // bytes from the start: all, or to the end of the last checkpoint
-    bool cut = false;             // a version-2 file without its end record
+    bool cut = false;             // a file of version 2 or later without its end record
     std::uint32_t cutAfterFrame = 0;  // when cut: the frames before its last checkpoint
 };
 
 // Checks a whole demo file before anything of it is played: the header, every
-// record, that a version-2 file starts with its settings record and no other
-// file has one, that messages come in frame order, the clock and window rules
-// of demo_format.h, that the end record is last and agrees with the records,
-// and the checksums. Returns an empty string when a game of `configuration`
-// can play the part of it `extent` is set to; otherwise what is wrong, worded
-// to follow the file's name ("is cut short: ..."). A version-2 file cut after
-// a checkpoint is accepted with extent->cut set; a fault after its last
+// record, that a file of version 2 or later starts with its settings record
+// and no other file has one, that a version-3 file holds one pace record
+// before its first frame and no other file holds any, that messages come in
+// frame order, the clock and window rules of demo_format.h, that the end
+// record is last and agrees with the records, and the checksums. Returns an
+// empty string when a game of `configuration` can play the part of it
+// `extent` is set to; otherwise what is wrong, worded to follow the file's
+// name ("is cut short: ..."). A file of version 2 or later cut after a
+// checkpoint is accepted with extent->cut set; a fault after its last
 // checkpoint counts as the cut, unless a later checkpoint follows it, which
 // makes it damage.
 std::string CheckDemo(const std::uint8_t *bytes, std::size_t size, DemoConfiguration configuration,

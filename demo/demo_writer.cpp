@@ -80,6 +80,12 @@ void DemoWriter::Answer(bool yes)
     U8(yes ? 1 : 0);
 }
 
+void DemoWriter::Pace(bool steady)
+{
+    Tag(DemoRecord::Kind::Pace);
+    U8(steady ? 1 : 0);
+}
+
 void DemoWriter::End(const DemoSummary &summary)
 {
     Tag(DemoRecord::Kind::End);

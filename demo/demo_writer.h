@@ -13,7 +13,7 @@ public:
     // Starts with the header.
     explicit DemoWriter(DemoConfiguration configuration);
 
-    // Version 2's settings record; the first after the header.
+    // The settings record; the first after the header.
     void Settings(const DemoSettings &settings);
     void Seed(std::int64_t seconds);
     // A frame record; before every DemoCheckpointFrames-th one, a checkpoint.
@@ -21,6 +21,9 @@ public:
     void Message(std::uint32_t frame, const ws::WindowMessage &message);
     void Clock(std::uint32_t reading);
     void Answer(bool yes);
+    // The pace record: whether the game takes steady steps (true) or one a
+    // frame; once, before the first frame.
+    void Pace(bool steady);
     // The last record, with the checksum of everything before it.
     void End(const DemoSummary &summary);
 

@@ -22,6 +22,7 @@ const char *Wanted(DemoRecord::Kind kind)
     case DemoRecord::Kind::Message: return "a window message";
     case DemoRecord::Kind::Clock: return "a clock reading";
     case DemoRecord::Kind::Answer: return "a box's answer";
+    case DemoRecord::Kind::Pace: return "the pace";
     case DemoRecord::Kind::Settings:
     case DemoRecord::Kind::Checkpoint:
     case DemoRecord::Kind::End: break;
@@ -300,6 +301,19 @@ bool Playback::YesNo(const char *text, const char *caption, ws::MessageIcon)
     const bool yes = next_.answer;
     Advance();
     return yes;
+}
+
+bool Playback::StepsSteadily(StepPace, bool)
+{
+    if (cursor_.Version() < 3)
+        return false;
+    if (!Next(DemoRecord::Kind::Pace)) {
+        OutOfStep(DemoRecord::Kind::Pace, tally_.frames);
+        return false;
+    }
+    const bool steady = next_.steady;
+    Advance();
+    return steady;
 }
 
 // A box with only OK waits for a person and hands the game nothing, so no

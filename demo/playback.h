@@ -20,7 +20,8 @@
 
 // Plays a demo into the run it stands in the outside gate for: it hands the
 // game the recorded values (clock, calendar, window messages, Yes/No
-// answers, frame starts) in the recorded order instead of the live ones.
+// answers, frame starts, the pace) in the recorded order instead of the live
+// ones.
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
@@ -97,6 +98,9 @@ public:
     void Ok(const char *text, const char *caption, ws::MessageIcon icon) override;
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
+    // The recorded pace, whatever is asked and whatever the display; one
+    // step a frame for versions 1 and 2, which took no other.
+    bool StepsSteadily(StepPace asked, bool vsync) override;
 
     // Whether the game has asked for something the demo does not hold next;
     // any time, for a run that must stop making what it makes.

@@ -105,6 +105,15 @@ bool Recorder::YesNo(const char *text, const char *caption, ws::MessageIcon icon
     return yes;
 }
 
+// Only the answer: a playback takes it whatever pace it is asked for, on
+// whatever display.
+bool Recorder::StepsSteadily(StepPace asked, bool vsync)
+{
+    const bool steady = live_.StepsSteadily(asked, vsync);
+    writer_.Pace(steady);
+    return steady;
+}
+
 std::uint32_t Recorder::PadClock()
 {
     return live_.PadClock();

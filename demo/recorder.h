@@ -40,6 +40,7 @@ public:
     void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { live_.Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override;
     std::uint32_t PadClock() override;
+    bool StepsSteadily(StepPace asked, bool vsync) override;
 
 private:
     Recorder(int file, const std::string &path, OutsideWorld &live);

@@ -12,7 +12,9 @@
 // a person against a request to close the game: SIGTERM or a window's close
 // button ends it at once (answered Yes) and the request comes next from the
 // queue, a Close message. No box is tried with no display, and none while
-// the window system draws for a video. A frame start asks nothing of it.
+// the window system draws for a video. A frame start asks nothing of it. The
+// pace is the display's: common/step_pace.h's rule over the refresh rate the
+// window's display reports.
 // The entry point stands it in the gate for play and puts the demo modes in
 // front of it; the benchmark and the tests that open windows do the same.
 // It holds no state of its own: the window system's stays process-wide.

@@ -606,6 +606,10 @@ public:
     }
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return SDL_GetTicks(); }
+    bool StepsSteadily(StepPace asked, bool vsync) override
+    {
+        return ::StepsSteadily(asked, vsync, DisplayRefreshRate());
+    }
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "shell/window_procedure.h"
 
 std::function<void(const FrameView &view)> DrawFrame;
-std::optional<StepSchedule> SteadySteps;
 
 namespace {
 // Long enough to cost nothing, short enough that nothing waits on it.
@@ -47,12 +46,12 @@ bool RunFrameLoop()
         if (Game.sounds)
             Game.sounds->Hear(view.heard);  // before the actions, which start sounds
         int steps = 1;
-        if (SteadySteps) {
+        if (Game.steadySteps) {
             const std::uint32_t reading = SystemMilliseconds();
-            steps = SteadySteps->StepsAt(reading);
-            view.between = StepMoment{SteadySteps->Fraction(), reading};
+            steps = Game.steadySteps->StepsAt(reading);
+            view.between = StepMoment{Game.steadySteps->Fraction(), reading};
             for (StepMoment &moment : view.alsoShown)
-                moment.fraction = SteadySteps->FractionAt(moment.reading);
+                moment.fraction = Game.steadySteps->FractionAt(moment.reading);
         } else {
             view.alsoShown.clear();
         }

@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/outside_gate.h"
-#include "common/step_pace.h"
 
 #include <functional>
-#include <optional>
 
 // The frame body, supplied by start-up; a frame that is shown ends with the
 // buffer swap, one that is not only runs the game's step. Empty until
 // supplied.
 extern std::function<void(const FrameView &view)> DrawFrame;
-
-// Set by start-up for a game that takes steady steps; empty, the default:
-// one step a frame. A steady game reads the clock once a frame to count the
-// frame's steps, and runs the game's step alone (shell/game_step.h) for
-// each of them but the last, which the frame body takes.
-extern std::optional<StepSchedule> SteadySteps;
 
 // Takes one window message per turn and, when none is waiting and the window
 // is not minimised, runs a frame: tells the outside gate it starts (whose

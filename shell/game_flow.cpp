@@ -12,7 +12,6 @@
 #include "common/system_folders.h"
 #include "display/display.h"
 #include "display/display_modes.h"
-#include "display/window_system.h"
 #include "shell/action_router.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
@@ -47,13 +46,13 @@ void StartSounds(SoundBank &sounds, const PlayerSettings &settings)
     Input.HoldAction(Code::ActIntroMusic);
 }
 
-// Steady steps count from here; the display's rate is that of the window
-// just opened.
+// Steady steps count from here; the display the gate asks about is that of
+// the window just opened.
 void StartPace(StepPace pace, bool vsync)
 {
-    SteadySteps.reset();
-    if (StepsSteadily(pace, vsync, ws::DisplayRefreshRate()))
-        SteadySteps.emplace(SystemMilliseconds());
+    Game.steadySteps.reset();
+    if (StepsSteadilyOnThisDisplay(pace, vsync))
+        Game.steadySteps.emplace(SystemMilliseconds());
 }
 
 RunOutcome Outcome(int exitCode)
@@ -111,7 +110,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
     DrawFrame = [](const FrameView &view) { RunGameFrame(Game, view); };
     StartPace(options.pace.value_or(settings.pace), settings.vsync);
     const bool ran = RunFrameLoop();
-    SteadySteps.reset();
+    Game.steadySteps.reset();
     if (!ran)
         return Outcome(1);  // a window opening failed; it has told the user and released all
     RunAction(Code::ActDestroyWindow);

@@ -28,7 +28,8 @@ GameState SaveGameState()
             Game.song,
             RandomState(),
             Game.sounds->Timeline(),
-            DisplayMode};
+            DisplayMode,
+            Game.steadySteps};
 }
 
 void RestoreGameState(const GameState &state)
@@ -47,4 +48,5 @@ void RestoreGameState(const GameState &state)
     Game.song = state.song;
     SeedRandom(state.random);
     Game.sounds->RestoreTimeline(state.sounds);
+    Game.steadySteps = state.steadySteps;
 }

@@ -3,6 +3,7 @@
 #include "assets/sound_timeline.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
+#include "common/step_pace.h"
 #include "display/display_modes.h"
 #include "game/ball.h"
 #include "game/player.h"
@@ -11,11 +12,12 @@
 #include "world/scene_step.h"
 
 #include <cstdint>
+#include <optional>
 
 // Everything that makes one frame of the game differ from another, taken
 // between two frames: the objects, the scene's state (world/scene_step.h),
 // the flags, the keys and held actions, the song, the random generator,
-// where the sounds stand and the display mode.
+// where the sounds stand, the display mode and the step schedule.
 // Put back, the frames that follow come out as they did after it was taken,
 // given the same input. A playback keeps these to go back in a demo.
 struct GameState {
@@ -29,6 +31,10 @@ struct GameState {
     std::uint32_t random = 0;
     SoundTimeline sounds;
     DisplayModeState display;
+    // A steady game's: when the next step falls due follows the readings
+    // before, so going back without it would take other steps than the
+    // recording did.
+    std::optional<StepSchedule> steadySteps;
 };
 
 // Needs complete game objects (start-up has made them).

@@ -167,22 +167,26 @@ TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
     }
 }
 
-TEST(ParseCommandLine, ReadsThePaceForPlayOnly)
+TEST(ParseCommandLine, ReadsThePaceForPlayAndRecordingOnly)
 {
     struct PaceCase {
         std::vector<const char *> arguments;
         std::optional<StepPace> pace;
         const char *problem;  // empty: read
     };
+    const char *const AtTheRecordedPace =
+        "option '--pace' cannot go with a playback: a demo plays at the pace it was recorded at";
     const PaceCase cases[] = {
         {{"--windowed"}, std::nullopt, ""},
         {{"--pace", "frame"}, StepPace::Frame, ""},
         {{"--pace=steady"}, StepPace::Steady, ""},
         {{"--pace", "auto"}, StepPace::Auto, ""},
         {{"--pace", "Steady"}, std::nullopt, "option '--pace' needs frame, steady or auto, not 'Steady'"},
-        {{"--pace", "steady", "--record", "a.demo"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
-        {{"--play", "a.demo", "--pace", "frame"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
-        {{"--timedemo", "a.demo", "--pace", "auto"}, std::nullopt, "option '--pace' is for play: a demo keeps one step a frame"},
+        {{"--pace", "steady", "--record", "a.demo"}, StepPace::Steady, ""},
+        {{"--record", "a.demo", "--pace=frame"}, StepPace::Frame, ""},
+        {{"--play", "a.demo", "--pace", "frame"}, std::nullopt, AtTheRecordedPace},
+        {{"--timedemo", "a.demo", "--pace", "auto"}, std::nullopt, AtTheRecordedPace},
+        {{"--play", "a.demo", "--video", "a.mkv", "--pace", "steady"}, std::nullopt, AtTheRecordedPace},
     };
     for (const PaceCase &c : cases) {
         SCOPED_TRACE(c.arguments.size() > 1 ? std::string(c.arguments[0]) + " " + c.arguments[1] : c.arguments[0]);

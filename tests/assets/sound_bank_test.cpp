@@ -80,6 +80,7 @@ public:
     void Ok(const char *, const char *, ws::MessageIcon) override {}
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return 0; }
+    bool StepsSteadily(StepPace, bool) override { return false; }
 
 private:
     std::uint32_t reading_ = 960;

@@ -72,6 +72,7 @@ public:
         return view;
     }
     std::uint32_t PadClock() override { return 0; }
+    bool StepsSteadily(StepPace, bool) override { return false; }
 
     std::uint32_t framesTold = 0;  // the tally's frames when last told
     std::uint32_t frameHanded = 0;  // the frame number the gate handed then
@@ -135,6 +136,8 @@ TEST(OutsideGateDeathTest, AReadingWithNothingInTheGateStopsTheProgram)
     EXPECT_DEATH(SystemMilliseconds(), "the clock read while nothing stands in the outside gate");
     ws::WindowMessage message;
     EXPECT_DEATH(ws::PeekWindowMessage(message), "a window message read while nothing stands in the outside gate");
+    EXPECT_DEATH(StepsSteadilyOnThisDisplay(StepPace::Auto, true),
+                 "the pace read while nothing stands in the outside gate");
 }
 
 }  // namespace

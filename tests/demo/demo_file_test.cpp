@@ -41,6 +41,15 @@ std::vector<DemoRecord> Records(const Bytes &bytes)
     return records;
 }
 
+// The records after DemoOf's settings and pace: those its `write` put, and the end.
+std::vector<DemoRecord> WrittenRecords(const Bytes &bytes)
+{
+    std::vector<DemoRecord> records = Records(bytes);
+    EXPECT_EQ(records.at(0).kind, DemoRecord::Kind::Pace);
+    records.erase(records.begin());
+    return records;
+}
+
 void PutU32(Bytes &bytes, std::size_t at, std::uint32_t value)
 {
     for (std::size_t i = 0; i < 4; ++i)
@@ -126,30 +135,31 @@ TEST(DemoFile, RecordsComeBackInTheirOrderWithClockRunsGathered)
 {
     const Bytes bytes = SmallDemo();
     ASSERT_EQ(Check(bytes), "");
-    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\2\0\0\0", 12), 0);
+    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\3\0\0\0", 12), 0);
 
     const std::vector<DemoRecord> records = Records(bytes);
     std::string kinds;
     for (const DemoRecord &record : records)
         kinds += static_cast<char>(record.kind);
-    EXPECT_EQ(kinds, "CCSMMFCMMMBFCMME");
+    EXPECT_EQ(kinds, "CCSTMMFCMMMBFCMME");
     EXPECT_EQ(records[0].clock, 1000u);
     EXPECT_EQ(records[0].count, 2);
     EXPECT_EQ(records[1].clock, 1001u);
     EXPECT_EQ(records[1].count, 1);
     EXPECT_EQ(records[2].seed, 1765650000);
-    EXPECT_EQ(records[3].message.width, 1680);
-    EXPECT_EQ(records[3].message.height, 1050);
-    EXPECT_EQ(records[4].message.key, 115);
-    EXPECT_EQ(records[7].frame, 1u);
-    EXPECT_EQ(records[7].message.dx, -12);
-    EXPECT_EQ(records[7].message.dy, 7);
-    EXPECT_TRUE(records[8].message.minimised);
-    EXPECT_FALSE(records[9].message.minimised);
-    EXPECT_TRUE(records[10].answer);
-    EXPECT_EQ(records[14].message.kind, Kind::Quit);
-    EXPECT_EQ(records[15].summary.score, 3);
-    EXPECT_EQ(records[15].summary.frames, 2u);
+    EXPECT_FALSE(records[3].steady);
+    EXPECT_EQ(records[4].message.width, 1680);
+    EXPECT_EQ(records[4].message.height, 1050);
+    EXPECT_EQ(records[5].message.key, 115);
+    EXPECT_EQ(records[8].frame, 1u);
+    EXPECT_EQ(records[8].message.dx, -12);
+    EXPECT_EQ(records[8].message.dy, 7);
+    EXPECT_TRUE(records[9].message.minimised);
+    EXPECT_FALSE(records[10].message.minimised);
+    EXPECT_TRUE(records[11].answer);
+    EXPECT_EQ(records[15].message.kind, Kind::Quit);
+    EXPECT_EQ(records[16].summary.score, 3);
+    EXPECT_EQ(records[16].summary.frames, 2u);
 }
 
 TEST(DemoFile, AClockRecordHoldsAtMost65535Readings)
@@ -159,7 +169,7 @@ TEST(DemoFile, AClockRecordHoldsAtMost65535Readings)
             w.Clock(7);
     });
     ASSERT_EQ(Check(bytes), "");
-    const std::vector<DemoRecord> records = Records(bytes);
+    const std::vector<DemoRecord> records = WrittenRecords(bytes);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].count, 65535);
     EXPECT_EQ(records[1].count, 70000 - 65535);
@@ -185,7 +195,7 @@ TEST(DemoFile, APadsLookComesBackExactly)
         w.Message(0, DemoMessage(Kind::Look, -2000000000, 2000000000));
     });
     ASSERT_EQ(Check(bytes), "");
-    const std::vector<DemoRecord> records = Records(bytes);
+    const std::vector<DemoRecord> records = WrittenRecords(bytes);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].message.kind, Kind::Look);
     EXPECT_EQ(records[0].message.turn, 1234567 / ws::LookUnitsPerDegree);
@@ -222,7 +232,7 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
 {
     const Bytes good = SmallDemo();
     Bytes otherVersion = good;
-    PutU32(otherVersion, 8, 3);
+    PutU32(otherVersion, 8, 4);
     Bytes versionZero = good;
     PutU32(versionZero, 8, 0);
     Bytes unknownConfiguration = good;
@@ -243,8 +253,8 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
         {Bytes{'B', 'M', 0, 0}, "is not a demo file (no demo magic number at its start)"},
         {Bytes(good.begin(), good.begin() + 10), "is cut short inside its header"},
         {Bytes(good.begin(), good.begin() + DemoHeaderSize), "is cut short: it ends before its end record"},
-        {otherVersion, "is a demo of version 3; this game plays versions 1 and 2 only"},
-        {versionZero, "is a demo of version 0; this game plays versions 1 and 2 only"},
+        {otherVersion, "is a demo of version 4; this game plays versions 1 to 3 only"},
+        {versionZero, "is a demo of version 0; this game plays versions 1 to 3 only"},
         {unknownConfiguration, "is damaged: unknown configuration 7"},
         {trailing, "is damaged: bytes follow its end record"},
         {unknownRecord, "is damaged: an unknown record at byte 16"},
@@ -295,7 +305,7 @@ TEST(DemoFile, AVersion1DemoPlaysUnderTheGamesOwnSettings)
     ASSERT_EQ(Check(old), "");
     EXPECT_EQ(old[8], 1);
     EXPECT_TRUE(RecordedSettings(old.data(), old.size()) == DefaultDemoSettings());
-    EXPECT_EQ(Records(old).size(), Records(SmallDemo()).size());
+    EXPECT_EQ(Records(old).size(), Records(SmallDemo()).size() - 1);  // all but the pace record
 }
 
 // A version-1 file as the game of that version wrote it, not one made from
@@ -341,6 +351,26 @@ TEST(DemoFile, ARealVersion1RecordingIsReadAsItWasWritten)
     EXPECT_EQ(frames, 388u);
 }
 
+// A version-2 file as the game of that version wrote it: its settings, no
+// pace record, and so one step a frame wherever it plays.
+TEST(DemoFile, ARealVersion2RecordingHoldsItsSettingsAndNoPace)
+{
+    std::ifstream file(VANTREL_TEST_VERSION2_DEMO, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    DemoExtent extent;
+    ASSERT_EQ(CheckDemo(bytes.data(), bytes.size(), DemoConfiguration::Current, extent), "") << VANTREL_TEST_VERSION2_DEMO;
+    DemoCursor cursor(bytes.data(), bytes.size());
+    std::map<DemoRecord::Kind, int> kinds;
+    DemoRecord record;
+    while (cursor.Next(record))
+        ++kinds[record.kind];
+    EXPECT_EQ(cursor.Version(), 2u);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Settings], 1);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Pace], 0);
+    EXPECT_EQ(kinds[DemoRecord::Kind::Frame], 166);
+    EXPECT_TRUE(record.summary == (DemoSummary{0, Ending::Quit, 166, 2780}));
+}
+
 TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
 {
     const auto withSettings = [](const DemoSettings &settings) {
@@ -377,6 +407,72 @@ TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
         {"a volume above 100", withSettings(loud), bad},
         {"a version-1 file with settings", v1WithSettings, "is damaged: a settings record where none belongs"},
         {"a version-2 file without", unsettled.Take(), "is damaged: it does not start with its settings record"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(c.bytes), c.problem) << c.what;
+}
+
+// What the display answered to the pace asked, read back as it was written,
+// right after the seed where the game asks.
+TEST(DemoFile, KeepsThePaceTheRecordingRanAt)
+{
+    for (const bool steady : {false, true}) {
+        DemoWriter w(BuiltConfiguration);
+        w.Settings(DefaultDemoSettings());
+        w.Seed(1765650000);
+        w.Pace(steady);
+        w.Frame();
+        w.End({0, Ending::Quit, 1, 0});
+        const Bytes bytes = w.Take();
+        ASSERT_EQ(Check(bytes), "") << steady;
+        const std::size_t pace = FirstWrittenRecord - 2 + 9;  // after the settings and the seed
+        EXPECT_EQ(bytes.at(pace), 'T');
+        EXPECT_EQ(bytes.at(pace + 1), steady ? 1 : 0);
+        const std::vector<DemoRecord> records = Records(bytes);
+        ASSERT_EQ(records.size(), 4u);
+        EXPECT_EQ(records[1].kind, DemoRecord::Kind::Pace);
+        EXPECT_EQ(records[1].steady, steady);
+    }
+}
+
+// A version-3 game asks for its pace once, before its first frame; older
+// versions never wrote it down and play without one.
+TEST(DemoFile, RefusesAPaceRecordOutOfPlaceOrOfNoPace)
+{
+    const std::size_t pace = FirstWrittenRecord - 2;  // DemoOf's own pace record
+    const auto at = [](std::size_t byte) { return " at byte " + std::to_string(byte); };
+    Bytes ofNoPace = DemoOf([](DemoWriter &) {});
+    ofNoPace.at(pace + 1) = 2;
+    Bytes version2 = DemoOf([](DemoWriter &) {});
+    version2[8] = 2;
+    Bytes version1 = version2;
+    version1.erase(version1.begin() + DemoHeaderSize, version1.begin() + static_cast<std::ptrdiff_t>(pace));
+    version1[8] = 1;
+    DemoWriter unpaced(BuiltConfiguration);
+    unpaced.Settings(DefaultDemoSettings());
+    unpaced.Frame();
+    unpaced.End({0, Ending::Quit, 1, 0});
+    const std::string misplaced = "is damaged: a pace record where none belongs";
+
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a second pace record", DemoOf([](DemoWriter &w) { w.Pace(true); }), misplaced + at(FirstWrittenRecord)},
+        {"a pace record after a frame",
+         DemoOf([](DemoWriter &w) {
+             w.Frame();
+             w.Pace(false);
+         }),
+         misplaced + at(FirstWrittenRecord + 1)},
+        {"a frame before the pace record", unpaced.Take(), "is damaged: a frame before its pace record" + at(pace)},
+        {"a pace of 2", ofNoPace, "is damaged: a pace that is neither steady nor a step a frame" + at(pace)},
+        {"a version-2 file with a pace record", version2, misplaced + at(pace)},
+        {"a version-1 file with a pace record", version1, misplaced + at(DemoHeaderSize)},
+        {"a version-2 file without", Version2Of(SmallDemo()), ""},
+        {"a version-1 file without", Version1Of(SmallDemo()), ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Check(c.bytes), c.problem) << c.what;
@@ -435,6 +531,7 @@ TEST(DemoFile, AcceptsTheLimitsOfARealRun)
     DemoWriter w(BuiltConfiguration);
     w.Settings(DefaultDemoSettings());
     w.Clock(7);
+    w.Pace(true);
     w.Clock(7 + DemoMaxClockStep);  // a day minimised
     w.Message(0, DemoMessage(Kind::Size, ws::MaxWindowSide, ws::MaxWindowSide));
     w.Message(0, DemoMessage(Kind::Activate, 1));
@@ -454,9 +551,7 @@ TEST(DemoFile, AVersion1FilePlaysAsBeforeAndMustEndWithItsEndRecord)
     EXPECT_EQ(extent.playable, one.size());
     // Cut, it is refused wherever it is cut; a checkpoint is no record it knows.
     ExpectEveryCut(one, 0, one.size());
-    Bytes withCheckpoint = CutRecording(DemoCheckpointFrames + 1);
-    withCheckpoint.erase(withCheckpoint.begin() + DemoHeaderSize, withCheckpoint.begin() + FirstWrittenRecord);
-    withCheckpoint[8] = 1;
+    const Bytes withCheckpoint = Version1Of(CutRecording(DemoCheckpointFrames + 1));
     EXPECT_EQ(Check(withCheckpoint), "is damaged: an unknown record at byte 5678");
 }
 
@@ -557,6 +652,7 @@ TEST(DemoFile, AWholeVersion2FileIsPlayedWhole)
     EXPECT_EQ(Check(bytes), "is damaged: its end record counts 0 frames, its records 768");
     DemoWriter w(BuiltConfiguration);
     w.Settings(DefaultDemoSettings());
+    w.Pace(false);
     for (std::uint32_t frame = 0; frame < 3 * DemoCheckpointFrames; ++frame)
         w.Frame();
     w.End({0, Ending::Quit, 3 * DemoCheckpointFrames, 0});

@@ -2,6 +2,7 @@
 #include "tests/demo/demo_files.h"
 
 #include "demo/crc32.h"
+#include "demo/demo_reader.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -10,6 +11,30 @@ using Kind = ws::WindowMessage::Kind;
 void Append(Bytes &to, const Bytes &more)
 {
     to.insert(to.end(), more.begin(), more.end());
+}
+
+// `demo` as `version` wrote it: the records that version had not yet left
+// out, the end record's checksum made again.
+Bytes OlderVersionOf(const Bytes &demo, std::uint8_t version)
+{
+    Bytes old(demo.begin(), demo.begin() + DemoHeaderSize);
+    old[8] = version;
+    DemoCursor cursor(demo.data(), demo.size());
+    DemoRecord record;
+    for (std::size_t start = cursor.Offset(); cursor.Next(record); start = cursor.Offset()) {
+        const bool newer = record.kind == DemoRecord::Kind::Pace ||
+                           (version < 2 && record.kind == DemoRecord::Kind::Settings);
+        if (!newer)
+            old.insert(old.end(), demo.begin() + static_cast<std::ptrdiff_t>(start),
+                       demo.begin() + static_cast<std::ptrdiff_t>(cursor.Offset()));
+    }
+    if (record.kind != DemoRecord::Kind::End)
+        return old;
+    old.resize(old.size() - 4);
+    const std::uint32_t checksum = Crc32(0, old.data(), old.size());
+    for (int i = 0; i < 4; ++i)
+        old.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));
+    return old;
 }
 }  // namespace
 
@@ -34,7 +59,7 @@ ws::WindowMessage DemoMessage(Kind kind, int a, int b)
     return message;
 }
 
-Bytes SmallDemo(DemoConfiguration configuration)
+Bytes SmallDemo(DemoConfiguration configuration, bool steady)
 {
     DemoWriter w(configuration);
     w.Settings(DefaultDemoSettings());
@@ -43,6 +68,7 @@ Bytes SmallDemo(DemoConfiguration configuration)
     w.Clock(1000);
     w.Clock(1001);
     w.Seed(1765650000);
+    w.Pace(steady);
     w.Message(0, DemoMessage(Kind::Size, 1680, 1050));
     w.Message(0, DemoMessage(Kind::KeyDown, 115));
     w.Frame();
@@ -65,21 +91,20 @@ Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
 {
     DemoWriter w(configuration);
     w.Settings(DefaultDemoSettings());
+    w.Pace(false);
     write(w);
     w.End({0, Ending::Quit, 0, 0});
     return w.Take();
 }
 
+Bytes Version2Of(const Bytes &demo)
+{
+    return OlderVersionOf(demo, 2);
+}
+
 Bytes Version1Of(const Bytes &demo)
 {
-    Bytes old = demo;
-    old.erase(old.begin() + DemoHeaderSize, old.begin() + FirstWrittenRecord);
-    old.resize(old.size() - 4);  // the checksum, made again below
-    old[8] = 1;
-    const std::uint32_t checksum = Crc32(0, old.data(), old.size());
-    for (int i = 0; i < 4; ++i)
-        old.push_back(static_cast<std::uint8_t>(checksum >> (8 * i)));
-    return old;
+    return OlderVersionOf(demo, 1);
 }
 
 Bytes CutRecording(std::uint32_t frames, DemoConfiguration configuration)
@@ -88,6 +113,7 @@ Bytes CutRecording(std::uint32_t frames, DemoConfiguration configuration)
     w.Settings(DefaultDemoSettings());
     w.Clock(1000);
     w.Seed(1765650000);
+    w.Pace(false);
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         w.Message(frame, DemoMessage(Kind::KeyDown, 'W'));
         w.Frame();

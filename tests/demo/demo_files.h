@@ -10,25 +10,28 @@
 ws::WindowMessage DemoMessage(ws::WindowMessage::Kind kind, int a = 0, int b = 0);
 
 // A short run as the recorder writes it: the game's own settings, start-up
-// readings and the seed, a
-// frame with a size, an F4 press, a mouse move, a minimised spell and a box's
-// Yes, then a close request: 2 frames, score 3, quit, 50 ms of game time.
-std::vector<std::uint8_t> SmallDemo(DemoConfiguration configuration = BuiltConfiguration);
+// readings, the seed and a pace of one step a frame, a frame with a size, an
+// F4 press, a mouse move, a minimised spell and a box's Yes, then a close
+// request: 2 frames, score 3, quit, 50 ms of game time. With `steady`, the
+// pace is steady instead.
+std::vector<std::uint8_t> SmallDemo(DemoConfiguration configuration = BuiltConfiguration, bool steady = false);
 
 // A whole file of whatever `write` puts between the settings record (the
-// game's own) and an end record of score 0, quit, no frames and no game time,
-// checksum and all.
+// game's own) with a pace record of one step a frame and an end record of
+// score 0, quit, no frames and no game time, checksum and all.
 std::vector<std::uint8_t> DemoOf(void (*write)(DemoWriter &w),
                                  DemoConfiguration configuration = BuiltConfiguration);
 
-// `demo` (version 2) as version 1 wrote it: the same records without the
-// settings record, checksum mended.
+// `demo` (of this version, one step a frame, no checkpoint) as version 2
+// wrote it: the same records without the pace record, the end's checksum
+// mended; as version 1 wrote it, without the settings record too.
+std::vector<std::uint8_t> Version2Of(const std::vector<std::uint8_t> &demo);
 std::vector<std::uint8_t> Version1Of(const std::vector<std::uint8_t> &demo);
 
 // Bytes from the start of a file DemoOf makes to the first record `write` puts.
-constexpr std::size_t FirstWrittenRecord = DemoHeaderSize + 5 + DemoSettingsPayloadSize;
+constexpr std::size_t FirstWrittenRecord = DemoHeaderSize + 5 + DemoSettingsPayloadSize + 2;
 
-// A run of `frames` frames as the recorder writes it (a clock reading and a
-// key press in each) with no end record: a recording cut right after its last
-// frame record.
+// A run of `frames` frames at one step a frame as the recorder writes it (a
+// clock reading and a key press in each) with no end record: a recording cut
+// right after its last frame record.
 std::vector<std::uint8_t> CutRecording(std::uint32_t frames, DemoConfiguration configuration = BuiltConfiguration);

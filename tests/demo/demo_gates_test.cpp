@@ -47,11 +47,13 @@ public:
     void Ok(const char *, const char *, ws::MessageIcon) override { ++boxesShown; }
     FrameView FrameStarts(std::uint32_t) override { return {}; }
     std::uint32_t PadClock() override { return now; }
+    bool StepsSteadily(StepPace, bool) override { return steady; }
 
     std::deque<ws::WindowMessage> queue;
     std::uint32_t now = 0;
     std::int64_t calendar = 0;
     bool answer = false;
+    bool steady = false;  // the display's answer to any pace asked
     int boxesShown = 0;
 };
 
@@ -64,7 +66,7 @@ ws::WindowMessage Key(Kind kind, int key)
 }
 
 // What the game would take in a short run, written down as it is taken:
-// start-up readings and the seed, then frames with the messages before each
+// start-up readings, the seed and the pace, then frames with the messages before each
 // and the clock inside, a box in the middle, each frame started as the frame
 // loop starts it. `feed` puts the platform's input in place before each
 // frame's messages are taken.
@@ -73,6 +75,7 @@ std::vector<std::string> TakeARun(const std::function<void(int frame)> &feed)
     std::vector<std::string> taken;
     taken.push_back("clock " + std::to_string(SystemMilliseconds()));
     taken.push_back("seed " + std::to_string(CalendarSeconds()));
+    taken.push_back(StepsSteadilyOnThisDisplay(StepPace::Auto, true) ? "steady" : "a step a frame");
     for (int frame = 0; frame < 4; ++frame) {
         feed(frame);
         ws::WindowMessage message;
@@ -196,6 +199,7 @@ TEST_F(DemoGates, APlaybackHandsTheGameWhatTheRecordingTookAndNothingLive)
 TEST_F(DemoGates, AFrameIsRecordedOnlyWhenTheGameStartsOne)
 {
     ASSERT_TRUE(StartRecorder());
+    StepsSteadilyOnThisDisplay(StepPace::Auto, true);
     ws::WindowMessage message;
     EXPECT_FALSE(ws::PeekWindowMessage(message));  // minimised: the loop polls again without a frame
     EXPECT_FALSE(ws::PeekWindowMessage(message));
@@ -214,6 +218,7 @@ TEST_F(DemoGates, AWindowMinimisedWhereTheRecordingRanAFrameIsOutOfStep)
     Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     SystemMilliseconds();
     CalendarSeconds();
+    StepsSteadilyOnThisDisplay(StepPace::Auto, true);
     ws::WindowMessage message;
     while (ws::PeekWindowMessage(message))
         ASSERT_NE(message.kind, Kind::Quit);
@@ -284,6 +289,7 @@ TEST_F(DemoGates, ABoxTheDemoHoldsNoAnswerToEndsThePlaybackNamingIt)
         Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
         SystemMilliseconds();
         CalendarSeconds();
+        StepsSteadilyOnThisDisplay(StepPace::Auto, true);
         c.meet();
         ws::WindowMessage message;
         EXPECT_TRUE(ws::PeekWindowMessage(message));
@@ -321,6 +327,7 @@ TEST_F(DemoGates, APlaybackInAnotherRowTellsTheGameItsWindowsSize)
         SystemMilliseconds();
         SystemMilliseconds();
         CalendarSeconds();
+        StepsSteadilyOnThisDisplay(StepPace::Auto, true);
         ws::WindowMessage message;
         ASSERT_TRUE(ws::PeekWindowMessage(message));
         Finish({});
@@ -351,6 +358,7 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
         w.Clock(3600001);
     });
     Play(bytes, PlaybackOptions(Pace::RealTime));
+    EXPECT_FALSE(StepsSteadilyOnThisDisplay(StepPace::Auto, true));  // DemoOf's pace comes first
     platform.queue.push_back(Key(Kind::KeyDown, VkEscape));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(SystemMilliseconds(), 0u);
@@ -365,6 +373,64 @@ TEST_F(DemoGates, EscapeEndsAPlaybackWhileItWaits)
     EXPECT_EQ(result.outOfStep, "");
 }
 
+// The display decides the pace as much as the pace asked, so the answer is
+// recorded and a playback hands it back on any display; a demo of a version
+// that recorded none ran, and plays, one step a frame.
+TEST_F(DemoGates, APlaybackTakesThePaceTheRecordingRanAtWhateverTheDisplaySays)
+{
+    for (const bool steady : {false, true}) {
+        SCOPED_TRACE(steady ? "recorded steady" : "recorded a step a frame");
+        std::remove(path.c_str());
+        platform.steady = steady;
+        std::vector<std::string> recorded;
+        const std::vector<std::uint8_t> bytes = Record(recorded);
+        EXPECT_EQ(recorded[2], steady ? "steady" : "a step a frame");
+
+        platform.steady = !steady;
+        Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
+        EXPECT_EQ(TakeARun(LiveNoise()), recorded);
+        EXPECT_EQ(Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()}).outOfStep, "");
+    }
+    std::vector<std::string> recorded;
+    platform.steady = false;
+    std::remove(path.c_str());
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    for (const auto older : {Version2Of, Version1Of}) {
+        platform.steady = true;
+        Play(older(bytes), PlaybackOptions(Pace::AsFastAsItCan));
+        EXPECT_EQ(TakeARun(LiveNoise()), recorded);
+        EXPECT_EQ(Finish({7, Ending::Lost, 4, GateTally().GameMilliseconds()}).outOfStep, "");
+    }
+}
+
+// The game asks for its pace right after the seed; a game that asks
+// elsewhere, or not at all, is not the one that was recorded.
+TEST_F(DemoGates, AGameThatAsksForItsPaceElsewhereIsOutOfStep)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    struct Case {
+        std::function<void()> start;
+        const char *told;
+    };
+    const Case cases[] = {
+        {[] { StepsSteadilyOnThisDisplay(StepPace::Auto, true); },
+         "the game asked for the pace where the demo holds the calendar"},
+        {[] {
+             CalendarSeconds();
+             ws::WindowMessage message;
+             ws::PeekWindowMessage(message);
+         },
+         "the game asked for a window message where the demo holds the pace"},
+    };
+    for (const Case &c : cases) {
+        Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
+        SystemMilliseconds();
+        c.start();
+        EXPECT_EQ(Finish({}).outOfStep, std::string("the playback went out of step at frame 0: ") + c.told);
+    }
+}
+
 // A recording killed after 300 frames plays its first 256, then the game is
 // told to quit, in step.
 TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
@@ -376,6 +442,7 @@ TEST_F(DemoGates, ACutDemoPlaysToItsLastCheckpointAndQuits)
     Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
     EXPECT_EQ(SystemMilliseconds(), 1000u);
     EXPECT_EQ(CalendarSeconds(), 1765650000);
+    EXPECT_FALSE(StepsSteadilyOnThisDisplay(StepPace::Steady, false));
     ws::WindowMessage message;
     std::uint32_t keys = 0;
     for (bool quit = false; !quit;) {

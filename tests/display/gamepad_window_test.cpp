@@ -426,6 +426,7 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
     for (const std::uint32_t reading : {5000u, 5000u, 5001u})
         writer.Clock(reading);
     writer.Seed(1765650000);
+    writer.Pace(false);
     for (std::uint32_t frame = 0; frame < 3; ++frame) {
         writer.Frame();
         writer.Clock(5017 + 17 * frame);
@@ -441,6 +442,7 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
     std::optional<GateOpening> playing(std::in_place, playback);
     std::vector<std::uint32_t> readings = {SystemMilliseconds(), SystemMilliseconds(), SystemMilliseconds()};
     CalendarSeconds();
+    StepsSteadilyOnThisDisplay(StepPace::Auto, true);
     for (int frame = 0; frame < 3; ++frame) {
         world.clockMs += 16;  // the stick turns on through every frame
         ws::WindowMessage message;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Makes hostile demos out of a real one for the end-to-end tests: the same
-// records, written again (as the current version) with one thing changed.
+// records, written again (as the current version) with one thing changed; a
+// source of a version without a pace record gets one of a step a frame, the
+// pace it played at, after its seed.
 //   demo_rewrite checkpoints IN            prints how many whole checkpoints IN holds
+//   demo_rewrite pace IN                   prints IN's pace: steady, frame, or none without a record
 //   demo_rewrite jump IN OUT FRAME MS      readings from frame FRAME on are MS later
 //   demo_rewrite back IN OUT FRAME         frame FRAME's first reading is 1 ms before the first of all
 //   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still
@@ -15,6 +18,7 @@
 #include "demo/demo_writer.h"
 #include "common/run_tally.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +35,7 @@ struct Change {
 
 int Usage()
 {
-    std::fputs("usage: demo_rewrite checkpoints IN | last-held IN KEY |"
+    std::fputs("usage: demo_rewrite checkpoints IN | pace IN | last-held IN KEY |"
                " jump|back|freeze-end|tail-step|minimise|window|press IN OUT [A [B]]\n",
                stderr);
     return 2;
@@ -97,6 +101,8 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, Change
     // The source's settings, or the game's own for a version-1 source.
     const bool hasSettings = !records.empty() && records.front().kind == DemoRecord::Kind::Settings;
     w.Settings(hasSettings ? records.front().settings : DefaultDemoSettings());
+    const bool hasPace = std::any_of(records.begin(), records.end(),
+                                     [](const DemoRecord &record) { return record.kind == DemoRecord::Kind::Pace; });
     RunTally tally;
     bool firstOfFrame = true;
     std::uint32_t frozen = 0;
@@ -105,7 +111,12 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, Change
         DemoRecord record = records[i];
         switch (record.kind) {
         case DemoRecord::Kind::Settings: break;  // written above
-        case DemoRecord::Kind::Seed: w.Seed(record.seed); break;
+        case DemoRecord::Kind::Seed:
+            w.Seed(record.seed);
+            if (!hasPace)
+                w.Pace(false);
+            break;
+        case DemoRecord::Kind::Pace: w.Pace(record.steady); break;
         case DemoRecord::Kind::Frame:
             if (change.mode == "minimise" && tally.frames == static_cast<std::uint32_t>(change.a)) {
                 ws::WindowMessage minimised;
@@ -194,6 +205,12 @@ int main(int argc, char *argv[])
         for (const DemoRecord &record : records)
             count += record.kind == DemoRecord::Kind::Checkpoint ? 1 : 0;
         std::printf("%d\n", count);
+        return 0;
+    }
+    if (change.mode == "pace") {
+        const auto pace = std::find_if(records.begin(), records.end(),
+                                       [](const DemoRecord &record) { return record.kind == DemoRecord::Kind::Pace; });
+        std::puts(pace == records.end() ? "none" : pace->steady ? "steady" : "frame");
         return 0;
     }
     if (change.mode == "last-held" && argc == 4) {

@@ -94,13 +94,7 @@ same_picture back "$SEEK_BACK"
 launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/steps/ScreenShot-$FROM_40.bmp" 30
-xdotool key space
-for _ in $(seq 40); do
-  xdotool key comma
-  sleep 0.1
-  [ -s "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" ] && break
-done
-wait_file "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 10
+step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 40 0.1
 # Still paused: the wait watches SIGTERM as every wait does.
 kill -TERM "$GAME_PID"
 ended_with 0 steps

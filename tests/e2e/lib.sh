@@ -375,6 +375,19 @@ wait_file() {
   fail "the game did not write $path within $seconds s"
 }
 
+# Pauses the playback in the game's window (Space), then steps it back a
+# frame at a time (,), a press each $3 seconds and $2 presses at most, until
+# it has written the picture $1; fails when it never does.
+step_back_until() {
+  xdotool key space
+  for _ in $(seq "$2"); do
+    xdotool key comma
+    sleep "$3"
+    [ -s "$1" ] && break
+  done
+  wait_file "$1" 10
+}
+
 # Whether file $1 has been written, or the game has ended and never will.
 written_or_ended() {
   test -s "$1" || { [ -n "$GAME_PID" ] && game_ended; }

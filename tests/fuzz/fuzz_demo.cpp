@@ -2,7 +2,9 @@
 // The demo reader over any bytes: every record reads, or the reader says
 // what is wrong, within the bytes and without allocating for them; a file it
 // accepts reads record by record to its end record and no further, or, cut
-// short, to the last checkpoint it allows.
+// short, to the last checkpoint it allows, and holds the pace a playback
+// hands the game: one record before the first frame in version 3, none in
+// earlier versions.
 #include <cstddef>
 #include <cstdint>
 
@@ -41,8 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         DemoCursor cursor(data, extent.playable);
         DemoRecord record;
         DemoRecord last;
-        while (cursor.Next(record))
+        int paces = 0;
+        bool framed = false;
+        while (cursor.Next(record)) {
+            if (record.kind == DemoRecord::Kind::Pace) {
+                FUZZ_REQUIRE(cursor.Version() >= 3 && paces == 0 && !framed);
+                ++paces;
+            }
+            if (record.kind == DemoRecord::Kind::Frame) {
+                FUZZ_REQUIRE(cursor.Version() < 3 || paces == 1);
+                framed = true;
+            }
             last = record;
+        }
         FUZZ_REQUIRE(cursor.Problem().empty());
         FUZZ_REQUIRE(last.kind == (extent.cut ? DemoRecord::Kind::Checkpoint : DemoRecord::Kind::End));
         FUZZ_REQUIRE(cursor.Offset() == extent.playable);

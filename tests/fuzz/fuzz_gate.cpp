@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     constexpr std::size_t MessageBytes = 25;
     DemoWriter writer(BuiltConfiguration);
     writer.Settings(DefaultDemoSettings());
+    writer.Pace(false);  // asked before the first frame, as the game does
     std::vector<ws::WindowMessage> written;
     std::uint32_t frames = 0;
     bool minimised = false;

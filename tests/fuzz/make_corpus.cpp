@@ -321,6 +321,8 @@ void MakeDemo(const Corpus &c)
     c.Add("small-game.demo", small);
     c.Add("release-configuration.demo", SmallDemo(DemoConfiguration::Release10));
     c.Add("version-1.demo", Version1Of(small));
+    c.Add("version-2.demo", Version2Of(small));
+    c.Add("steady-game.demo", SmallDemo(current, true));
     c.Add("every-message-kind.demo", DemoOf([](DemoWriter &w) {
               for (Kind kind : {Kind::Activate, Kind::Size, Kind::Close, Kind::KeyDown, Kind::KeyUp, Kind::MouseMove,
                                 Kind::LeftButtonDown, Kind::LeftButtonUp, Kind::Quit, Kind::Look})
@@ -339,7 +341,10 @@ void MakeDemo(const Corpus &c)
     c.Add("header-only.demo", Cut(small, 16));
     c.Add("cut-inside-a-record.demo", Cut(small, 20));
     c.Add("cut-before-the-end.demo", Cut(small, small.size() - 18));
-    c.Add("version-3.demo", Patch32(small, 8, 3));
+    c.Add("version-4.demo", Patch32(small, 8, 4));
+    c.Add("pace-in-version-2.demo", Patch32(small, 8, 2));
+    c.Add("frame-before-the-pace.demo", Patch32(Version2Of(small), 8, 3));
+    c.Add("pace-twice.demo", DemoOf([](DemoWriter &w) { w.Pace(true); }, current));
     c.Add("configuration-4g.demo", Patch32(small, 12, 0xffffffffu));
     c.Add("checksum-wrong.demo", Patch32(small, small.size() - 4, 0));
     c.Add("bytes-after-the-end.demo", Join({small, {'F'}}));
@@ -351,6 +356,7 @@ void MakeDemo(const Corpus &c)
           DemoOf([](DemoWriter &w) { w.Message(0, DemoMessage(Kind::MouseMove, 70000, 0)); }, current));
     c.Add("end-counts-no-frames.demo", DemoOf([](DemoWriter &w) { w.Frame(); }, current));
     c.Add("answer-2.demo", Join({Cut(small, 16), {'B', 2}}));
+    c.Add("pace-2.demo", Join({Cut(small, 16), {'T', 2}}));
 }
 
 Bytes Text(const std::string &text)

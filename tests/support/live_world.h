@@ -19,6 +19,7 @@ public:
     void Ok(const char *text, const char *caption, ws::MessageIcon icon) override { platform_->Ok(text, caption, icon); }
     FrameView FrameStarts(std::uint32_t frame) override { return platform_->FrameStarts(frame); }
     std::uint32_t PadClock() override { return platform_->PadClock(); }
+    bool StepsSteadily(StepPace asked, bool vsync) override { return platform_->StepsSteadily(asked, vsync); }
 
 private:
     std::unique_ptr<OutsideWorld> platform_ = MakePlatformOutside();

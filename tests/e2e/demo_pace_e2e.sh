@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# A recording keeps the pace it ran at. A game recorded with --pace steady on
+# a 144 Hz display (the preloaded display clock) while W is held plays back
+# as fast as it can, on a display of no rate, to the recording's summary;
+# the pictures after a clip's start (--timedemo and --video), and after steps
+# back while paused (which put back a kept state), are those of the unbroken
+# playback. A recording under a settings file's `pace = steady` is steady
+# too. A real version-2 recording, which holds no pace, still plays a step a
+# frame to its recorded end.
+source "$(dirname "$0")/lib.sh"
+DATA=${DATA:?folder with the generated art/ and sounds/}
+DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
+DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
+DEMO_REWRITE=${DEMO_REWRITE:?the demo rewriter}
+VERSION2=${VERSION2:?a real version-2 recording}
+export MESA_SHADER_CACHE_DISABLE=true
+W=87
+
+# Records a game into $WORK/$1.demo on a 144 Hz display with the further
+# options given, W held for $2 seconds; its summary in $WORK/$1.out.
+record() {
+  local name=$1 held=$2
+  shift 2
+  # The checked build's sanitizer would refuse to start behind the preloaded
+  # clock, which replaces no call it watches.
+  GAME_OPTIONS="--windowed --record $WORK/$name.demo $*" DISPLAY_CLOCK_HZ=144 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$DISPLAY_CLOCK start_game "$DATA" >"$WORK/$name.out"
+  hold w "$held"
+  quit_game
+  [ "$EXIT_CODE" = 0 ] || fail "recording $name ended with code $EXIT_CODE"
+  grep -q '^demo: ' "$WORK/$name.out" || fail "recording $name printed no summary: $(cat "$WORK/$name.out")"
+}
+
+# Plays back in $WORK/$1 (made fresh, with the art and sounds) with the
+# further options given; fails unless it ends with code 0.
+play() {
+  local folder=$WORK/$1 code=0
+  shift
+  mkdir -p "$folder"
+  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
+  (cd "$folder" && exec "$GAME" "$@") >"$folder.out" 2>"$folder.err" || code=$?
+  [ "$code" = 0 ] || fail "$(basename "$folder") ended with code $code: $(cat "$folder.err")"
+}
+
+# Run $1's summary is the recording's.
+same_summary() {
+  local played
+  played=$(grep '^demo: ' "$WORK/$1.out" || true)
+  [ "$played" = "$(grep '^demo: ' "$WORK/steady.out")" ] ||
+    fail "$1 ended with '$played', the recording with '$(grep '^demo: ' "$WORK/steady.out")'"
+}
+
+# Frame $2's picture in run $1 is the unbroken playback's.
+same_picture() {
+  local picture=$WORK/$1/ScreenShot-$2.bmp
+  [ -s "$picture" ] || fail "$1 wrote no picture of frame $2"
+  cmp -s "$picture" "$WORK/whole/ScreenShot-$2.bmp" ||
+    fail "$1 showed frame $2 otherwise than an unbroken playback"
+}
+
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+list() { local IFS=,; echo "$*"; }
+
+record steady 1 --pace steady
+[ "$("$DEMO_REWRITE" pace "$WORK/steady.demo")" = steady ] || fail "--pace steady recorded no steady pace"
+echo "recorded: $(grep '^demo: ' "$WORK/steady.out")"
+
+# Frames while W was held: a clip from 0.4 s before its last one, and steps
+# back from 0.2 s before it, several kept states into the demo.
+walked=$("$DEMO_REWRITE" last-held "$WORK/steady.demo" $W)
+[ "$walked" -gt 150 ] || fail "W was held only until frame $walked"
+last_ms=$("$DEMO_TIMES" started "$WORK/steady.demo" "$walked")
+clip_ms=$((last_ms - 400))
+step_ms=$((last_ms - 200))
+read -r CLIP STEP < <("$DEMO_TIMES" frame "$WORK/steady.demo" "$clip_ms" "$step_ms" | xargs)
+[ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
+CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
+# A video's first picture is the one presented at its first frame's time,
+# up to 1/24 s (six frames at 144 Hz) after the clip's start.
+VIDEOED=("$((CLIP + 12))" "$((CLIP + 20))")
+STEPPED=("$((STEP - 1))" "$((STEP - 2))")
+
+play whole --timedemo "$WORK/steady.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${VIDEOED[@]}" "${STEPPED[@]}")"
+same_summary whole
+grep -q '^timedemo: ' "$WORK/whole.out" || fail "the timedemo gave no frame rates"
+
+play clip --timedemo "$WORK/steady.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
+for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
+
+# The video's clip, made with no display.
+(unset DISPLAY WAYLAND_DISPLAY
+  play video --play "$WORK/steady.demo" --video clip.mkv --video-rate 24 --from "$(seconds "$clip_ms")" \
+    --to "$(seconds "$last_ms")" --screenshots-at "$(list "${VIDEOED[@]}")")
+[ -s "$WORK/video/clip.mkv" ] || fail "the clip's video was not made"
+for frame in "${VIDEOED[@]}"; do same_picture video "$frame"; done
+
+# Paused at once after the step's start, then stepped back past it: each
+# step puts back the state kept at the last 60th frame before it.
+mkdir -p "$WORK/steps"
+cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
+(cd "$WORK/steps" && exec "$GAME" --play "$WORK/steady.demo" --from "$(seconds "$step_ms")" \
+  --screenshots-at "$(list "$STEP" "${STEPPED[@]}")" >"$WORK/steps.out" 2>"$WORK/game.err") &
+GAME_PID=$!
+GAME_WINDOW=$(wait_window "Vantrel 1.0")
+wait_file "$WORK/steps/ScreenShot-$STEP.bmp" 30
+step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 150 0.05
+kill -TERM "$GAME_PID"
+wait_exit 10
+[ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"
+for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
+
+# The settings file's pace, with no --pace.
+mkdir -p "$XDG_CONFIG_HOME/vantrel"
+printf '[display]\npace = steady\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
+record from-settings 0.5
+[ "$("$DEMO_REWRITE" pace "$WORK/from-settings.demo")" = steady ] || fail "pace = steady recorded no steady pace"
+rm "$XDG_CONFIG_HOME/vantrel/settings.ini"
+play settings-played --timedemo "$WORK/from-settings.demo"
+[ "$(grep '^demo: ' "$WORK/settings-played.out")" = "$(grep '^demo: ' "$WORK/from-settings.out")" ] ||
+  fail "the settings file's steady recording played back otherwise"
+
+# A version-2 recording holds no pace: one step a frame, as recorded.
+if [ "${CONFIGURATION:-current}" = current ]; then
+  [ "$("$DEMO_REWRITE" pace "$VERSION2")" = none ] || fail "the version-2 recording holds a pace"
+  play version2 --timedemo "$VERSION2"
+  [ "$(grep '^demo: ' "$WORK/version2.out")" = 'demo: score 0, quit, 166 frames, game time 2.780 s' ] ||
+    fail "the version-2 recording played to '$(grep '^demo: ' "$WORK/version2.out")'"
+else
+  echo "the version-2 recording plays only in the current configuration: not played"
+fi
+echo "demo pace e2e: all passed"

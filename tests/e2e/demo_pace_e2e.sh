@@ -6,7 +6,8 @@
 # the pictures after a clip's start (--timedemo and --video), and after steps
 # back while paused (which put back a kept state), are those of the unbroken
 # playback. A recording under a settings file's `pace = steady` is steady
-# too. A real version-2 recording, which holds no pace, still plays a step a
+# too. A steady walk made a video at 144 frames a second shows a new picture
+# in every frame. A real version-2 recording, which holds no pace, still plays a step a
 # frame to its recorded end.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
@@ -17,14 +18,15 @@ VERSION2=${VERSION2:?a real version-2 recording}
 export MESA_SHADER_CACHE_DISABLE=true
 W=87
 
-# Records a game into $WORK/$1.demo on a 144 Hz display with the further
-# options given, W held for $2 seconds; its summary in $WORK/$1.out.
+# Records a game into $WORK/$1.demo on a display of $HZ Hz (144 unless set)
+# with the further options given, W held for $2 seconds; its summary in
+# $WORK/$1.out.
 record() {
   local name=$1 held=$2
   shift 2
   # The checked build's sanitizer would refuse to start behind the preloaded
   # clock, which replaces no call it watches.
-  GAME_OPTIONS="--windowed --record $WORK/$name.demo $*" DISPLAY_CLOCK_HZ=144 \
+  GAME_OPTIONS="--windowed --record $WORK/$name.demo $*" DISPLAY_CLOCK_HZ=${HZ:-144} \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD=$DISPLAY_CLOCK start_game "$DATA" >"$WORK/$name.out"
   hold w "$held"
@@ -95,6 +97,20 @@ for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
     --to "$(seconds "$last_ms")" --screenshots-at "$(list "${VIDEOED[@]}")")
 [ -s "$WORK/video/clip.mkv" ] || fail "the clip's video was not made"
 for frame in "${VIDEOED[@]}"; do same_picture video "$frame"; done
+
+# A steady walk recorded on a 60 Hz display, made a video at 144 frames a
+# second: a frame of the demo lasts two or three of the video's, and each of
+# them shows a new picture, drawn where it falls between the steps.
+HZ=60 record walk60 1.2 --pace steady
+walk_ms=$("$DEMO_TIMES" started "$WORK/walk60.demo" "$("$DEMO_REWRITE" last-held "$WORK/walk60.demo" $W)")
+(unset DISPLAY WAYLAND_DISPLAY
+  play walk-video --play "$WORK/walk60.demo" --video walk.mkv --video-rate 144 \
+    --from "$(seconds $((walk_ms - 800)))" --to "$(seconds $((walk_ms - 100)))")
+read -r repeated pictures < <(ffmpeg -v error -i "$WORK/walk-video/walk.mkv" -map 0:v -f framemd5 - |
+  awk -F, '!/^#/ { if ($NF == last) n++; last = $NF; total++ } END { print n + 0, total + 0 }')
+echo "a steady walk at 144 frames a second: $repeated of $pictures frames repeat the one before"
+[ "$pictures" -ge 90 ] || fail "the walk's video holds only $pictures frames"
+[ "$repeated" = 0 ] || fail "$repeated of the walk video's $pictures frames repeat the one before"
 
 # Paused at once after the step's start, then stepped back past it: each
 # step puts back the state kept at the last 60th frame before it.

@@ -51,5 +51,5 @@ double StepSchedule::Fraction() const
 double StepSchedule::FractionAt(std::uint32_t nowMs) const
 {
     const std::uint64_t owed = owed_ + std::uint64_t{nowMs - lastMs_} * SteadyStepsPerSecond;
-    return std::min(1.0, static_cast<double>(owed) / UnitsPerStep);
+    return std::min(double{MostStepsPerFrame}, static_cast<double>(owed) / UnitsPerStep);
 }

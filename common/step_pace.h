@@ -24,7 +24,8 @@ constexpr int MostStepsPerFrame = 30;
 bool StepsSteadily(StepPace pace, bool vsync, int refreshHz);
 
 // Where a frame drawn at the steady pace lies: `fraction` of the way from
-// the step before the last to the last (StepSchedule::Fraction), at the clock
+// the step before the last to the last (StepSchedule::Fraction; past 1 for a
+// picture drawn again later, StepSchedule::FractionAt), at the clock
 // `reading` the frame took.
 struct StepMoment {
     double fraction = 0;
@@ -45,7 +46,10 @@ public:
     // 0 (at the last step) up to but not including 1.
     double Fraction() const;
     // The same at a later reading `nowMs` without taking its steps: how far
-    // a picture drawn then lies past the last step, at most 1 (at the next).
+    // a picture drawn then lies past the last step, in steps. Past 1 when
+    // more steps have fallen due than were taken (a video drawing a frame
+    // of a demo recorded at a low rate again): the picture goes on as the
+    // last step went. At most MostStepsPerFrame.
     double FractionAt(std::uint32_t nowMs) const;
 
 private:

@@ -79,9 +79,11 @@ TEST(StepSchedule, FractionIsTheFramesPlaceBetweenSteps)
         EXPECT_EQ(schedule.StepsAt(now), c.steps) << "at " << now;
         EXPECT_NEAR(schedule.Fraction(), c.fraction, 1e-12) << "at " << now;
     }
-    // Looked at later without stepping: on to the next step, no further.
+    // Looked at later without stepping: past the next step too, up to the
+    // most a frame takes.
     EXPECT_NEAR(schedule.FractionAt(now + 10), 0.66, 1e-12);
-    EXPECT_EQ(schedule.FractionAt(now + 20), 1.0);
+    EXPECT_NEAR(schedule.FractionAt(now + 20), 1.26, 1e-12);
+    EXPECT_EQ(schedule.FractionAt(now + 60000), MostStepsPerFrame);
     EXPECT_EQ(schedule.StepsAt(now + 10), 0);
     EXPECT_NEAR(schedule.Fraction(), 0.66, 1e-12);
 }

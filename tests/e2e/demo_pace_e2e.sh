@@ -65,23 +65,24 @@ same_picture() {
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
 list() { local IFS=,; echo "$*"; }
 
-record steady 1 --pace steady
+record steady 2.5 --pace steady
 [ "$("$DEMO_REWRITE" pace "$WORK/steady.demo")" = steady ] || fail "--pace steady recorded no steady pace"
 echo "recorded: $(grep '^demo: ' "$WORK/steady.out")"
 
 # Frames while W was held: a clip from 0.4 s before its last one, and steps
 # back from 0.2 s before it, several kept states into the demo.
 walked=$("$DEMO_REWRITE" last-held "$WORK/steady.demo" $W)
-[ "$walked" -gt 150 ] || fail "W was held only until frame $walked"
+[ "$walked" -gt 70 ] || fail "W was held only until frame $walked"
 last_ms=$("$DEMO_TIMES" started "$WORK/steady.demo" "$walked")
 clip_ms=$((last_ms - 400))
 step_ms=$((last_ms - 200))
-read -r CLIP STEP < <("$DEMO_TIMES" frame "$WORK/steady.demo" "$clip_ms" "$step_ms" | xargs)
+# A video's first picture is the one presented at its first frame's time,
+# up to 1/24 s after the clip's start: the video's are taken later.
+read -r CLIP STEP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/steady.demo" "$clip_ms" "$step_ms" \
+  $((clip_ms + 100)) $((clip_ms + 250)) | xargs)
 [ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
 CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
-# A video's first picture is the one presented at its first frame's time,
-# up to 1/24 s (six frames at 144 Hz) after the clip's start.
-VIDEOED=("$((CLIP + 12))" "$((CLIP + 20))")
+VIDEOED=("$VIDEO1" "$VIDEO2")
 STEPPED=("$((STEP - 1))" "$((STEP - 2))")
 
 play whole --timedemo "$WORK/steady.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${VIDEOED[@]}" "${STEPPED[@]}")"

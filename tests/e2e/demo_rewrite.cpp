@@ -7,7 +7,8 @@
 //   demo_rewrite pace IN                   prints IN's pace: steady, frame, or none without a record
 //   demo_rewrite jump IN OUT FRAME MS      readings from frame FRAME on are MS later
 //   demo_rewrite back IN OUT FRAME         frame FRAME's first reading is 1 ms before the first of all
-//   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still
+//   demo_rewrite freeze-end IN OUT         readings after the last frame record stand still,
+//                                          twenty times as many of them
 //   demo_rewrite tail-step IN OUT MS       the end text's readings from its middle on are MS later
 //   demo_rewrite minimise IN OUT FRAME     the window is minimised just before frame FRAME
 //   demo_rewrite window IN OUT W H         every size message tells of a W x H window
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int FrozenCopies = 20;
 
 struct Change {
     std::string mode;
@@ -147,8 +150,14 @@ std::vector<std::uint8_t> Rewrite(const std::vector<DemoRecord> &records, Change
             for (std::uint16_t n = 0; n < record.count; ++n) {
                 const std::uint32_t reading =
                     ChangedReading(change, record.clock, tally.frames, i > lastFrame, tally, firstOfFrame, frozen, readings++);
-                w.Clock(reading);
-                tally.Clock(reading);
+                // Frozen, each reading stands twenty times over: a playback
+                // as fast as it can cannot use them all up before the time a
+                // clock may stand still, however fast the machine.
+                const int copies = change.mode == "freeze-end" && i > lastFrame ? FrozenCopies : 1;
+                for (int copy = 0; copy < copies; ++copy) {
+                    w.Clock(reading);
+                    tally.Clock(reading);
+                }
             }
             break;
         case DemoRecord::Kind::Answer: w.Answer(record.answer); break;

@@ -39,7 +39,7 @@ TEST_F(ScenePictureTest, CameraLiesBetweenTheLastTwoStepsTheShortWayRound)
         double fraction;
         double z;
         double yaw;
-    } cases[] = {{0, 0, 0.5}, {0.5, 1, 359.75}, {0.75, 1.5, 359.375}};
+    } cases[] = {{0, 0, 0.5}, {0.5, 1, 359.75}, {0.75, 1.5, 359.375}, {1.5, 3, 358.25}};
     for (const auto &c : cases) {
         const CameraPose camera = At(c.fraction).camera;
         EXPECT_NEAR(camera.z, c.z, 1e-3) << "at " << c.fraction;

@@ -26,6 +26,7 @@ struct SwitchOption {
 struct OptionValues {
     std::string resolution;
     std::string pace;
+    std::string textScale;
     std::string screenshotsAt;
     std::string from;
     std::string to;
@@ -54,6 +55,8 @@ constexpr ValueOption ValueOptions[] = {
      "start at the size WxH, one of those F1 steps through, or full screen at the desktop's size (desktop)"},
     {"--pace", "frame|steady|auto", nullptr, &OptionValues::pace,
      "a step a frame, 60 steps a second, or steady unless at 60 Hz (auto)"},
+    {"--text-scale", "N", nullptr, &OptionValues::textScale,
+     "draw every text N times larger, 1-4 (1; at the desktop's size, its height / 768)"},
     {"--record", "FILE", &LaunchOptions::recordDemo, nullptr, "play, and record the game in the demo FILE"},
     {"--play", "FILE", &LaunchOptions::playDemo, nullptr, "play the demo FILE back in real time (Escape stops)"},
     {"--timedemo", "FILE", &LaunchOptions::timeDemo, nullptr, "play the demo FILE back as fast as possible and time it"},
@@ -215,6 +218,11 @@ std::string ReadValues(const OptionValues &values, LaunchOptions &options)
             return "option '--pace' cannot go with a playback: a demo plays at the pace it was recorded at";
         options.pace = pace;
     }
+    int scale = 0;
+    if (!values.textScale.empty() && !NumberIn(values.textScale, MinTextScale, MaxTextScale, scale))
+        return "option '--text-scale' needs a whole number from 1 to 4, not '" + values.textScale + "'";
+    if (scale != 0)
+        options.textScale = scale;
     if (!values.screenshotsAt.empty()) {
         if (options.playDemo.empty() && options.timeDemo.empty())
             return "option '--screenshots-at' needs --play or --timedemo";

@@ -78,6 +78,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         Complain(path, problem);
         return Refused;
     }
+    settings.textScale = PlayersSettings().textScale;  // the player's choice of display, not the demo's
     problem = ClipProblem(options, demo->timing.gameMilliseconds);
     if (problem.empty())
         problem = ScreenshotFramesProblem(options, demo->timing.framePresented.size());

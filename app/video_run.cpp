@@ -10,6 +10,7 @@
 #include "common/play_time.h"
 #include "common/printable_text.h"
 #include "common/scoped_switch.h"
+#include "common/system_folders.h"
 #include "common/stop_signals.h"
 #include "common/thread_times.h"
 #include "demo/demo_file.h"
@@ -18,6 +19,7 @@
 #include "display/display_modes.h"
 #include "display/platform_outside.h"
 #include "shell/game_flow.h"
+#include "shell/settings_file.h"
 #include "video/clip_span.h"
 #include "video/export_progress.h"
 
@@ -25,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -91,6 +94,7 @@ int ExportVideo(const LaunchOptions &options)
     PlayerSettings settings;
     if (!demo || !SettingsOfRecorded(demo->settings, settings, problem))
         return Complain(options.playDemo, problem, Refused);
+    settings.textScale = LoadSettingsFile(UserSettingsPath(), std::cerr).textScale;  // the player's, as a playback's
     const DemoTiming &timing = demo->timing;
     const std::uint32_t gameMs = timing.gameMilliseconds;
     problem = ClipProblem(options, gameMs);

@@ -25,6 +25,16 @@ constexpr int InitialResolutionIndex = IsRelease10 ? 2 : 3;
 // only to a game started there (`--resolution desktop`).
 constexpr int DesktopRow = ResolutionCount;
 
+// How many times larger than its design every text is drawn (text_scale,
+// --text-scale): 1 to 4.
+constexpr int MinTextScale = 1;
+constexpr int MaxTextScale = 4;
+// The scale at the desktop's size when none is asked for: the whole number
+// nearest the desktop's height over this one (the height the texts were
+// placed for), so that a text takes about the share of the height it takes
+// there.
+constexpr int TextScaleUnitHeight = 768;
+
 constexpr int ColourDepthTable[] = {16, 32};
 constexpr int ColourDepthCount = sizeof(ColourDepthTable) / sizeof(ColourDepthTable[0]);
 constexpr int InitialColourDepthIndex = 1;
@@ -44,6 +54,9 @@ struct DisplayModeState {
     // The desktop's size, learnt when a window opens at DesktopRow.
     Resolution Desktop = {0, 0};
 
+    // The text scale asked for; 0: none, the default for the mode.
+    int TextScale = 0;
+
     bool AtDesktop() const { return ResolutionIndex == DesktopRow; }
     Resolution CurrentResolution() const
     {
@@ -52,6 +65,18 @@ struct DisplayModeState {
             return row;
         const PictureRect fitted = FitInside(row.width, row.height, DrawnInside.width, DrawnInside.height);
         return {fitted.width, fitted.height};
+    }
+    // The scale the texts are wanted at in the current mode: the one asked
+    // for or, at the desktop's size, the nearest whole number to its height
+    // over TextScaleUnitHeight (within 1 to 4); at the table's rows 1.
+    int WantedTextScale() const
+    {
+        if (TextScale > 0)
+            return TextScale;
+        if (!AtDesktop())
+            return MinTextScale;
+        const int nearest = (Desktop.height + TextScaleUnitHeight / 2) / TextScaleUnitHeight;
+        return nearest < MinTextScale ? MinTextScale : nearest > MaxTextScale ? MaxTextScale : nearest;
     }
     int CurrentColourDepth() const { return ColourDepthTable[ColourDepthIndex]; }
     // Steps to the next row / entry, wrapping to the first after the last.

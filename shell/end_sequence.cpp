@@ -2,10 +2,15 @@
 #include "shell/end_sequence.h"
 
 #include "assets/sound_bank.h"
+#include "display/display_modes.h"
 #include "display/window_system.h"
+#include "shell/text_fit.h"
 #include "world/font.h"
 
 #include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,11 +23,12 @@ constexpr SchemeColour Blue = {0, 0, 1, 1};
 
 void DrawCredits(const std::array<CreditsLine, CreditsLineCount> &lines, int creditsY)
 {
+    const int scale = CreditsScale(lines, DisplayMode.CurrentResolution(), DisplayMode.WantedTextScale());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     for (const CreditsLine &line : lines) {
         glColor4d(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
-        PrintText(0, creditsY + line.offset, 1, "%s", line.text);
+        PrintScaledText(0, scale * (creditsY + line.offset), scale, 1, line.text);
     }
 }
 
@@ -55,6 +61,14 @@ std::array<CreditsLine, CreditsLineCount> CreditsLines(bool won)
         {270, Magenta, "              Everyone who writes tutorials on game sound."},
         {330, Blue, "                 Each other for hard work and dedication."},
     }};
+}
+
+int CreditsScale(const std::array<CreditsLine, CreditsLineCount> &lines, Resolution view, int wantedScale)
+{
+    std::size_t widest = 0;
+    for (const CreditsLine &line : lines)
+        widest = std::max(widest, std::strlen(line.text));
+    return ScaleThatFits(wantedScale, LineWidth(widest), LineHeight, view);
 }
 
 void StepCredits(Stopwatch &pace, int &creditsY)

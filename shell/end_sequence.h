@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "display/display_modes.h"
 #include "game/stopwatch.h"
 #include "world/colour_scheme.h"
 
@@ -25,6 +26,12 @@ constexpr int CreditsEndY = -400;   // the scroller stops once the first line is
 
 // The lines of the end text, top to bottom; the first two tell a won or a lost game.
 std::array<CreditsLine, CreditsLineCount> CreditsLines(bool won);
+
+// The scale the end text is drawn at in `view`: the largest up to
+// `wantedScale` at which its widest line fits across. Drawn so, the text
+// scrolls as at scale 1 in a view `scale` times smaller, every row, offset
+// and glyph `scale` times as large, so it takes as long.
+int CreditsScale(const std::array<CreditsLine, CreditsLineCount> &lines, Resolution view, int wantedScale);
 
 // One pass of the scroller's pacing: refreshes the stopwatch and, when more
 // than 2.5 ms have passed since the last step, restarts it and moves the text

@@ -22,18 +22,12 @@ void SetColour(const SchemeColour &colour)
     glColor4d(colour.r, colour.g, colour.b, colour.a);
 }
 
-void PrintLine(int x, int y, int set, const char *text)
-{
-    PrintText(x, y, set, "%s", text);
-}
-
 // The viewer's line along the bottom edge, in white whatever the scheme.
 void DrawTimeBar(const std::string &text)
 {
-    constexpr int LineHeight = 32;
-    constexpr int Margin = 8;
+    const PlacedText bar = TimeBarPlace(text.size(), DisplayMode.CurrentResolution(), DisplayMode.WantedTextScale());
     glColor4d(1, 1, 1, 1);
-    PrintLine(Margin, DisplayMode.CurrentResolution().height - LineHeight - Margin, 1, text.c_str());
+    PrintScaledText(bar.spot.x, bar.spot.y, bar.scale, 1, text.c_str());
 }
 
 ScenePicture PictureOf(const GameObjects &game, const std::optional<StepMoment> &between)
@@ -68,15 +62,22 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
 
 void DrawHud(const Player &player)
 {
-    const HudLayout hud = HudLayoutFor(DisplayMode.AtDesktop(), DisplayMode.CurrentResolution());
+    const HudLayout hud =
+        HudLayoutFor(DisplayMode.AtDesktop(), DisplayMode.CurrentResolution(), DisplayMode.WantedTextScale());
+    const auto print = [&hud](TextSpot spot, const char *text) {
+        PrintScaledText(spot.x, spot.y, hud.scale, 1, text);
+    };
     if (!Flags.GameStarted) {
-        PrintLine(hud.newGameHint.x, hud.newGameHint.y, 1, NewGameHint);
+        print(hud.newGameHint, NewGameHint);
         return;
     }
-    PrintLine(hud.lastSongHint.x, hud.lastSongHint.y, 1, LastSongHint);
-    PrintLine(hud.firstSongHint.x, hud.firstSongHint.y, 1, FirstSongHint);
-    PrintLine(hud.crosshair.x, hud.crosshair.y, 1, Crosshair);
-    player.DrawScore(PrintLine);
+    print(hud.lastSongHint, LastSongHint);
+    print(hud.firstSongHint, FirstSongHint);
+    print(hud.crosshair, Crosshair);
+    // The score places itself at scale 1, from the top-left corner.
+    player.DrawScore([&hud](int x, int y, int set, const char *text) {
+        PrintScaledText(x * hud.scale, y * hud.scale, hud.scale, set, text);
+    });
 }
 
 void RunGameFrame(GameObjects &game, const FrameView &view)

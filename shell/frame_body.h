@@ -2,12 +2,7 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "shell/game_objects.h"
-
-// The hint texts of the heads-up display (placed by shell/hud_layout.h).
-constexpr const char *NewGameHint = "Press [F4] for a new game";
-constexpr const char *LastSongHint = "-> Very End  of song list";
-constexpr const char *FirstSongHint = "<- Begininng of song list";
-constexpr const char *Crosshair = "+";
+#include "shell/hud_layout.h"  // the heads-up display's texts
 
 // One frame after the held actions: the game's step (shell/game_step.h)
 // unless the view says the frame takes none, shown or not, so unseen frames

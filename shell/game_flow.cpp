@@ -80,6 +80,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings)
         DisplayMode.ResolutionIndex = *row;
         DisplayMode.DesktopOffered = *row == DesktopRow;
     }
+    DisplayMode.TextScale = options.textScale.value_or(settings.textScale);
     SetDataSearchFolders(DataSearchFolders(options.dataFolder, ProgramFolder(), VANTREL_DATA_FROM_PROGRAM));
     Input.ResetKeyMap();
     Input.ClearHeldActions();

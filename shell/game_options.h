@@ -12,6 +12,8 @@ struct GameOptions {
     std::string dataFolder;  // --data DIR: looked in first for every art and sound file; empty: none
     // --resolution WxH: the row of the resolution table the game starts in; none: the usual one.
     std::optional<int> resolutionRow;
+    // --text-scale N: every text N times larger (1-4); none: the settings' scale.
+    std::optional<int> textScale;
     // --pace: how the game's steps follow the clock; none: the settings' pace.
     std::optional<StepPace> pace;
 };

@@ -3,6 +3,7 @@
 
 #include "common/action_names.h"
 #include "display/key_names.h"
+#include "display/display_modes.h"
 #include "display/resolution_names.h"
 #include "shell/ini_lines.h"
 
@@ -241,6 +242,7 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         {"mouse", "invert_look", &settings.mouse.invertLook, nullptr, 0, 0},
         {"display", "windowed", &settings.windowed, nullptr, 0, 0},
         {"display", "vsync", &settings.vsync, nullptr, 0, 0},
+        {"display", "text_scale", nullptr, nullptr, MinTextScale, MaxTextScale, &settings.textScale},
         {"gamepad", "dead_zone", nullptr, &settings.pad.deadZone, MinDeadZone, MaxDeadZone},
         {"gamepad", "turn_speed", nullptr, &settings.pad.turnSpeed, MinTurnSpeed, MaxTurnSpeed},
         {"audio", "music_volume", nullptr, nullptr, 0, MaxVolume, &settings.musicVolume},

@@ -28,6 +28,11 @@ struct PlayerSettings {
     StepPace pace = StepPace::Auto;  // how the game's steps follow the clock
     ws::PadFeel pad;
     ws::PadActions padActions = ws::DefaultPadActions;  // the action each pad control holds
+    // How many times larger every text is drawn (MinTextScale to
+    // MaxTextScale; --text-scale outranks it); 0: none set, the default for
+    // the size (DisplayModeState::WantedTextScale). A choice of display: a
+    // demo does not hold it.
+    int textScale = 0;
     int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
     int effectsVolume = 100;  // every other sound, likewise
 };
@@ -46,6 +51,8 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 //   [mouse]    pixels_per_degree = number   invert_look = bool
 //   [display]  windowed = bool   vsync = bool   pace = frame|steady|auto
 //              resolution = desktop (full screen at the desktop's size) or WxH of a row
+//              text_scale = 1-4 (every text that many times larger; at the desktop's
+//              size the default is its height over 768, rounded)
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
 //              action = pad button name[, ...]   unbind = pad button name[, ...]
 //   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)

@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -39,7 +40,8 @@ float Rounded(float value)
     return stored;
 }
 
-// Draws a line as its glyph lists would, in one batch of quads. Run one list
+// Draws a line as its glyph lists would, in one batch of quads, each glyph
+// `scale` times as wide and tall and the pen stepping as far more. Run one list
 // after another, each glyph goes through its own product of the text
 // projection (glOrtho(0, W, H, 0, -1, 1)) and a model-view translated by
 // (x + 14k, y) and scaled by (1, 2); only the product's x offset changes from
@@ -50,14 +52,16 @@ float Rounded(float value)
 // pixels come out the same. One draw per glyph, besides its time, costs the
 // software renderer memory for every draw of a frame: the end text alone
 // would take some 16 MB more.
-void DrawLine(int x, int y, const char *text, std::size_t length, int set, const Resolution &view)
+void DrawLine(int x, int y, int scale, const char *text, std::size_t length, int set, const Resolution &view)
 {
     const float xScale = 2.0f / static_cast<float>(view.width);
     const float yScale = 2.0f / (0.0f - static_cast<float>(view.height));
     const float yOffset = Rounded(yScale * static_cast<float>(y)) + 1.0f;
+    // Times 1 changes no bit: at scale 1 the line is as it always was.
+    const auto glyphScale = static_cast<float>(scale);
     const GLfloat columns[16] = {
-        xScale, 0, 0, 0,         //
-        0, yScale * 2.0f, 0, 0,  //
+        xScale * glyphScale, 0, 0, 0,         //
+        0, yScale * 2.0f * glyphScale, 0, 0,  //
         1, 0, 0, 0,              // z carries the glyph's x offset into x
         0, yOffset, 0, 1,        //
     };
@@ -67,7 +71,7 @@ void DrawLine(int x, int y, const char *text, std::size_t length, int set, const
     glLoadMatrixf(columns);
     glBegin(GL_QUADS);
     for (std::size_t k = 0; k < length; ++k) {
-        const int pen = x + GlyphAdvance * static_cast<int>(k);
+        const int pen = x + GlyphAdvance * scale * static_cast<int>(k);
         const float xOffset = Rounded(xScale * static_cast<float>(pen)) - 1.0f;
         const int glyph = GlyphForCode(static_cast<unsigned char>(text[k]), set);
         for (const GlyphCorner &corner : Font.quads[static_cast<std::size_t>(glyph)]) {
@@ -99,7 +103,11 @@ unsigned GlyphListBase()
     return Font.listBase;
 }
 
-void PrintText(int x, int y, int set, const char *format, ...)
+namespace {
+
+// Draws text[0..length) (dropping the codes that select no glyph) with the
+// state PrintText promises around it; a null text draws nothing.
+void PrintLine(int x, int y, int scale, int set, char *text, std::size_t length)
 {
     const Resolution view = DisplayMode.CurrentResolution();
     glPushMatrix();
@@ -111,16 +119,7 @@ void PrintText(int x, int y, int set, const char *format, ...)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
-    if (format != nullptr) {
-        char text[TextBufferSize];
-        va_list arguments;
-        va_start(arguments, format);
-        const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
-        va_end(arguments);
-        // The line is the formatted string: it ends at its first zero (a
-        // "%c" of 0 ends it) and after 1023 characters, where the buffer
-        // cuts it.
-        std::size_t length = formatted < 0 ? 0 : std::strlen(text);
+    if (text != nullptr) {
         const int chosenSet = set > 0 ? 1 : 0;
         // A code outside the glyph range would call whatever list happens to
         // carry that name (the world list, say), so it is dropped instead.
@@ -131,11 +130,37 @@ void PrintText(int x, int y, int set, const char *format, ...)
         // run them (unsigned wrap-around is intended: base + code lands on
         // the glyph).
         glListBase(Font.listBase + static_cast<GLuint>(128 * chosenSet) - 32u);
-        DrawLine(x, y, text, length, chosenSet, view);
+        DrawLine(x, y, scale < 1 ? 1 : scale, text, length, chosenSet, view);
     }
 
     // Back to the window's own view, not the mode's: they differ only once
     // the window has been resized, and the scene then fills the window.
     RestoreView();
     glPopMatrix();
+}
+
+}  // namespace
+
+void PrintText(int x, int y, int set, const char *format, ...)
+{
+    if (format == nullptr) {
+        PrintLine(x, y, 1, set, nullptr, 0);
+        return;
+    }
+    char text[TextBufferSize];
+    va_list arguments;
+    va_start(arguments, format);
+    const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    // The line is the formatted string: it ends at its first zero (a "%c" of
+    // 0 ends it) and after 1023 characters, where the buffer cuts it.
+    PrintLine(x, y, 1, set, text, formatted < 0 ? 0 : std::strlen(text));
+}
+
+void PrintScaledText(int x, int y, int scale, int set, const char *text)
+{
+    char line[TextBufferSize];
+    const std::size_t length = std::min(std::strlen(text), TextBufferSize - 1);
+    std::memcpy(line, text, length);
+    PrintLine(x, y, scale, set, line, length);
 }

@@ -64,3 +64,10 @@ void PrintText(int x, int y, int set, const char *format, ...)
     __attribute__((format(printf, 4, 5)))
 #endif
     ;
+
+// Draws `text` (no format; cut at 1023 characters) as PrintText draws a line,
+// with its top-left corner at pixel (x, y) and every glyph `scale` times as
+// large (16 x 32 pixels at 1, 32 x 64 at 2) and as far apart (14 x scale
+// pixels); a scale below 1 counts as 1. At scale 1 the pixels are exactly
+// PrintText's.
+void PrintScaledText(int x, int y, int scale, int set, const char *text);

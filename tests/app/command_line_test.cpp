@@ -167,6 +167,32 @@ TEST(ParseCommandLine, ReadsTheStartingSizeAndThePlaybacksPictures)
     }
 }
 
+TEST(ParseCommandLine, ReadsTheTextScaleForEveryRun)
+{
+    struct ScaleCase {
+        std::vector<const char *> arguments;
+        std::optional<int> scale;
+        const char *problem;  // empty: read
+    };
+    const ScaleCase cases[] = {
+        {{"--windowed"}, std::nullopt, ""},
+        {{"--text-scale", "1"}, 1, ""},
+        {{"--text-scale=4", "--play", "a.demo"}, 4, ""},  // a display choice: playbacks take it too
+        {{"--record", "a.demo", "--text-scale", "2"}, 2, ""},
+        {{"--text-scale", "0"}, std::nullopt, "option '--text-scale' needs a whole number from 1 to 4, not '0'"},
+        {{"--text-scale", "5"}, std::nullopt, "option '--text-scale' needs a whole number from 1 to 4, not '5'"},
+        {{"--text-scale", "2.0"}, std::nullopt, "option '--text-scale' needs a whole number from 1 to 4, not '2.0'"},
+        {{"--text-scale", "-2"}, std::nullopt, "option '--text-scale' needs a whole number from 1 to 4, not '-2'"},
+    };
+    for (const ScaleCase &c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.problem, c.problem);
+        EXPECT_EQ(line.request, *c.problem == '\0' ? CommandLineRequest::Play : CommandLineRequest::Misuse);
+        EXPECT_EQ(line.options.textScale, c.scale);
+    }
+}
+
 TEST(ParseCommandLine, ReadsThePaceForPlayAndRecordingOnly)
 {
     struct PaceCase {
@@ -293,7 +319,7 @@ TEST(UsageText, NamesEveryOptionWithItsValue)
 {
     const std::string usage = UsageText();
     for (const char *option :
-         {"--windowed", "--data DIR", "--resolution WxH", "--pace frame|steady|auto", "--record FILE", "--play FILE", "--timedemo FILE",
+         {"--windowed", "--data DIR", "--resolution WxH", "--pace frame|steady|auto", "--text-scale N", "--record FILE", "--play FILE", "--timedemo FILE",
           "--screenshots-at N[,N...]", "--from TIME", "--to TIME", "--video FILE", "--video-rate N",
           "--video-size WxH", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;

@@ -369,11 +369,11 @@ void MakeSettings(const Corpus &c)
     c.Add("every-setting.ini", Text("[keys]\nscreenshot = F7\nwalk_forward = Z, Up ; two keys\nunbind = W, A\n"
                                     "fire = ,\n[mouse]\npixels_per_degree = 12.5\ninvert_look = yes\n"
                                     "[display]\nwindowed = true\nvsync = off\nresolution = desktop\npace = steady\n"
-                                    "[gamepad]\ndead_zone = 0.1\n"
+                                    "text_scale = 3\n[gamepad]\ndead_zone = 0.1\n"
                                     "turn_speed = 90\n[audio]\nmusic_volume = 0\neffects_volume = 35\n"));
     c.Add("bad-lines.ini", Text("stray = 1\n[keys]\njumpp = J\nquit = F10\njust some words\n[sound]\n"
                                 "[mouse]\npixels_per_degree = 1e9\ninvert_look = maybe\n[display\n"
-                                "[audio]\nmusic_volume = 101\neffects_volume = 50.5\n"));
+                                "[display]\ntext_scale = 5\n[audio]\nmusic_volume = 101\neffects_volume = 50.5\n"));
     c.Add("continued-lines.ini", Text("[keys]\nfire = F6\n  F7\n\n; note\n  F8\n [mouse]\n[mouse]\n  x\n=y\n  z\n"));
     c.Add("inline-comments.ini", Text("[a ;b]\n[a;b]\nname ; = value\nname;=value\nname : value\n"));
     c.Add("byte-order-mark.ini", Text("\xEF\xBB\xBF[audio]\n\xEF\xBB\xBFmusic_volume = 5\n"));

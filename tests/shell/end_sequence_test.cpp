@@ -65,6 +65,25 @@ TEST(CreditsLines, AreCentredByTheirLeadingSpaces)
         }
 }
 
+TEST(CreditsLines, AreDrawnAtTheLargestScaleUpToTheWantedOneAtWhichTheWidestFitsAcross)
+{
+    struct Case {
+        bool won;
+        Resolution view;
+        int wanted;
+        int scale;
+    };
+    // The widest line is 870 pixels across at scale 1 when won, 828 when lost.
+    const Case cases[] = {
+        {true, {1024, 768}, 1, 1},   {true, {1024, 768}, 2, 1},   {true, {640, 480}, 1, 1},
+        {true, {1920, 1080}, 3, 2},  {true, {2560, 1440}, 2, 2},  {true, {3840, 2160}, 4, 4},
+        {true, {1680, 1050}, 2, 1},  {false, {1680, 1050}, 2, 2}, {false, {3840, 2160}, 3, 3},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CreditsScale(CreditsLines(c.won), c.view, c.wanted), c.scale)
+            << c.view.width << "x" << c.view.height << " at " << c.wanted << (c.won ? " won" : " lost");
+}
+
 TEST(CreditsPacing, StepsOnePixelPerMoreThanTwoAndAHalfMilliseconds)
 {
     FakeNow = 0;

@@ -36,6 +36,7 @@ void ExpectDesigned(const PlayerSettings &settings)
     EXPECT_FALSE(settings.windowed);
     EXPECT_TRUE(settings.vsync);
     EXPECT_FALSE(settings.resolutionRow.has_value());
+    EXPECT_EQ(settings.textScale, 0);  // none set: the default for the size
     EXPECT_EQ(settings.pace, StepPace::Auto);
     EXPECT_EQ(settings.pad.deadZone, ws::PadFeel{}.deadZone);
     EXPECT_EQ(settings.pad.turnSpeed, ws::PadFeel{}.turnSpeed);
@@ -70,6 +71,7 @@ TEST(Settings, EverySettingIsRead)
         "vsync = off\n"
         "resolution = desktop\n"
         "pace = steady\n"
+        "text_scale = 3\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
         "turn_speed = 90\n"
@@ -98,6 +100,7 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_FALSE(settings.vsync);
     EXPECT_EQ(settings.resolutionRow, DesktopRow);
     EXPECT_EQ(settings.pace, StepPace::Steady);
+    EXPECT_EQ(settings.textScale, 3);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
     EXPECT_EQ(settings.musicVolume, 0);
@@ -192,7 +195,11 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "resolution = 1024x768\n"           // 35
         "resolution = full\n"               // 36
         "resolution = 1024 x 768\n"         // 37
-        "pace = fast\n";                    // 38
+        "pace = fast\n"                     // 38
+        "text_scale = 2\n"                  // 39
+        "text_scale = 0\n"                  // 40
+        "text_scale = 5\n"                  // 41
+        "text_scale = 1.5\n";               // 42
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -222,6 +229,9 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:36: resolution must be desktop or one of the sizes F1 steps through",
         "settings.ini:37: resolution must be desktop or one of the sizes F1 steps through",
         "settings.ini:38: pace is frame, steady or auto, not 'fast'",
+        "settings.ini:40: text_scale must be a whole number from 1 to 4",
+        "settings.ini:41: text_scale must be a whole number from 1 to 4",
+        "settings.ini:42: text_scale must be a whole number from 1 to 4",
     };
     EXPECT_EQ(problems, expected);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -238,6 +248,7 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_EQ(settings.musicVolume, 40);
     EXPECT_EQ(settings.effectsVolume, 100);
     EXPECT_EQ(settings.resolutionRow, 2);
+    EXPECT_EQ(settings.textScale, 2);
 }
 
 // The INI library stops a line at a NUL; what stands before it must not pass

@@ -80,6 +80,27 @@ protected:
         return screen.At(x + 14 * k + 8, y + 16);
     }
 
+    // The box of the pixels that glyphs cover (blue Marker), and their count.
+    struct Coverage {
+        int left = ViewWidth, right = -1, top = ViewHeight, bottom = -1, covered = 0;
+    };
+    static Coverage CoverageOf(const ScreenPixels &screen)
+    {
+        Coverage box;
+        for (int y = 0; y < ViewHeight; ++y) {
+            for (int x = 0; x < ViewWidth; ++x) {
+                if (screen.At(x, y).b != Marker)
+                    continue;
+                ++box.covered;
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+        return box;
+    }
+
     DisplayModeState savedMode;
     GlTestWindow window{ViewWidth, ViewHeight};
     GLuint font = 0;
@@ -89,24 +110,37 @@ protected:
 TEST_F(PrintTextTest, TenCharactersCover142By32Pixels)
 {
     PrintText(100, 50, 1, "%d%s", 12345, "6789!");
-    const ScreenPixels screen = Screen();
-    int left = ViewWidth, right = -1, top = ViewHeight, bottom = -1, covered = 0;
-    for (int y = 0; y < ViewHeight; ++y) {
-        for (int x = 0; x < ViewWidth; ++x) {
-            if (screen.At(x, y).b != Marker)
-                continue;
-            ++covered;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    const Coverage box = CoverageOf(Screen());
+    EXPECT_EQ(box.left, 100);
+    EXPECT_EQ(box.top, 50);
+    EXPECT_EQ(box.right - box.left + 1, 142);
+    EXPECT_EQ(box.bottom - box.top + 1, 32);
+    EXPECT_EQ(box.covered, 142 * 32);  // no gaps between the overlapping glyphs
+}
+
+TEST_F(PrintTextTest, AScaledLineIsThatManyTimesLargerAndAtScaleOneIsPrintTextsPixels)
+{
+    PrintText(20, 30, 1, "%s", "1234567890");
+    const ScreenPixels printed = Screen();
+    for (const int scale : {0, 1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        Clear();
+        PrintScaledText(20, 30, scale, 1, "1234567890");
+        const ScreenPixels screen = Screen();
+        const int drawn = scale < 1 ? 1 : scale;
+        if (drawn == 1) {
+            EXPECT_TRUE(screen == printed);
         }
+        const Coverage box = CoverageOf(screen);
+        EXPECT_EQ(box.left, 20);
+        EXPECT_EQ(box.top, 30);
+        EXPECT_EQ(box.right - box.left + 1, 142 * drawn);
+        EXPECT_EQ(box.bottom - box.top + 1, 32 * drawn);
+        EXPECT_EQ(box.covered, 142 * 32 * drawn * drawn);
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(screen.At(20 + drawn * (14 * k + 8), 30 + drawn * 16), GlyphColour("1234567890"[k] - 32 + 128))
+                << "glyph " << k;
     }
-    EXPECT_EQ(left, 100);
-    EXPECT_EQ(top, 50);
-    EXPECT_EQ(right - left + 1, 142);
-    EXPECT_EQ(bottom - top + 1, 32);
-    EXPECT_EQ(covered, 142 * 32);  // no gaps between the overlapping glyphs
 }
 
 TEST_F(PrintTextTest, CharactersDrawTheirGlyphs)

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/kept_game_state.h"
 
-#include "shell/game_state.h"
+#include "shell/kept_game.h"
 
-void KeepGameStateFor(PlaybackOptions &playback)
+#include <memory>
+
+std::function<void(GameObjects &)> KeepGameStateFor(PlaybackOptions &playback)
 {
-    playback.keepGame = [] { return std::any(SaveGameState()); };
-    playback.putBackGame = [](const std::any &state) { RestoreGameState(std::any_cast<const GameState &>(state)); };
+    // Shared by the calls below, which the playback and the run copy.
+    const auto run = std::make_shared<GameObjects *>(nullptr);
+    playback.keepGame = [run] { return std::any(KeepGame(**run)); };
+    playback.putBackGame = [run](const std::any &kept) { PutBackGame(**run, std::any_cast<const KeptGame &>(kept)); };
+    return [run](GameObjects &game) { *run = &game; };
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "demo/playback.h"
+#include "shell/game_objects.h"
+
+#include <functional>
 
 // Lets `playback` go back in its demo: what it keeps between two frames and
-// puts back is the game's state (shell/game_state.h).
-void KeepGameStateFor(PlaybackOptions &playback);
+// puts back is the game of the run it plays into (shell/kept_game.h). The
+// returned call, handed to RunGame as its `madeObjects`, tells the playback
+// which run that is; both must be used with the same run.
+std::function<void(GameObjects &)> KeepGameStateFor(PlaybackOptions &playback);

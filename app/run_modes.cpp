@@ -92,13 +92,14 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
     playback.sizeFromDisplayMode = options.resolutionRow.has_value();
     playback.fromMs = options.clipFromMs;
     playback.toMs = options.clipToMs;
+    std::function<void(GameObjects &)> keptRun;
     if (pace == Pace::RealTime) {
         playback.viewerControls = true;
-        KeepGameStateFor(playback);
+        keptRun = KeepGameStateFor(playback);
     }
     const auto platform = MakePlatformOutside();
     Playback standIn(*demo, playback, *platform);
-    const RunOutcome outcome = RunGame(standIn, options, settings);
+    const RunOutcome outcome = RunGame(standIn, options, settings, keptRun);
     const DemoSummary summary = SummaryOf(outcome);
     const PlaybackResult result = standIn.Finish(summary);
     if (result.stoppedAtTo)

@@ -2,17 +2,15 @@
 #include "assets/sound_catalogue.h"
 
 #include "common/action_code.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 
 namespace {
 // One song step: `code` names the action, `step` is +1 or -1.
-bool StepSong(SoundBank &bank, int &song, ActionCode code, int step)
+bool StepSong(SoundBank &bank, int &song, const GameFlags &flags, InputState &input, ActionCode code, int step)
 {
     // Before a game the action stays held and does nothing until its key is released.
-    if (!Flags.GameStarted)
+    if (!flags.GameStarted)
         return true;
-    Input.ReleaseAction(code);
+    input.ReleaseAction(code);
     const int next = song + step;
     if (next < FirstSongSlot || next > LastSongSlot)
         return true;
@@ -53,12 +51,12 @@ bool ActPlaySong(SoundBank &bank, int song)
     return true;
 }
 
-bool ActNextSong(SoundBank &bank, int &song)
+bool ActNextSong(SoundBank &bank, int &song, const GameFlags &flags, InputState &input)
 {
-    return StepSong(bank, song, Code::ActNextSong, +1);
+    return StepSong(bank, song, flags, input, Code::ActNextSong, +1);
 }
 
-bool ActPreviousSong(SoundBank &bank, int &song)
+bool ActPreviousSong(SoundBank &bank, int &song, const GameFlags &flags, InputState &input)
 {
-    return StepSong(bank, song, Code::ActPreviousSong, -1);
+    return StepSong(bank, song, flags, input, Code::ActPreviousSong, -1);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "assets/sound_bank.h"
+#include "common/game_flags.h"
+#include "common/held_actions.h"
 
 // The game's thirteen sounds and its music: which file goes in which slot, the
 // song being played, and the music actions.
@@ -40,9 +42,9 @@ void SetCatalogueVolumes(SoundBank &bank, int musicVolume, int effectsVolume);
 // starts at FirstSongSlot.
 bool ActIntroMusic(SoundBank &bank);          // 600: plays the intro; it restarts whenever it has ended
 bool ActPlaySong(SoundBank &bank, int song);  // 601: plays the current song, which so repeats
-// 603 / 604: nothing before a game has started (Flags.GameStarted); then the
-// action releases itself from Input's held actions, so one key press moves at
-// most one song, and, unless at the last / first song, the current song stops
-// (rewound) and the next / previous one plays from its start.
-bool ActNextSong(SoundBank &bank, int &song);
-bool ActPreviousSong(SoundBank &bank, int &song);
+// 603 / 604: nothing before a game has started (flags.GameStarted); then the
+// action releases itself from `input`'s held actions, so one key press moves
+// at most one song, and, unless at the last / first song, the current song
+// stops (rewound) and the next / previous one plays from its start.
+bool ActNextSong(SoundBank &bank, int &song, const GameFlags &flags, InputState &input);
+bool ActPreviousSong(SoundBank &bank, int &song, const GameFlags &flags, InputState &input);

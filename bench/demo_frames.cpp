@@ -3,10 +3,8 @@
 
 #include "app/recorded_settings.h"
 #include "bench/passing_world.h"
-#include "bench/process_start_state.h"
 #include "bench/reference_frames.h"
 #include "common/data_files.h"
-#include "common/game_flags.h"
 #include "common/outside_gate.h"
 #include "demo/demo_summary.h"
 #include "demo/playback.h"
@@ -25,23 +23,27 @@ class DemoPass final : public PassingWorld {
 public:
     DemoPass(Playback &playback, AfterDemoFrame after) : PassingWorld(playback), after_(std::move(after)) {}
 
+    // The run's objects, once it has made them.
+    void Watch(const GameObjects &game) { game_ = &game; }
+
     bool PeekMessage(ws::WindowMessage &message) override;
 
 private:
     void AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view);
 
     AfterDemoFrame after_;
+    const GameObjects *game_ = nullptr;
     bool around_ = false;
 };
 
 // The game's frame body, then what its picture showed.
 void DemoPass::AroundFrame(const std::function<void(const FrameView &)> &gameFrame, const FrameView &view)
 {
-    const bool started = Flags.GameStarted;
+    const bool started = game_->flags.GameStarted;
     gameFrame(view);
-    if (!started || Flags.GameOver || !Flags.Running)
+    if (!started || game_->flags.GameOver || !game_->flags.Running)
         return;
-    after_(GateTally().frames - 1, RecordOf(Game));
+    after_(GateTally().frames - 1, RecordOf(*game_));
 }
 
 // The first window message comes after start-up has set the frame body and
@@ -65,7 +67,7 @@ bool DemoPass::PeekMessage(ws::WindowMessage &message)
 
 std::string PlayDemoFrames(const PlayableDemo &demo, const DemoPlay &play, const AfterDemoFrame &after)
 {
-    PutBackProcessStartState();
+    DisplayMode = DisplayModeState{};  // the process's: a run starts in the first, as in a new process
     PlaybackOptions options;
     options.pace = Pace::AsFastAsItCan;
     options.screenshotFrames = play.screenshotFrames;
@@ -84,7 +86,7 @@ std::string PlayDemoFrames(const PlayableDemo &demo, const DemoPlay &play, const
     const auto platform = MakePlatformOutside();
     Playback playback(demo, options, *platform);
     DemoPass pass(playback, after);
-    const RunOutcome outcome = RunGame(pass, launch, settings);
+    const RunOutcome outcome = RunGame(pass, launch, settings, [&pass](GameObjects &game) { pass.Watch(game); });
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     const PlaybackResult result =
         playback.Finish(SummaryOf(outcome));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/fixed_step_world.h"
 
-#include "common/game_flags.h"
-
 FixedStepWorld::FixedStepWorld(std::uint32_t stepMilliseconds, std::int64_t calendarSeconds, Script script)
     : step_(stepMilliseconds), calendar_(calendarSeconds), script_(std::move(script))
 {
@@ -17,7 +15,7 @@ void FixedStepWorld::Queue(std::uint32_t frame)
 
 bool FixedStepWorld::PeekMessage(ws::WindowMessage &message)
 {
-    if (waiting_.empty() && Flags.GameOver && !closeAsked_) {
+    if (waiting_.empty() && flags_ && flags_->GameOver && !closeAsked_) {
         closeAsked_ = true;
         message = ws::WindowMessage{};
         message.kind = ws::WindowMessage::Kind::Close;

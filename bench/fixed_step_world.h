@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/game_flags.h"
 #include "common/outside_gate.h"
 
 #include <deque>
@@ -11,13 +12,17 @@
 // made in front of it comes out the same on any machine at any load; the
 // calendar is fixed, boxes are answered No, the display reports no rate, and
 // the window messages before each frame are the script's. Once the game is
-// over it asks to close, so the end text stops at its first look at the
-// queue instead of waiting for a clock that only frames move on.
+// over (by the flags it watches) it asks to close, so the end text stops at
+// its first look at the queue instead of waiting for a clock that only frames
+// move on.
 class FixedStepWorld final : public OutsideWorld {
 public:
     using Script = std::function<std::vector<ws::WindowMessage>(std::uint32_t frame)>;
 
     FixedStepWorld(std::uint32_t stepMilliseconds, std::int64_t calendarSeconds, Script script);
+
+    // The run's flags, which must outlive the world's use by the run.
+    void WatchFlags(const GameFlags &flags) { flags_ = &flags; }
 
     std::uint32_t Clock() override { return now_; }
     std::int64_t Calendar() override { return calendar_; }
@@ -38,4 +43,5 @@ private:
     std::uint32_t now_ = 1000;
     std::deque<ws::WindowMessage> waiting_;
     bool closeAsked_ = false;
+    const GameFlags *flags_ = nullptr;
 };

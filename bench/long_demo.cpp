@@ -5,10 +5,10 @@
 #include "bench/fixed_step_world.h"
 #include "bench/frame_times.h"
 #include "bench/player_script.h"
-#include "bench/process_start_state.h"
 #include "common/data_files.h"
 #include "demo/demo_summary.h"
 #include "demo/recorder.h"
+#include "display/display_modes.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 
@@ -21,7 +21,7 @@ LongDemo MakeLongDemo(const std::string &path, std::uint32_t gameSeconds)
 {
     LongDemo made;
     const double start = Now().wallMs;
-    PutBackProcessStartState();
+    DisplayMode = DisplayModeState{};  // the process's: a run starts in the first, as in a new process
     PlayerSettings settings;
     settings.vsync = false;  // the script's clock paces the game, not the display
     settings.pace = StepPace::Frame;
@@ -34,7 +34,8 @@ LongDemo MakeLongDemo(const std::string &path, std::uint32_t gameSeconds)
     GameOptions options;
     options.windowed = true;
     options.resolutionRow = 0;
-    const RunOutcome outcome = RunGame(*recorder, options, settings);
+    const RunOutcome outcome =
+        RunGame(*recorder, options, settings, [&world](GameObjects &game) { world.WatchFlags(game.flags); });
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     DrawFrame = nullptr;
     const DemoSummary summary = SummaryOf(outcome);

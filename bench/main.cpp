@@ -28,8 +28,6 @@
 #include "bench/scripted_scene.h"
 #include "bench/seek_bench.h"
 #include "bench/video_bench.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "common/sound_request.h"
 #include "display/display.h"
 #include "display/platform_outside.h"
@@ -52,6 +50,9 @@
 #include <vector>
 
 namespace {
+
+// The scripted scene's game, which the benchmark's frames run on.
+GameObjects BenchGame;
 struct Options {
     int warmup = 20;
     int frames = 200;
@@ -138,14 +139,14 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
     };
     DrawFrame = [&](const FrameView &view) {
         const FrameRecord &record = run.frames[static_cast<std::size_t>(drawn)];
-        RunGameFrame(Game, view);
+        RunGameFrame(BenchGame, view);
         if (drawn == timed) {
-            Input.ReleaseAction(Code::ActScreenshot);
+            BenchGame.input.ReleaseAction(Code::ActScreenshot);
             InFolder(VANTREL_BENCH_DATA);
             DrawRetainedPicture(record);
             WriteScreenshot((pictures + "/" + RetainedPictureName).c_str());
             ws::SwapBuffers();
-            Flags.Running = false;
+            BenchGame.flags.Running = false;
             return;
         }
         lap(times.game);
@@ -155,16 +156,16 @@ FrameTimes TimeFrames(const ScriptedScene &scene, const LogicRun &run, int warmu
         lap(times.empty);
         AdvanceScript();
         if (++drawn == timed) {
-            Input.HoldAction(Code::ActScreenshot);
+            BenchGame.input.HoldAction(Code::ActScreenshot);
             InFolder(pictures.c_str());
         }
     };
-    scene.Start(Game);
+    scene.Start(BenchGame);
     AdvanceScript();
-    Flags.Running = true;
+    BenchGame.flags.Running = true;
     mark = Now();
-    RunFrameLoop();
-    Flags.Running = true;
+    RunFrameLoop(BenchGame);
+    BenchGame.flags.Running = true;
     DrawFrame = nullptr;
     return times;
 }
@@ -180,11 +181,11 @@ void MeasureResolution(ScriptedScene &scene, const Options &options, const std::
     PictureComparison pictures{0, 1.0};
     bool gameOver = false;
     for (int round = 0; round < options.rounds; ++round) {
-        const LogicRun run = RunSceneUnseen(scene, Game, total + 1);
+        const LogicRun run = RunSceneUnseen(scene, BenchGame, total + 1);
         for (std::size_t i = static_cast<std::size_t>(options.warmup); i < static_cast<std::size_t>(total); ++i)
             logicMs.push_back(run.seconds[i] * 1000.0);
         const FrameTimes times = TimeFrames(scene, run, options.warmup, options.frames, folder);
-        gameOver = gameOver || Flags.GameOver;
+        gameOver = gameOver || BenchGame.flags.GameOver;
         game.Add(times.game);
         retained.Add(times.retained);
         empty.Add(times.empty);
@@ -205,7 +206,7 @@ void MeasureResolution(ScriptedScene &scene, const Options &options, const std::
     PrintPictureVerdict(pictures);
     std::remove(gamePicture.c_str());
     std::remove(retainedPicture.c_str());
-    PrintCaseVerdict(CompareCases(scene, CaseFrames, VANTREL_BENCH_DATA, folder));
+    PrintCaseVerdict(CompareCases(scene, BenchGame, CaseFrames, VANTREL_BENCH_DATA, folder));
     if (gameOver)
         std::printf("  the scene ended in a contact: the numbers are not of the scripted scene\n");
     std::fflush(stdout);
@@ -219,7 +220,6 @@ struct StartUpTimes {
     double benchLists = 0;  // the retained frame's own, not the game's
     double soundDevice = 0;
     double sounds = 0;
-    double shaping = 0;
 };
 
 // Milliseconds since `step`, which moves on to now.
@@ -232,7 +232,7 @@ double Lap(TimeStamp &step)
 }
 
 // Opens the first window and takes the rest of start-up's steps as the game
-// takes them (sound bank, sound catalogue, world shaping), timing each. Every
+// takes them (sound bank, sound catalogue), timing each. Every
 // later opening makes the texture set, the world's lists and the retained
 // frame's lists again.
 StartUpTimes StartLikeTheGame()
@@ -260,13 +260,11 @@ StartUpTimes StartLikeTheGame()
         std::exit(1);
     }
     startUp.window = Lap(step) - startUp.textures - startUp.worldLists - startUp.benchLists;
-    Game.sounds.emplace();
+    BenchGame.sounds = &GameSounds.emplace();
     startUp.soundDevice = Lap(step);
-    BindSoundRequests([](int slot) { Game.sounds->Play(slot, false); });
-    LoadSoundCatalogue(*Game.sounds);
+    BindSoundRequests([](int slot) { BenchGame.sounds->Play(slot, false); });
+    LoadSoundCatalogue(*BenchGame.sounds);
     startUp.sounds = Lap(step);
-    BuildWorld();
-    startUp.shaping = Lap(step);
     MakeRetainedLists();
     return startUp;
 }
@@ -287,22 +285,21 @@ void MeasureFrames(const Options &options)
                 reinterpret_cast<const char *>(glGetString(GL_RENDERER)), options.warmup, options.frames,
                 options.rounds, LoadAverage().c_str());
     const auto scene = std::make_unique<ScriptedScene>(1u);
-    if (!ChooseQuietSeed(*scene, Game, options.warmup + options.frames + 1)) {
+    if (!ChooseQuietSeed(*scene, BenchGame, options.warmup + options.frames + 1)) {
         std::printf("no seed keeps the balls off the player for that many frames\n");
         std::exit(1);
     }
     std::printf("start-up steps in this process (640 x 480 window): window and GL context %.0f ms, texture set %.0f ms, "
-                "world lists %.0f ms, sound device %.0f ms, sound catalogue %.0f ms, world shaping %.0f ms\n",
-                startUp.window, startUp.textures, startUp.worldLists, startUp.soundDevice, startUp.sounds,
-                startUp.shaping);
+                "world lists %.0f ms, sound device %.0f ms, sound catalogue %.0f ms\n",
+                startUp.window, startUp.textures, startUp.worldLists, startUp.soundDevice, startUp.sounds);
     std::printf("scene: seed %u, %u ms of game time per frame\n\n", scene->Seed(), ScriptFrameMilliseconds);
 
     for (int row = 0; row < ResolutionCount; ++row) {
-        if (row > 0 && !ActNextResolution())
+        if (row > 0 && !ActNextResolution(BenchGame.input))
             std::exit(1);
         MeasureResolution(*scene, options, folder);
     }
-    Game.sounds->StopAll();
+    BenchGame.sounds->StopAll();
     ActDestroyWindow();
     rmdir(folder.c_str());
 }

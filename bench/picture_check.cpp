@@ -3,8 +3,6 @@
 
 #include "bench/reference_frames.h"
 #include "common/action_code.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "display/window_system.h"
 #include "shell/frame_body.h"
 #include "shell/frame_loop.h"
@@ -51,27 +49,28 @@ std::string MakeGunlessArt(const std::string &dataFolder, const std::string &fol
 
 }  // namespace
 
-CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int frames, const std::string &folder)
+CaseComparison CompareCase(ScriptedScene &scene, GameObjects &game, const PictureCase &view, int frames,
+                           const std::string &folder)
 {
     scene.SetScheme(view.scheme);
     scene.SetView(view.pitch, view.shotAndGun);
-    LogicRun run = RunSceneUnseen(scene, Game, frames);
+    LogicRun run = RunSceneUnseen(scene, game, frames);
     FrameRecord &record = run.frames.back();
     record.gunHidden = !view.shotAndGun;
 
     const std::string working = std::filesystem::current_path().string();
     Enter(folder);
-    scene.Start(Game);
+    scene.Start(game);
     AdvanceScript();
     for (int frame = 0; frame < frames; ++frame) {
         if (frame + 1 == frames)
-            Input.HoldAction(Code::ActScreenshot);
-        Flags.WalkedThisFrame = false;
-        RunHeldActions();
-        RunGameFrame(Game, FrameView{});
+            game.input.HoldAction(Code::ActScreenshot);
+        game.flags.WalkedThisFrame = false;
+        RunHeldActions(game);
+        RunGameFrame(game, FrameView{});
         AdvanceScript();
     }
-    Input.ReleaseAction(Code::ActScreenshot);
+    game.input.ReleaseAction(Code::ActScreenshot);
     DrawRetainedPicture(record);
     WriteScreenshot(RetainedName);
     ws::SwapBuffers();
@@ -92,7 +91,7 @@ std::array<PictureCase, PictureCaseCount> PictureCases()
     return cases;
 }
 
-std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, int frames,
+std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, GameObjects &game, int frames,
                                                           const std::string &dataFolder, const std::string &folder)
 {
     const int scheme = scene.Scheme();
@@ -102,7 +101,7 @@ std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, 
     for (const PictureCase &view : PictureCases()) {
         if (!view.shotAndGun && next > 0 && results[next - 1].view.shotAndGun)
             RebuildFrom(gunless);
-        results[next++] = CompareCase(scene, view, frames, folder);
+        results[next++] = CompareCase(scene, game, view, frames, folder);
     }
     RebuildFrom(dataFolder);
     std::filesystem::remove_all(gunless);

@@ -27,7 +27,7 @@ struct CaseComparison {
     bool shotShown;  // the compared frame drew the shot
 };
 
-// Plays the scene in each case in the current window, `frames` frames of the
+// Plays the scene on `game` in each case in the current window, `frames` frames of the
 // game's own frame body from the scene's start; the last is written by the
 // game's screenshot writer into `folder`, the retained picture of the same
 // frame's record beside it, and the two are compared. For the cases without
@@ -35,12 +35,13 @@ struct CaseComparison {
 // gun's image. Afterwards the world is rebuilt from `dataFolder` (the working
 // directory again), and the scene's view and the colour scheme are as before.
 // Needs the window's texture set, world and retained lists.
-std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, int frames,
+std::array<CaseComparison, PictureCaseCount> CompareCases(ScriptedScene &scene, GameObjects &game, int frames,
                                                           const std::string &dataFolder, const std::string &folder);
 
 // One case as CompareCases plays it, in the world as it stands (the gun's
 // image as the last world build found it).
-CaseComparison CompareCase(ScriptedScene &scene, const PictureCase &view, int frames, const std::string &folder);
+CaseComparison CompareCase(ScriptedScene &scene, GameObjects &game, const PictureCase &view, int frames,
+                           const std::string &folder);
 
 // One line per size: the same pictures in every case, or the cases that differ.
 void PrintCaseVerdict(const std::array<CaseComparison, PictureCaseCount> &cases);

@@ -11,7 +11,7 @@
 #include "world/colour_scheme.h"
 #include "world/font.h"
 #include "world/gun_sprite.h"
-#include "world/height_grid.h"
+#include "world/world_shape.h"
 
 #include <GL/gl.h>
 

@@ -2,9 +2,6 @@
 #include "bench/scripted_scene.h"
 
 #include "common/action_code.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
-#include "common/random.h"
 #include "shell/action_router.h"
 #include "shell/frame_loop.h"
 #include "shell/game_step.h"
@@ -60,23 +57,18 @@ ScriptedScene::ScriptedScene(std::uint32_t seed) : seed_(seed) {}
 void ScriptedScene::Start(GameObjects &game) const
 {
     ScriptNow = ScriptStart;
-    SeedRandom(seed_);
-    game.balls.emplace(ScriptMilliseconds);
+    static_cast<GameState &>(game) = GameState{};
+    game.random = RandomGenerator(seed_);
+    game.balls.emplace(game.random, ScriptMilliseconds);
     game.shot.emplace(ScriptMilliseconds);
     game.player.emplace(ScriptMilliseconds);
-    game.scene = SceneState{};
     game.scene.scheme = scheme_;
-    Flags.GameStarted = false;
-    Flags.GameOver = false;
-    Flags.GameWon = false;
-    Flags.WalkedThisFrame = false;
-    Input.ClearHeldActions();
-    RunAction(Code::ActNewGame);  // launches every ball and holds the song
+    RunAction(game, Code::ActNewGame);  // launches every ball and holds the song
     game.player->Look(pitch_);
     if (firing_)
-        Input.HoldAction(Code::ActFire);
+        game.input.HoldAction(Code::ActFire);
     if (walking_)
-        Input.HoldAction(Code::ActForward);
+        game.input.HoldAction(Code::ActForward);
 }
 
 LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frames)
@@ -90,14 +82,14 @@ LogicRun RunSceneUnseen(const ScriptedScene &scene, GameObjects &game, int frame
         AdvanceScript();
         const Clock::time_point start = Clock::now();
         // The frame loop's part, then the game's step, as an unseen frame runs them.
-        Flags.WalkedThisFrame = false;
-        RunHeldActions();
+        game.flags.WalkedThisFrame = false;
+        RunHeldActions(game);
         StepGame(game);
         const Clock::time_point end = Clock::now();
 
         run.seconds.push_back(std::chrono::duration<double>(end - start).count());
         run.frames.push_back(RecordOf(game));
-        run.gameOver = run.gameOver || Flags.GameOver;
+        run.gameOver = run.gameOver || game.flags.GameOver;
     }
     return run;
 }

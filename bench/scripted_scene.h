@@ -48,11 +48,11 @@ class ScriptedScene {
 public:
     explicit ScriptedScene(std::uint32_t seed);
 
-    // Puts everything the frames read back to the scene's first frame (clock,
-    // random seed, balls, shot, player, the scene's state with the scene's
-    // colour scheme, flags, held actions), then starts a new game through its action, turns the view to
-    // the scene's pitch and holds fire if the scene fires. `game.sounds` must
-    // exist; it is kept.
+    // Puts everything the frames read back to the scene's first frame: the
+    // clock, and a fresh game state with the scene's random seed, balls, shot,
+    // player and colour scheme; then starts a new game through its action,
+    // turns the view to the scene's pitch and holds fire if the scene fires.
+    // `game.sounds` must be set; it is kept.
     void Start(GameObjects &game) const;
 
     std::uint32_t Seed() const { return seed_; }

@@ -7,7 +7,6 @@
 #include "bench/frame_times.h"
 #include "bench/passing_world.h"
 #include "bench/process_memory.h"
-#include "bench/process_start_state.h"
 #include "bench/seek_plan.h"
 #include "common/data_files.h"
 #include "common/virtual_keys.h"
@@ -19,7 +18,7 @@
 #include "display/window_system.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
-#include "shell/game_state.h"
+#include "shell/kept_game.h"
 
 #include <unistd.h>
 
@@ -289,10 +288,10 @@ void MeasureSeeking(const std::string &path)
     const double frameMs = static_cast<double>(timing.gameMilliseconds) / frames.LastFrame();
     const std::string loadBefore = LoadAverage();
 
-    PutBackProcessStartState();
+    DisplayMode = DisplayModeState{};  // the process's: a run starts in the first, as in a new process
     PlaybackOptions options(Pace::RealTime);
     options.viewerControls = true;
-    KeepGameStateFor(options);
+    const auto keptRun = KeepGameStateFor(options);
     std::size_t kept = 0;
     options.keepGame = [keep = options.keepGame, &kept] {
         ++kept;
@@ -305,7 +304,7 @@ void MeasureSeeking(const std::string &path)
     launch.windowed = true;
     launch.resolutionRow = 0;
     ws::WatchPresentations(&viewer);
-    const RunOutcome outcome = RunGame(pass, launch, settings);
+    const RunOutcome outcome = RunGame(pass, launch, settings, keptRun);
     ws::WatchPresentations(nullptr);
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up
     DrawFrame = nullptr;
@@ -329,7 +328,7 @@ void MeasureSeeking(const std::string &path)
     const double after = static_cast<double>(viewer.ResidentKbAfter()) * 1024.0;
     std::printf("  kept states: %zu places x %zu bytes = %.1f MB; resident memory %.1f MB at the first picture, "
                 "%.1f MB after the seeks (%+.1f MB)\n",
-                kept, sizeof(GameState), mb(static_cast<double>(kept * sizeof(GameState))), mb(before), mb(after),
+                kept, sizeof(KeptGame), mb(static_cast<double>(kept * sizeof(KeptGame))), mb(before), mb(after),
                 mb(after - before));
     std::fflush(stdout);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-// The process-wide state flags that several subsystems read and write.
-// They live for the whole process; start-up sets the game ones to false, and
-// nothing resets them afterwards: one run is at most one game.
+// The game's state flags, which several subsystems read and write. Part of
+// the run's game state (shell/game_state.h): a run starts with these values,
+// and one run is at most one game. Code below the shell is handed the flags
+// it sets or reads.
 struct GameFlags {
     bool Running = true;           // the frame loop runs while set; cleared for good on quit or game end
     bool Active = true;            // frames are drawn only while set (false while minimised)
@@ -12,5 +13,3 @@ struct GameFlags {
     bool GameOver = false;         // set by the player on contact or on winning
     bool GameWon = false;          // set by the player on a score above 100
 };
-
-extern GameFlags Flags;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-InputState Input;
-
 bool InputState::MapKey(int key, ActionCode code)
 {
     KeyMap[static_cast<std::size_t>(key)] = code;
@@ -65,9 +63,4 @@ void InputState::ResetKeyMap()
     };
     for (const Default &entry : defaults)
         MapKey(entry.key, entry.code);
-}
-
-void InputState::ClearHeldActions()
-{
-    HeldActions.fill(NoAction);
 }

@@ -5,9 +5,10 @@
 #include <array>
 
 // Which action each key stands for, which keys are known to be down, and the
-// set of codes that run every frame. One instance for the process (`Input`);
-// start-up fills the key map and empties the slots; everything else changes
-// it from the window procedure and from actions that release themselves.
+// set of codes that run every frame. Part of the run's game state
+// (shell/game_state.h): start-up fills the key map; everything else changes
+// it from the window procedure and from actions that release themselves,
+// which are handed it.
 
 constexpr int HeldActionSlots = 16;
 constexpr int KeyCount = 256;
@@ -31,8 +32,4 @@ struct InputState {
     void ForgetPresses(ActionCode code);
     // Every key maps to its own number, then the game's default keys are set.
     void ResetKeyMap();
-    // Empties all held-action slots.
-    void ClearHeldActions();
 };
-
-extern InputState Input;

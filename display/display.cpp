@@ -54,10 +54,10 @@ void RunOnWindowCreated()
 // The shared steps of the three mode-changing actions: close, forget the
 // press, change the mode, open again.
 template <typename ChangeMode>
-bool ReopenWith(ActionCode code, ChangeMode changeMode)
+bool ReopenWith(InputState &input, ActionCode code, ChangeMode changeMode)
 {
     CloseGameWindow();
-    Input.ForgetPresses(code);
+    input.ForgetPresses(code);
     changeMode();
     if (!OpenInCurrentMode())
         return false;
@@ -137,19 +137,19 @@ void CloseGameWindow()
         ShutdownError("Could Not Unregister Class");
 }
 
-bool ActNextResolution()
+bool ActNextResolution(InputState &input)
 {
-    return ReopenWith(Code::ActNextResolution, [] { DisplayMode.NextResolution(); });
+    return ReopenWith(input, Code::ActNextResolution, [] { DisplayMode.NextResolution(); });
 }
 
-bool ActNextColourDepth()
+bool ActNextColourDepth(InputState &input)
 {
-    return ReopenWith(Code::ActNextColourDepth, [] { DisplayMode.NextColourDepth(); });
+    return ReopenWith(input, Code::ActNextColourDepth, [] { DisplayMode.NextColourDepth(); });
 }
 
-bool ActToggleFullScreen()
+bool ActToggleFullScreen(InputState &input)
 {
-    if (!ReopenWith(Code::ActToggleFullScreen, [] { DisplayMode.FullScreen = !DisplayMode.FullScreen; }))
+    if (!ReopenWith(input, Code::ActToggleFullScreen, [] { DisplayMode.FullScreen = !DisplayMode.FullScreen; }))
         return false;
     ws::ShowCursor(!DisplayMode.FullScreen);
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/action_code.h"
+#include "common/held_actions.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 
@@ -26,11 +27,11 @@ void CloseGameWindow();
 extern std::function<void()> OnWindowCreated;
 
 // The display actions. Each returns true unless its opening failed. The
-// mode-changing ones first forget their own key presses (see
+// mode-changing ones first forget their own key presses in `input` (see
 // InputState::ForgetPresses) so one press makes one change.
-bool ActNextResolution();
-bool ActNextColourDepth();
-bool ActToggleFullScreen();
+bool ActNextResolution(InputState &input);
+bool ActNextColourDepth(InputState &input);
+bool ActToggleFullScreen(InputState &input);
 bool ActCreateWindow();
 bool ActDestroyWindow();
 

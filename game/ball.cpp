@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "common/random.h"
 #include "common/sound_request.h"
 #include "game/game_config.h"
 
@@ -31,20 +30,20 @@ Arc ArcOf(const Ball &ball, double t)
 // The braced list builds the balls one after another from index 0, so their
 // resting spots take the random numbers in table order.
 template <std::size_t... I>
-std::array<Ball, BallCount> MakeBalls(MillisecondClock clock, std::index_sequence<I...>)
+std::array<Ball, BallCount> MakeBalls(RandomGenerator &random, MillisecondClock clock, std::index_sequence<I...>)
 {
-    return {{((void)I, Ball(clock))...}};
+    return {{((void)I, Ball(random, clock))...}};
 }
 }  // namespace
 
-Ball::Ball(MillisecondClock clock) : flightStopwatch(clock)
+Ball::Ball(RandomGenerator &random, MillisecondClock clock) : flightStopwatch(clock)
 {
-    Reset();
+    Reset(random);
 }
 
-void Ball::Reset()
+void Ball::Reset(RandomGenerator &random)
 {
-    x = RandomBelow(1000) - 500;
+    x = random.Below(1000) - 500;
     y = RestHeight;
     z = RestDepth;
     verticalSpeed = 0;
@@ -52,18 +51,18 @@ void Ball::Reset()
     flying = false;
 }
 
-void Ball::Launch()
+void Ball::Launch(RandomGenerator &random)
 {
     if (BallLaunchPlaysSound)
         RequestSound(LaunchSoundSlot);
     flightStopwatch.Reset();
     flying = true;
-    verticalSpeed = RandomBelow(9) + 5;
+    verticalSpeed = random.Below(9) + 5;
     launchSpeed = verticalSpeed;
-    forwardSpeed = RandomBelow(150) + 10;
+    forwardSpeed = random.Below(150) + 10;
 }
 
-void Ball::Update()
+void Ball::Update(RandomGenerator &random)
 {
     flightStopwatch.Update();
     const Arc arc = ArcOf(*this, flightStopwatch.ElapsedSeconds());
@@ -71,8 +70,8 @@ void Ball::Update()
     y = arc.y;
     z = arc.z;
     if (y < RelaunchBelow) {
-        Reset();
-        Launch();
+        Reset(random);
+        Launch(random);
     }
 }
 
@@ -99,7 +98,7 @@ BallPlaces PlacesOf(const BallTable &table)
     return places;
 }
 
-BallTable::BallTable(MillisecondClock clock)
-    : balls(MakeBalls(clock, std::make_index_sequence<BallCount>{}))
+BallTable::BallTable(RandomGenerator &random, MillisecondClock clock)
+    : balls(MakeBalls(random, clock, std::make_index_sequence<BallCount>{}))
 {
 }

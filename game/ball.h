@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "common/random.h"
 #include "game/sprite_place.h"
 #include "game/stopwatch.h"
 
@@ -11,22 +12,23 @@ constexpr int LaunchSoundSlot = 12;
 
 // One cannonball: rests beyond the far wall at height 60 until launched, then
 // flies a closed-form arc towards +z and, once below height -5, is put back at
-// a new random spot and launched again. Lives as long as the process.
+// a new random spot and launched again. Part of the run's game state; it
+// draws from the generator it is handed.
 // World frame: y up, the far side at z = -550, the player at the origin.
 struct Ball {
     // Creates the flight stopwatch on `clock`, then rests the ball (Reset).
-    explicit Ball(MillisecondClock clock = SystemMilliseconds);
+    explicit Ball(RandomGenerator &random, MillisecondClock clock = SystemMilliseconds);
 
-    // At rest on the far side: x = RandomBelow(1000) - 500, y = 60, z = -550,
+    // At rest on the far side: x = random.Below(1000) - 500, y = 60, z = -550,
     // both speeds 0, not flying. The launch speed keeps its value.
-    void Reset();
+    void Reset(RandomGenerator &random);
     // Starts a new arc: launch sound, stopwatch restarted, flying, then draws
     // launch speed 5-13 and forward speed 10-159, in that order. Leaves x, y,
     // z alone; the next Update puts y and z at the start of the arc.
-    void Launch();
+    void Launch(RandomGenerator &random);
     // The flight step, once per step of the game while flying: the arc at the
     // stopwatch's elapsed time; below -5 (strictly) it Resets and Launches.
-    void Update();
+    void Update(RandomGenerator &random);
     // Whether (px, py, pz) lies strictly inside the box of half-size 15 around
     // the centre. Resting balls count too.
     bool HitTest(double px, double py, double pz) const;
@@ -49,7 +51,7 @@ constexpr std::size_t BallCount = 40;
 // stops early; construction rests them in that order too, so the random
 // resting spots follow the generator's sequence ball by ball.
 struct BallTable {
-    explicit BallTable(MillisecondClock clock = SystemMilliseconds);
+    explicit BallTable(RandomGenerator &random, MillisecondClock clock = SystemMilliseconds);
 
     Ball &operator[](std::size_t i) { return balls[i]; }
     const Ball &operator[](std::size_t i) const { return balls[i]; }

@@ -57,13 +57,13 @@ void Player::Jump()
     jumping_ = true;
 }
 
-void Player::Advance(const BallTable &balls)
+void Player::Advance(const BallTable &balls, GameFlags &flags)
 {
     jumpStopwatch_.Update();
 
     for (const Ball &ball : balls)
         if (ball.HitTest(-x_, -y_, -z_))
-            Flags.GameOver = true;  // a loss: GameWon stays as it is
+            flags.GameOver = true;  // a loss: GameWon stays as it is
 
     if (jumping_) {
         const double t = jumpStopwatch_.ElapsedSeconds();
@@ -86,12 +86,12 @@ void Player::Advance(const BallTable &balls)
         z_ = -ArenaLimit;
 }
 
-void Player::AddPoint()
+void Player::AddPoint(GameFlags &flags)
 {
     ++score_;
     if (score_ > WinningScore) {
-        Flags.GameWon = true;
-        Flags.GameOver = true;
+        flags.GameWon = true;
+        flags.GameOver = true;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/ball.h"
 #include "game/stopwatch.h"
 
+struct GameFlags;
+
 constexpr int JumpSoundSlot = 10;     // take-off
 constexpr int LandingSoundSlot = 11;
 
@@ -24,7 +26,7 @@ struct CameraPose {
 void ApplyCamera(const CameraPose &pose);
 
 // The one player: the first-person avatar and the camera at once. Created at
-// start-up, lives until the process ends. Position is kept as the camera
+// start-up, part of the run's game state. Position is kept as the camera
 // translation, the negated world position of the eye: the eye starts at
 // (0, 6.5, 0) looking along -z. Angles are in degrees.
 class Player {
@@ -43,17 +45,17 @@ public:
     void Jump();
 
     // The per-frame step without the camera, in this order: jump stopwatch
-    // Update; contact test against every ball (contact sets Flags.GameOver);
+    // Update; contact test against every ball (contact sets flags.GameOver);
     // jump arc; landing (landing sound, back to eye height 6.5); arena bounds
     // of +-499 on x and z. Runs first in the game's step, so the contact test
     // sees this frame's moves and the previous step's ball positions.
-    void Advance(const BallTable &balls);
+    void Advance(const BallTable &balls, GameFlags &flags);
     // Where the camera stands and looks now.
     CameraPose Pose() const { return {x_, y_, z_, pitch_, yaw_, roll_}; }
 
-    // One point; the point that takes the score above 100 sets Flags.GameWon
-    // and Flags.GameOver.
-    void AddPoint();
+    // One point; the point that takes the score above 100 sets flags.GameWon
+    // and flags.GameOver.
+    void AddPoint(GameFlags &flags);
     // Prints "Score: " at (0, 10) and the score at (90, 10), both in set 1.
     void DrawScore(const TextPrinter &printer) const;
 

@@ -4,28 +4,28 @@
 #include "common/game_flags.h"
 #include "game/player.h"
 
-void ActForward(Player &player)
+void ActForward(Player &player, GameFlags &flags)
 {
     player.Walk(1);
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
 }
 
-void ActBack(Player &player)
+void ActBack(Player &player, GameFlags &flags)
 {
     player.Walk(-1);
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
 }
 
-void ActStrafeLeft(Player &player)
+void ActStrafeLeft(Player &player, GameFlags &flags)
 {
     player.Strafe(1);
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
 }
 
-void ActStrafeRight(Player &player)
+void ActStrafeRight(Player &player, GameFlags &flags)
 {
     player.Strafe(-1);
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
 }
 
 void ActTurnLeft(Player &player) { player.Turn(-1); }

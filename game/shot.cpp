@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/game_flags.h"
+#include "common/random.h"
 #include "game/player.h"
 
 namespace {
@@ -39,7 +41,7 @@ SpritePlace Shot::PlaceAt(std::uint32_t reading, const Player &player) const
     return PlaceAfter(flightStopwatch_.ElapsedSecondsAt(reading), player);
 }
 
-void Shot::Update(Player &player, BallTable &balls)
+void Shot::Update(Player &player, BallTable &balls, GameFlags &flags, RandomGenerator &random)
 {
     flightStopwatch_.Update();
     const SpritePlace place = PlaceAfter(flightStopwatch_.ElapsedSeconds(), player);
@@ -59,9 +61,9 @@ void Shot::Update(Player &player, BallTable &balls)
     for (Ball &ball : balls) {
         if (ball.HitTest(x_, y_, z_)) {
             inFlight_ = false;
-            ball.Reset();
-            ball.Launch();
-            player.AddPoint();
+            ball.Reset(random);
+            ball.Launch(random);
+            player.AddPoint(flags);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "game/stopwatch.h"
 
 class Player;
+class RandomGenerator;
+struct GameFlags;
 
 // Draws a square of side 1 facing a viewer of yaw `viewerYaw` (degrees) at
 // `place`, with `textureName` bound (depth test left on): the shot's picture.
@@ -13,7 +15,7 @@ void DrawShot(const SpritePlace &place, double viewerYaw, unsigned int textureNa
 
 // The single projectile. Fired from the eye along the view direction at 1500
 // units per second; its flight ends when it leaves the arena box or hits a
-// ball. Created at start-up, lives until the process ends. Ending a flight
+// ball. Created at start-up, part of the run's game state. Ending a flight
 // clears only the flag; position and speeds stay until the next Fire.
 class Shot {
 public:
@@ -26,9 +28,10 @@ public:
     // horizontal offsets follow the cosine of the player's pitch now, not at
     // firing. Leaving the box (strict: |x|, |z| > 515, y > 300, y < 0) ends
     // the flight; then every ball the position is inside ends it too, is
-    // Reset and Launched and scores a point - all balls are tested, even when
-    // the box has just ended the flight.
-    void Update(Player &player, BallTable &balls);
+    // Reset and Launched (drawing from `random`) and scores a point (on
+    // `flags`) - all balls are tested, even when the box has just ended the
+    // flight.
+    void Update(Player &player, BallTable &balls, GameFlags &flags, RandomGenerator &random);
     // Where the last Update put the shot, in flight or not.
     SpritePlace Place() const { return {x_, y_, z_}; }
     // Where the flight has the shot at clock reading `reading` (one taken

@@ -2,22 +2,19 @@
 #include "shell/action_router.h"
 
 #include "assets/sound_catalogue.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "display/display.h"
 #include "game/player_actions.h"
 #include "game/shot_actions.h"
-#include "shell/game_objects.h"
 #include "shell/new_game.h"
 #include "world/colour_scheme.h"
 #include "world/screenshot.h"
 
 namespace {
 
-bool Quit()
+bool Quit(GameState &game)
 {
-    Flags.Running = false;
-    Input.ReleaseAction(Code::ActQuit);
+    game.flags.Running = false;
+    game.input.ReleaseAction(Code::ActQuit);
     return true;
 }
 
@@ -30,10 +27,10 @@ bool RunGameAction(ActionCode code, GameObjects &game)
     Player &player = *game.player;
     switch (code) {
     case Code::ActNewGame: return ActNewGame(game);
-    case Code::ActForward: ActForward(player); break;
-    case Code::ActBack: ActBack(player); break;
-    case Code::ActStrafeLeft: ActStrafeLeft(player); break;
-    case Code::ActStrafeRight: ActStrafeRight(player); break;
+    case Code::ActForward: ActForward(player, game.flags); break;
+    case Code::ActBack: ActBack(player, game.flags); break;
+    case Code::ActStrafeLeft: ActStrafeLeft(player, game.flags); break;
+    case Code::ActStrafeRight: ActStrafeRight(player, game.flags); break;
     case Code::ActTurnLeft: ActTurnLeft(player); break;
     case Code::ActTurnRight: ActTurnRight(player); break;
     case Code::ActLookUp: ActLookUp(player); break;
@@ -42,8 +39,8 @@ bool RunGameAction(ActionCode code, GameObjects &game)
     case Code::ActFire: ActFire(*game.shot, player); break;
     case Code::ActIntroMusic: return ActIntroMusic(*game.sounds);
     case Code::ActPlaySong: return ActPlaySong(*game.sounds, game.song);
-    case Code::ActNextSong: return ActNextSong(*game.sounds, game.song);
-    case Code::ActPreviousSong: return ActPreviousSong(*game.sounds, game.song);
+    case Code::ActNextSong: return ActNextSong(*game.sounds, game.song, game.flags, game.input);
+    case Code::ActPreviousSong: return ActPreviousSong(*game.sounds, game.song, game.flags, game.input);
     default: break;
     }
     return true;
@@ -51,17 +48,17 @@ bool RunGameAction(ActionCode code, GameObjects &game)
 
 }  // namespace
 
-bool RunAction(ActionCode code)
+bool RunAction(GameObjects &game, ActionCode code)
 {
     switch (code) {
-    case Code::ActQuit: return Quit();
-    case Code::ActNextResolution: return ActNextResolution();
-    case Code::ActNextColourDepth: return ActNextColourDepth();
-    case Code::ActToggleFullScreen: return ActToggleFullScreen();
+    case Code::ActQuit: return Quit(game);
+    case Code::ActNextResolution: return ActNextResolution(game.input);
+    case Code::ActNextColourDepth: return ActNextColourDepth(game.input);
+    case Code::ActToggleFullScreen: return ActToggleFullScreen(game.input);
     case Code::ActCreateWindow: return ActCreateWindow();
     case Code::ActDestroyWindow: return ActDestroyWindow();
     case Code::ActScreenshot: return ActScreenshot();
-    case Code::ActNextColourScheme: return ActNextColourScheme(Game.scene.scheme);
-    default: return RunGameAction(code, Game);
+    case Code::ActNextColourScheme: return ActNextColourScheme(game.scene.scheme, game.input);
+    default: return RunGameAction(code, game);
     }
 }

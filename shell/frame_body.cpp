@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/frame_body.h"
 
-#include "common/game_flags.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "shell/end_sequence.h"
@@ -49,7 +48,7 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
     DrawWorldScene(picture);
 
     SetColour(TextColour(game.scene.scheme));
-    DrawHud(*game.player);
+    DrawHud(*game.player, game.flags.GameStarted);
     // Before the end sequence, whose swaps leave the back buffer undefined:
     // F8 in the game's last frame saves that frame. The time bar comes after,
     // so no picture of the game holds it.
@@ -60,14 +59,14 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
 
 }  // namespace
 
-void DrawHud(const Player &player)
+void DrawHud(const Player &player, bool gameStarted)
 {
     const HudLayout hud =
         HudLayoutFor(DisplayMode.AtDesktop(), DisplayMode.CurrentResolution(), DisplayMode.WantedTextScale());
     const auto print = [&hud](TextSpot spot, const char *text) {
         PrintScaledText(spot.x, spot.y, hud.scale, 1, text);
     };
-    if (!Flags.GameStarted) {
+    if (!gameStarted) {
         print(hud.newGameHint, NewGameHint);
         return;
     }
@@ -87,14 +86,14 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
     if (view.shown)
         DrawScene(game, view.between, view.timeBar);
 
-    if (Flags.GameOver) {
-        Flags.Running = false;
-        RunEndSequence(*game.sounds, Flags.GameWon, view.shown);
+    if (game.flags.GameOver) {
+        game.flags.Running = false;
+        RunEndSequence(*game.sounds, game.flags.GameWon, view.shown);
     }
     if (!view.shown)
         return;
     ws::SwapBuffers();
-    if (!Flags.Running || !view.between)
+    if (!game.flags.Running || !view.between)
         return;
     for (const StepMoment &moment : view.alsoShown) {
         DrawScene(game, moment, view.timeBar);

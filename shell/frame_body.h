@@ -17,4 +17,4 @@ void RunGameFrame(GameObjects &game, const FrameView &view);
 
 // The texts over the scene: the new-game hint before a game has started;
 // afterwards the song-list hints, the crosshair and the score.
-void DrawHud(const Player &player);
+void DrawHud(const Player &player, bool gameStarted);

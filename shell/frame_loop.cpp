@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/frame_loop.h"
 
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "common/outside_gate.h"
 #include "display/window_system.h"
 #include "shell/action_router.h"
-#include "shell/game_objects.h"
 #include "shell/game_step.h"
 #include "shell/window_procedure.h"
 
@@ -17,55 +14,55 @@ namespace {
 constexpr int IdleWaitMilliseconds = 50;
 }  // namespace
 
-bool RunHeldActions()
+bool RunHeldActions(GameObjects &game)
 {
     for (int slot = 0; slot < HeldActionSlots; ++slot)
-        if (!RunAction(Input.HeldActions[static_cast<std::size_t>(slot)]))
+        if (!RunAction(game, game.input.HeldActions[static_cast<std::size_t>(slot)]))
             return false;
     return true;
 }
 
-bool RunFrameLoop()
+bool RunFrameLoop(GameObjects &game)
 {
-    while (Flags.Running) {
+    while (game.flags.Running) {
         ws::WindowMessage message;
         if (ws::PeekWindowMessage(message)) {
             if (message.kind == ws::WindowMessage::Kind::Quit)
-                Flags.Running = false;
+                game.flags.Running = false;
             else
-                WindowProcedure(message);
+                WindowProcedure(game, message);
             continue;
         }
-        if (!Flags.Active) {
+        if (!game.flags.Active) {
             // Minimised: nothing to draw until a message comes.
             ws::WaitForWindowMessage(IdleWaitMilliseconds);
             continue;
         }
         FrameView view = FrameStarts();
-        Flags.WalkedThisFrame = false;
-        if (Game.sounds)
-            Game.sounds->Hear(view.heard);  // before the actions, which start sounds
+        game.flags.WalkedThisFrame = false;
+        if (game.sounds)
+            game.sounds->Hear(view.heard);  // before the actions, which start sounds
         int steps = 1;
-        if (Game.steadySteps) {
+        if (game.steadySteps) {
             const std::uint32_t reading = SystemMilliseconds();
-            steps = Game.steadySteps->StepsAt(reading);
-            view.between = StepMoment{Game.steadySteps->Fraction(), reading};
+            steps = game.steadySteps->StepsAt(reading);
+            view.between = StepMoment{game.steadySteps->Fraction(), reading};
             for (StepMoment &moment : view.alsoShown)
-                moment.fraction = Game.steadySteps->FractionAt(moment.reading);
+                moment.fraction = game.steadySteps->FractionAt(moment.reading);
         } else {
             view.alsoShown.clear();
         }
         int step = 1;
-        for (; step < steps && Flags.Running && !Flags.GameOver; ++step) {
-            if (!RunHeldActions())
+        for (; step < steps && game.flags.Running && !game.flags.GameOver; ++step) {
+            if (!RunHeldActions(game))
                 return false;
-            StepGame(Game);
-            Flags.WalkedThisFrame = false;
+            StepGame(game);
+            game.flags.WalkedThisFrame = false;
         }
         // A game ended (or quit) by a step before the frame's last is drawn
         // as it ended.
         view.stepped = steps > 0 && step == steps;
-        if (view.stepped && !RunHeldActions())
+        if (view.stepped && !RunHeldActions(game))
             return false;
         if (DrawFrame)
             DrawFrame(view);

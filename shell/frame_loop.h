@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "common/outside_gate.h"
+#include "shell/game_objects.h"
 
 #include <functional>
 
@@ -15,11 +16,11 @@ extern std::function<void(const FrameView &view)> DrawFrame;
 // then runs every held action once in slot order, then DrawFrame; a steady
 // game runs the held actions before each of the frame's steps, and none in
 // a frame drawn between steps. Never
-// sleeps. Returns when `Flags.Running` clears (true) or at
+// sleeps. Returns when `game.flags.Running` clears (true) or at
 // once when an action failed to open the window (false; that failure has
 // already been reported and released).
-bool RunFrameLoop();
+bool RunFrameLoop(GameObjects &game);
 
-// One frame's pass over the held-action slots, reading each slot only when
-// the pass reaches it. False as soon as an action fails.
-bool RunHeldActions();
+// One frame's pass over `game`'s held-action slots, reading each slot only
+// when the pass reaches it. False as soon as an action fails.
+bool RunHeldActions(GameObjects &game);

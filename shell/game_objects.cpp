@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/game_objects.h"
 
-GameObjects Game;
+std::optional<SoundBank> GameSounds;

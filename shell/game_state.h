@@ -1,43 +1,47 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-#include "assets/sound_timeline.h"
+#include "assets/sound_catalogue.h"
 #include "common/game_flags.h"
 #include "common/held_actions.h"
+#include "common/random.h"
 #include "common/step_pace.h"
-#include "display/display_modes.h"
 #include "game/ball.h"
 #include "game/player.h"
 #include "game/shot.h"
-#include "world/gun_sway.h"
 #include "world/scene_step.h"
+#include "world/world_shape.h"
 
-#include <cstdint>
 #include <optional>
 
-// Everything that makes one frame of the game differ from another, taken
-// between two frames: the objects, the scene's state (world/scene_step.h),
-// the flags, the keys and held actions, the song, the random generator,
-// where the sounds stand, the display mode and the step schedule.
-// Put back, the frames that follow come out as they did after it was taken,
-// given the same input. A playback keeps these to go back in a demo.
+// The game's state: every value a frame carries into the next, in one value
+// that a run makes and owns for its length (shell/game_objects.h). The balls,
+// the shot and the player with their stopwatches, the song, the scene's state
+// (world/scene_step.h: the gun's sway, the grids' angles, the colour scheme,
+// what the last step left for the picture), the flags, the keys and held
+// actions, the random generator and the step schedule of a steady game. A
+// run starts from a freshly made one; code below the shell is handed the
+// parts it reads and changes. Copied, it is a kept state; assigned back, the
+// frames that follow come out as they did after it was copied, given the
+// same input (with the sounds' timeline and the display mode, which belong to
+// the devices: shell/kept_game.h).
 struct GameState {
-    BallTable balls;
-    Shot shot;
-    Player player;
+    // Made at their own steps of start-up (the balls draw their first resting
+    // spots once the window is open, before the generator is reseeded).
+    std::optional<BallTable> balls;
+    std::optional<Shot> shot;
+    std::optional<Player> player;
+    int song = FirstSongSlot;
+    SceneState scene;
     GameFlags flags;
     InputState input;
-    SceneState scene;
-    int song = 0;
-    std::uint32_t random = 0;
-    SoundTimeline sounds;
-    DisplayModeState display;
-    // A steady game's: when the next step falls due follows the readings
-    // before, so going back without it would take other steps than the
-    // recording did.
+    // Starts where the world's grids left the generator's fixed start.
+    RandomGenerator random = RandomAfterGrids;
+    // Set by start-up for a game that takes steady steps, from the game's
+    // start to its end; empty, the default: one step a frame. A steady game
+    // reads the clock once a frame to count the frame's steps, and runs the
+    // game's step alone (shell/game_step.h) for each of them but the last,
+    // which the frame body takes. Kept with the rest: when the next step
+    // falls due follows the readings before, so going back without it would
+    // take other steps than the recording did.
     std::optional<StepSchedule> steadySteps;
 };
-
-// Needs complete game objects (start-up has made them).
-GameState SaveGameState();
-// A display mode other than the current one re-opens the window in it.
-void RestoreGameState(const GameState &state);

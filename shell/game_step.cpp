@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/game_step.h"
 
-void StepGame(GameObjects &game)
+void StepGame(GameState &game)
 {
-    game.player->Advance(*game.balls);
-    StepScene(game.scene, *game.balls, *game.shot, *game.player);
+    game.player->Advance(*game.balls, game.flags);
+    StepScene(game.scene, *game.balls, *game.shot, *game.player, game.flags, game.random);
 }

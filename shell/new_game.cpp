@@ -2,18 +2,16 @@
 #include "shell/new_game.h"
 
 #include "assets/sound_catalogue.h"
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 
 bool ActNewGame(GameObjects &game)
 {
-    Input.ReleaseAction(Code::ActIntroMusic);
+    game.input.ReleaseAction(Code::ActIntroMusic);
     game.sounds->Stop(IntroSlot);
     game.sounds->Stop(StorySlot);
     game.sounds->Play(game.song, false);
-    Input.HoldAction(Code::ActPlaySong);
-    Flags.GameStarted = true;
+    game.input.HoldAction(Code::ActPlaySong);
+    game.flags.GameStarted = true;
     for (Ball &ball : *game.balls)
-        ball.Launch();
+        ball.Launch(game.random);
     return true;
 }

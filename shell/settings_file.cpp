@@ -92,9 +92,9 @@ std::array<ActionCode, KeyCount> AppliedKeyMap(const PlayerSettings &settings)
     return input.KeyMap;
 }
 
-void ApplySettings(const PlayerSettings &settings)
+void ApplySettings(const PlayerSettings &settings, InputState &input)
 {
-    Input.KeyMap = AppliedKeyMap(settings);
+    input.KeyMap = AppliedKeyMap(settings);
     Mouse = settings.mouse;
     ws::SetPadFeel(settings.pad);
     ws::SetPadActions(settings.padActions);

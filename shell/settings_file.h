@@ -24,6 +24,6 @@ PlayerSettings LoadSettingsFile(const std::string &path, std::ostream &errors);
 std::array<ActionCode, KeyCount> AppliedKeyMap(const PlayerSettings &settings);
 
 // Puts settings into effect before the first window opens: the key map
-// (AppliedKeyMap), mouse and pad feel, the pad's actions and swap pacing. `windowed` is the
+// (AppliedKeyMap) into `input`, mouse and pad feel, the pad's actions and swap pacing. `windowed` is the
 // caller's, as it joins the command line's.
-void ApplySettings(const PlayerSettings &settings);
+void ApplySettings(const PlayerSettings &settings, InputState &input);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/window_procedure.h"
 
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "display/render_state.h"
 
 std::function<void(double turn, double look)> MouseLook;
@@ -10,32 +8,32 @@ MouseFeel Mouse;
 
 namespace {
 
-void KeyDown(int key)
+void KeyDown(InputState &input, int key)
 {
     const auto index = static_cast<std::size_t>(key);
-    if (Input.KeyDown[index])
+    if (input.KeyDown[index])
         return;  // auto-repeat of a key already held
-    Input.KeyDown[index] = true;
-    Input.HoldAction(Input.KeyMap[index]);
+    input.KeyDown[index] = true;
+    input.HoldAction(input.KeyMap[index]);
 }
 
-void KeyUp(int key)
+void KeyUp(InputState &input, int key)
 {
     const auto index = static_cast<std::size_t>(key);
-    if (!Input.KeyDown[index])
+    if (!input.KeyDown[index])
         return;
-    Input.KeyDown[index] = false;
-    Input.ReleaseAction(Input.KeyMap[index]);
+    input.KeyDown[index] = false;
+    input.ReleaseAction(input.KeyMap[index]);
 }
 
 }  // namespace
 
-void WindowProcedure(const ws::WindowMessage &message)
+void WindowProcedure(GameState &game, const ws::WindowMessage &message)
 {
     using Kind = ws::WindowMessage::Kind;
     switch (message.kind) {
     case Kind::Activate:
-        Flags.Active = !message.minimised;
+        game.flags.Active = !message.minimised;
         break;
     case Kind::Size:
         ResizeView(message.width, message.height);
@@ -44,10 +42,10 @@ void WindowProcedure(const ws::WindowMessage &message)
         ws::PostQuitMessage();
         break;
     case Kind::KeyDown:
-        KeyDown(message.key);
+        KeyDown(game.input, message.key);
         break;
     case Kind::KeyUp:
-        KeyUp(message.key);
+        KeyUp(game.input, message.key);
         break;
     case Kind::MouseMove:
         if (MouseLook) {
@@ -60,16 +58,16 @@ void WindowProcedure(const ws::WindowMessage &message)
             MouseLook(message.turn, message.look);
         break;
     case Kind::LeftButtonDown:
-        Input.HoldAction(Code::ActFire);
+        game.input.HoldAction(Code::ActFire);
         break;
     case Kind::LeftButtonUp:
-        Input.ReleaseAction(Code::ActFire);
+        game.input.ReleaseAction(Code::ActFire);
         break;
     case Kind::PadActionDown:
-        Input.HoldAction(message.action);
+        game.input.HoldAction(message.action);
         break;
     case Kind::PadActionUp:
-        Input.ReleaseAction(message.action);
+        game.input.ReleaseAction(message.action);
         break;
     case Kind::Quit:
         break;  // the frame loop ends on it before dispatching

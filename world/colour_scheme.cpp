@@ -9,9 +9,9 @@ SchemeColour TextColour(int scheme)
     return {1.0 - tint.r, 1.0 - tint.g, 1.0 - tint.b, tint.a};
 }
 
-bool ActNextColourScheme(int &scheme)
+bool ActNextColourScheme(int &scheme, InputState &input)
 {
-    Input.ReleaseAction(Code::ActNextColourScheme);
+    input.ReleaseAction(Code::ActNextColourScheme);
     scheme += 1;
     if (scheme > ColourSchemeCount - 1)
         scheme = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+struct InputState;
+
 // The colour scheme that tints the scene: each step of the game keeps the
 // scheme's entry as the tint of the next step's scene (texture environment
 // modulate; see world/scene_step.h), and the on-screen text is drawn in the
@@ -31,7 +33,7 @@ constexpr bool IsWhite(const SchemeColour &tint)
 // (1 - r, 1 - g, 1 - b, a) of entry `scheme`: the colour of on-screen text.
 SchemeColour TextColour(int scheme);
 
-// The colour-scheme action (F9, one-shot): releases itself so one press makes
-// one change, then steps `scheme` to the next entry (1, 2, 0, 1, ...). Always
-// true.
-bool ActNextColourScheme(int &scheme);
+// The colour-scheme action (F9, one-shot): releases itself from `input` so
+// one press makes one change, then steps `scheme` to the next entry (1, 2, 0,
+// 1, ...). Always true.
+bool ActNextColourScheme(int &scheme, InputState &input);

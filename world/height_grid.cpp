@@ -22,25 +22,22 @@ double Centred(int index, int spacing)
 }
 }  // namespace
 
-HeightGrid Terrain(true, 25.0, 0.0);
-HeightGrid Water(false, 0.0, -0.01);
-HeightGrid CloudDome(false, 0.0, 0.25);
-
-HeightGrid::HeightGrid(bool random, double textureScale, double spin) : spinPerDraw_(spin)
+HeightGrid::HeightGrid(RandomGenerator &random, double textureScale, double spin) : spinPerDraw_(spin)
 {
-    if (random) {
-        FillRandom(textureScale);
-        Smooth();
-    } else {
-        FillFlat();
-    }
+    FillRandom(random, textureScale);
+    Smooth();
 }
 
-void HeightGrid::FillRandom(double textureScale)
+HeightGrid::HeightGrid(double spin) : spinPerDraw_(spin)
+{
+    FillFlat();
+}
+
+void HeightGrid::FillRandom(RandomGenerator &random, double textureScale)
 {
     for (int i = 0; i < GridSize; ++i) {
         for (int j = 0; j < GridSize; ++j) {
-            double y = static_cast<double>(RandomBelow(40)) - 20.0;
+            double y = static_cast<double>(random.Below(40)) - 20.0;
             if (y > RoughnessLimit)
                 y = RoughnessLimit;
             if (y < -RoughnessLimit)

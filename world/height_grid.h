@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+class RandomGenerator;
+
 // A square mesh of 50 x 50 textured vertices in the horizontal plane, each
 // with its own height, turned about the vertical axis by an angle that
 // advances on every draw. Indexed [i][j]: i runs across the world (x), j along
@@ -24,13 +26,14 @@ struct GridVertex {
 
 class HeightGrid {
 public:
-    // A random grid: x = z = (index - 25) * 22, heights RandomBelow(40) - 20
+    // A random grid: x = z = (index - 25) * 22, heights random.Below(40) - 20
     // clamped to -6..6 (one draw per vertex, i outer, j inner), the texture
-    // repeated `textureScale` times across, then smoothed once. A flat grid:
-    // x = z = (index - 25) * 25, heights 0, the texture always repeated 10
-    // times (textureScale unused). Angle starts at 0; `spin` degrees are added
-    // on every Draw.
-    HeightGrid(bool random, double textureScale, double spin);
+    // repeated `textureScale` times across, then smoothed once. Angle starts
+    // at 0; `spin` degrees are added on every Draw.
+    HeightGrid(RandomGenerator &random, double textureScale, double spin);
+    // A flat grid: x = z = (index - 25) * 25, heights 0, the texture repeated
+    // 10 times; angle and spin as above.
+    explicit HeightGrid(double spin);
 
     // One smoothing pass in place: a forward then a backward sweep over
     // 1..48, each height becoming (8 neighbours + 3 x itself) / 11, so each
@@ -52,6 +55,9 @@ public:
     // Binds no texture. Needs a current GL context; may run while a display
     // list is compiled.
     void Draw();
+    // The strips turned by `turn` and turned back by `angle`, as Draw draws
+    // them with the turn and angle it leaves; changes nothing of the grid.
+    void DrawTurned(double turn, double angle) const;
     // The strips alone, untransformed, without touching the angle: what a
     // display list of the grid holds.
     void DrawStrips() const;
@@ -66,7 +72,7 @@ public:
     double Spin() const { return spinPerDraw_; }
 
 private:
-    void FillRandom(double textureScale);
+    void FillRandom(RandomGenerator &random, double textureScale);
     void FillFlat();
     void SmoothAt(int i, int j);
 
@@ -78,10 +84,3 @@ private:
 // Advances `angle` (degrees) by `spin` and returns the turn to draw with: the
 // angle before its wrap (beyond +-360 it is brought back by 360).
 double TurnAngle(double &angle, double spin);
-
-// The three grids of the world, built when the program loads, in this order,
-// before start-up reseeds the random generator: the terrain comes out the same
-// on every run. They live until the process ends.
-extern HeightGrid Terrain;
-extern HeightGrid Water;
-extern HeightGrid CloudDome;

@@ -23,9 +23,15 @@ void HeightGrid::DrawStrips() const
 // same rotation up to rounding.
 void HeightGrid::Draw()
 {
-    glRotated(AdvanceAngle(), 0.0, 1.0, 0.0);
+    const double turn = AdvanceAngle();
+    DrawTurned(turn, turnAngle_);
+}
+
+void HeightGrid::DrawTurned(double turn, double angle) const
+{
+    glRotated(turn, 0.0, 1.0, 0.0);
     DrawStrips();
-    glRotated(-turnAngle_, 0.0, 1.0, 0.0);
+    glRotated(-angle, 0.0, 1.0, 0.0);
 }
 
 void HeightGrid::DrawList(unsigned list, double turn, double angle)

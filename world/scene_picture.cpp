@@ -2,7 +2,7 @@
 #include "world/scene_picture.h"
 
 #include "game/shot.h"
-#include "world/height_grid.h"
+#include "world/world_shape.h"
 
 #include <algorithm>
 

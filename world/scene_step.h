@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+#include "common/game_flags.h"
+#include "common/random.h"
 #include "game/ball.h"
 #include "game/player.h"
 #include "world/colour_scheme.h"
@@ -38,10 +40,12 @@ struct SceneState {
 };
 
 // The world's part of the step, after the player's: the gun sways if the
-// player walked, the dome and water turn, the flying balls fly in table order,
-// then the shot flies and tests its hits. Takes up the tint for this step's
-// picture and keeps the scheme's for the next. Needs no GL context.
-void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player);
+// player walked (flags.WalkedThisFrame), the dome and water turn, the flying
+// balls fly in table order, then the shot flies and tests its hits; the balls
+// draw from `random`, a hit scores on `flags`. Takes up the tint for this
+// step's picture and keeps the scheme's for the next. Needs no GL context.
+void StepScene(SceneState &scene, BallTable &balls, Shot &shot, Player &player, GameFlags &flags,
+               RandomGenerator &random);
 
 // A window has just opened: the next picture is drawn white.
 void WindowOpened(SceneState &scene);

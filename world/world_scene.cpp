@@ -7,7 +7,6 @@
 #include "world/colour_scheme.h"
 #include "world/gun_sprite.h"
 #include "world/gun_sway.h"
-#include "world/height_grid.h"
 #include "world/scene_picture.h"
 #include "world/sprite_coverage.h"
 #include "world/world_shape.h"
@@ -53,7 +52,7 @@ GLuint CompileWallsAndTerrain()
     DrawArenaWalls();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glBindTexture(GL_TEXTURE_2D, BmpTextureNames[GrassTexture]);
-    Terrain.Draw();  // the terrain does not turn: its strips go in as they are
+    Terrain.DrawTurned(0.0, 0.0);  // the terrain does not turn: its strips go in as they are
     glEndList();
     return list;
 }
@@ -119,12 +118,6 @@ void DrawGunSprite(const GunSway &sway)
 }
 }  // namespace
 
-void BuildWorld()
-{
-    ShapeWorldGrids(Water, CloudDome);
-    RebuildWorld();
-}
-
 void RebuildWorld()
 {
     World.gunLoaded = LoadTgaTexture(GunTexture, "art/Shotgun1.tga");
@@ -132,8 +125,6 @@ void RebuildWorld()
     World.gunCover = World.gunLoaded ? AlphaCover(GunTexture) : AlphaCover();
     World.waterTranslucent = World.waterLoaded && HasTranslucentTexels(WaterTexture);
     World.worldList = CompileWallsAndTerrain();
-    // The turning grids change shape only in BuildWorld, which compiles them
-    // again afterwards.
     World.domeList = CompileStrips(CloudDome);
     World.waterList = CompileStrips(Water);
 }

@@ -6,13 +6,10 @@ struct ScenePicture;
 // display list, the turning cloud dome and water, the balls, the shot and the
 // gun sprite.
 //
-// Lifetimes: the grids' shape lives for the process; the display lists and
-// the gun and water textures belong to the GL context and are made again by
-// RebuildWorld after every opening of the window.
-
-// Once, at start-up, after the window is open and the texture set is loaded:
-// shapes the water and the dome (never again), then runs RebuildWorld.
-void BuildWorld();
+// Lifetimes: the grids' shape is made at program load and never changes
+// (world/world_shape.h); the display lists and the gun and water textures
+// belong to the GL context and are made again by RebuildWorld after every
+// opening of the window.
 
 // After every opening of the window (it follows the texture set's reload):
 // loads the gun and water images and compiles the walls and terrain into the

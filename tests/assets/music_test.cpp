@@ -13,9 +13,9 @@
 #include "tests/assets/wave_mix.h"
 
 namespace {
-bool Held(ActionCode code)
+bool Held(const InputState &input, ActionCode code)
 {
-    return std::find(Input.HeldActions.begin(), Input.HeldActions.end(), code) != Input.HeldActions.end();
+    return std::find(input.HeldActions.begin(), input.HeldActions.end(), code) != input.HeldActions.end();
 }
 
 // A bank with nine two-second sounds in slots 0-8, the songs, story and intro.
@@ -26,8 +26,6 @@ protected:
         const std::string file = dir.Write("song.wav", PcmWav(1, 8000, 8, Tone(1, 8000, 8, 2000, 0.5)));
         for (int slot = 0; slot <= IntroSlot; ++slot)
             bank.LoadSound(file.c_str(), 1);
-        Flags.GameStarted = false;
-        Input.ClearHeldActions();
     }
 
     // What a player hears: the slots now playing.
@@ -44,12 +42,14 @@ protected:
     void Press(char key)
     {
         const ActionCode code = key == 'R' ? Code::ActNextSong : Code::ActPreviousSong;
-        Input.HoldAction(code);
-        EXPECT_TRUE(key == 'R' ? ActNextSong(bank, song) : ActPreviousSong(bank, song));
-        EXPECT_FALSE(Held(code)) << "a song step releases its own action";
+        input.HoldAction(code);
+        EXPECT_TRUE(key == 'R' ? ActNextSong(bank, song, flags, input) : ActPreviousSong(bank, song, flags, input));
+        EXPECT_FALSE(Held(input, code)) << "a song step releases its own action";
     }
 
     int song = FirstSongSlot;
+    GameFlags flags;
+    InputState input;
     const std::string &mix = UseWaveOutputFile();  // before the bank opens its device
     TempDir dir;
     SoundBank bank;
@@ -58,13 +58,13 @@ protected:
 
 TEST_F(MusicTest, BeforeAGameTheSongKeysDoNothingAndStayHeld)
 {
-    Input.HoldAction(Code::ActNextSong);
-    Input.HoldAction(Code::ActPreviousSong);
-    EXPECT_TRUE(ActNextSong(bank, song));
-    EXPECT_TRUE(ActPreviousSong(bank, song));
+    input.HoldAction(Code::ActNextSong);
+    input.HoldAction(Code::ActPreviousSong);
+    EXPECT_TRUE(ActNextSong(bank, song, flags, input));
+    EXPECT_TRUE(ActPreviousSong(bank, song, flags, input));
     EXPECT_EQ(song, 0);
-    EXPECT_TRUE(Held(Code::ActNextSong));
-    EXPECT_TRUE(Held(Code::ActPreviousSong));
+    EXPECT_TRUE(Held(input, Code::ActNextSong));
+    EXPECT_TRUE(Held(input, Code::ActPreviousSong));
     EXPECT_TRUE(Playing().empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(MusicTest, EachPressStepsOneSongAndStopsAtEitherEnd)
         SCOPED_TRACE(c.presses);
         bank.StopAll();
         song = FirstSongSlot;
-        Flags.GameStarted = true;
+        flags.GameStarted = true;
         bank.Play(song, false);  // as the new game starts the first song
         for (const char *key = c.presses; *key != '\0'; ++key)
             Press(*key);

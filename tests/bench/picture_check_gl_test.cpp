@@ -9,7 +9,6 @@
 #include "bench/picture_check.h"
 #include "bench/reference_frames.h"
 #include "common/build_config.h"
-#include "common/game_flags.h"
 #include "demo/demo_file.h"
 #include "display/display.h"
 #include "display/display_modes.h"
@@ -38,6 +37,8 @@ const std::string ArtFolder = VANTREL_TEST_RUNTIME_DIR;
 const std::string GoldenDemo = VANTREL_TEST_GOLDEN_DEMO;
 // Real play is compared every this many frames.
 constexpr std::uint32_t DemoFrameStep = 50;
+// The scripted scene's game.
+GameObjects Game;
 
 void ExpectSamePicture(const PictureComparison &pictures)
 {
@@ -56,7 +57,7 @@ void ExpectSameFewCases(ScriptedScene &scene, const std::string &folder)
 {
     for (const PictureCase &view : FewCases()) {
         SCOPED_TRACE("colour scheme " + std::to_string(view.scheme) + ", pitch " + std::to_string(view.pitch));
-        const CaseComparison c = CompareCase(scene, view, Frames, folder);
+        const CaseComparison c = CompareCase(scene, Game, view, Frames, folder);
         ExpectSamePicture(c.pictures);
         EXPECT_TRUE(c.shotShown);
     }
@@ -74,16 +75,19 @@ void ExpectSamePictures(const std::array<CaseComparison, PictureCaseCount> &case
     }
 }
 
-// The game's art, its own sounds silent; the world shaped once for the
-// process, as start-up does.
+// The game's art, its own sounds silent.
 class PictureCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         UseWaveOutputWithoutFile();
-        Game.sounds.emplace();
+        Game.sounds = &GameSounds.emplace();
     }
-    static void TearDownTestSuite() { Game.sounds.reset(); }
+    static void TearDownTestSuite()
+    {
+        Game.sounds = nullptr;
+        GameSounds.reset();
+    }
 
     void SetUp() override { savedMode = DisplayMode; }
     void TearDown() override { DisplayMode = savedMode; }
@@ -97,12 +101,7 @@ protected:
         auto window = std::make_unique<GlTestWindow>(view.width, view.height);
         LoadTextureSet();
         BuildGlyphLists(FontTexture.glName);
-        static bool shaped = false;
-        if (!shaped)
-            BuildWorld();
-        else
-            RebuildWorld();
-        shaped = true;
+        RebuildWorld();
         MakeRetainedLists();
         return window;
     }
@@ -121,7 +120,7 @@ TEST_F(PictureCheck, GameAndRetainedFramesAreTheSameAtEverySize)
         ASSERT_TRUE(window->opened);
         ScriptedScene scene(1u);
         ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
-        ExpectSamePictures(CompareCases(scene, Frames, ArtFolder, pictures.Path()));
+        ExpectSamePictures(CompareCases(scene, Game, Frames, ArtFolder, pictures.Path()));
     }
 }
 
@@ -149,7 +148,7 @@ TEST_F(PictureCheck, TranslucentWaterStillBlends)
     EXPECT_TRUE(HasTranslucentTexels(WaterTexture));
     ScriptedScene scene(1u);
     ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
-    ExpectSamePictures(CompareCases(scene, Frames, art.Path(), pictures.Path()));
+    ExpectSamePictures(CompareCases(scene, Game, Frames, art.Path(), pictures.Path()));
 }
 
 // Real play: the golden demo played through the game's own run in a window of
@@ -192,7 +191,7 @@ TEST_F(PictureCheck, SwayingGunIsTheSame)
     ASSERT_TRUE(ChooseQuietSeed(scene, Game, 3 * Frames));
     for (const int frames : {Frames, Frames + 3, 2 * Frames, 3 * Frames}) {
         SCOPED_TRACE(std::to_string(frames) + " frames of walking");
-        const CaseComparison c = CompareCase(scene, {1, true, 10.0}, frames, pictures.Path());
+        const CaseComparison c = CompareCase(scene, Game, {1, true, 10.0}, frames, pictures.Path());
         ExpectSamePicture(c.pictures);
         EXPECT_NE(Game.scene.gun.GunOffsetX, 0.0);  // the gun has swayed off its rest
     }
@@ -234,11 +233,11 @@ TEST_F(PictureCheck, FramesAfterEachReopeningAreTheSame)
     ASSERT_TRUE(ChooseQuietSeed(scene, Game, Frames));
     const struct {
         const char *key;
-        bool (*reopen)();
+        bool (*reopen)(InputState &);
     } reopenings[] = {{"F1", ActNextResolution}, {"F2", ActNextColourDepth}, {"F3", ActToggleFullScreen}};
     for (const auto &reopening : reopenings) {
         SCOPED_TRACE(reopening.key);
-        ASSERT_TRUE(reopening.reopen());
+        ASSERT_TRUE(reopening.reopen(Game.input));
         ExpectSameFewCases(scene, pictures.Path());
     }
     ActDestroyWindow();

@@ -51,21 +51,21 @@ TEST_F(PlayerScriptTest, NoBallComesWithinReachBetweenTwoNewGames)
     constexpr double BallHalfSize = 15;
     Player player(FakeClock);
     player.Jump();
-    const BallTable none(FakeClock);
+    const BallTable none(random, FakeClock);
     double highestEye = 0;
     for (FakeNow = 0; FakeNow <= 2000; FakeNow += 4) {
-        player.Advance(none);
+        player.Advance(none, flags);
         highestEye = std::max(highestEye, -player.Y());
     }
     ASSERT_GT(highestEye, 6.5);  // the jump rose above standing
 
     for (int launchSpeed = 5; launchSpeed <= 13; ++launchSpeed) {  // every speed Launch draws
         FakeNow = 0;
-        Ball ball(FakeClock);
-        ball.Launch();
+        Ball ball(random, FakeClock);
+        ball.Launch(random);
         ball.launchSpeed = launchSpeed;
         for (FakeNow = 0; FakeNow <= Between; FakeNow += 4) {
-            ball.Update();
+            ball.Update(random);
             EXPECT_GT(ball.y - BallHalfSize, highestEye) << "launch speed " << launchSpeed << " at " << FakeNow << " ms";
         }
     }

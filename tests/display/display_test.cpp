@@ -68,6 +68,7 @@ protected:
 
     BoxRecordingWorld world;
     GateOpening opening{world};
+    InputState input;
 };
 
 TEST_F(DisplayTest, AnOpenedWindowHasTheFixedRenderStateAndTheGameProjection)
@@ -188,7 +189,7 @@ TEST_F(DisplayTest, NextResolutionCyclesTheRowsAndRemakesTheContext)
     const std::vector<int> expectedWidths =
         IsRelease10 ? std::vector<int>{640, 800, 1024} : std::vector<int>{640, 800, 1024, 1680};
     for (int width : expectedWidths) {
-        ASSERT_TRUE(ActNextResolution());
+        ASSERT_TRUE(ActNextResolution(input));
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
         EXPECT_EQ(viewport[2], width);
@@ -224,10 +225,10 @@ TEST_F(DisplayTest, TheDesktopRowOpensAtTheDesktopsSizeAndF1ComesBackToIt)
     // F1 steps through every row of the table, then back to the desktop's size.
     DisplayMode.FullScreen = false;  // the rows the test display lacks would ask
     for (int row = 0; row < ResolutionCount; ++row) {
-        ASSERT_TRUE(ActNextResolution());
+        ASSERT_TRUE(ActNextResolution(input));
         EXPECT_EQ(DisplayMode.ResolutionIndex, row);
     }
-    ASSERT_TRUE(ActNextResolution());
+    ASSERT_TRUE(ActNextResolution(input));
     ASSERT_TRUE(DisplayMode.AtDesktop());
     expectDrawnAt(desktopWidth, desktopHeight);
     EXPECT_TRUE(shown.empty());
@@ -237,11 +238,11 @@ TEST_F(DisplayTest, ColourDepthAlternatesButThePixelRequestKeepsItsFirstDepth)
 {
     DisplayMode.FullScreen = false;
     ASSERT_TRUE(ActCreateWindow());
-    ASSERT_TRUE(ActNextColourDepth());
+    ASSERT_TRUE(ActNextColourDepth(input));
     EXPECT_EQ(DisplayMode.CurrentColourDepth(), 16);
-    ASSERT_TRUE(ActNextColourDepth());
+    ASSERT_TRUE(ActNextColourDepth(input));
     EXPECT_EQ(DisplayMode.CurrentColourDepth(), 32);
-    ASSERT_TRUE(ActNextColourDepth());
+    ASSERT_TRUE(ActNextColourDepth(input));
     EXPECT_EQ(PixelRequest.format.colourBits, 32);
     EXPECT_EQ(PixelRequest.format.depthBits, IsRelease10 ? 16 : 24);
     GLint depthBits = 0;
@@ -254,10 +255,10 @@ TEST_F(DisplayTest, ToggleFullScreenKeepsTheCursorHiddenOnlyWhileFullScreen)
     const int before = CursorCount();
     ASSERT_TRUE(ActCreateWindow());  // the starting mode, full screen
     EXPECT_EQ(CursorCount(), before - 1);
-    ASSERT_TRUE(ActToggleFullScreen());
+    ASSERT_TRUE(ActToggleFullScreen(input));
     EXPECT_FALSE(DisplayMode.FullScreen);
     EXPECT_EQ(CursorCount(), before + 1) << "the platform counter: shown while windowed";
-    ASSERT_TRUE(ActToggleFullScreen());
+    ASSERT_TRUE(ActToggleFullScreen(input));
     EXPECT_TRUE(DisplayMode.FullScreen);
     EXPECT_EQ(CursorCount(), before - 1) << "hidden again while full screen";
     EXPECT_TRUE(shown.empty());

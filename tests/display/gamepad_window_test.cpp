@@ -69,6 +69,9 @@ struct VirtualPad {
     void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick, axis, value); }
 };
 
+// The game the window procedure changes; fresh for each test.
+GameState game;
+
 // Every message the stand-in has up to the next frame, each handed to the
 // window procedure.
 std::vector<ws::WindowMessage> Drain()
@@ -76,7 +79,7 @@ std::vector<ws::WindowMessage> Drain()
     std::vector<ws::WindowMessage> messages;
     ws::WindowMessage message;
     while (ws::PeekWindowMessage(message)) {
-        WindowProcedure(message);
+        WindowProcedure(game, message);
         messages.push_back(message);
     }
     return messages;
@@ -101,12 +104,12 @@ ActionEvents Actions(const std::vector<ws::WindowMessage> &messages)
 
 bool Held(ActionCode code)
 {
-    return std::find(Input.HeldActions.begin(), Input.HeldActions.end(), code) != Input.HeldActions.end();
+    return std::find(game.input.HeldActions.begin(), game.input.HeldActions.end(), code) != game.input.HeldActions.end();
 }
 
 bool AnyHeld()
 {
-    return std::any_of(Input.HeldActions.begin(), Input.HeldActions.end(), [](ActionCode c) { return c != NoAction; });
+    return std::any_of(game.input.HeldActions.begin(), game.input.HeldActions.end(), [](ActionCode c) { return c != NoAction; });
 }
 
 double turned = 0;
@@ -119,9 +122,8 @@ protected:
         // Registered for each test, with the test's world in the gate: pads
         // are looked for from the first registration on, timed by its clock.
         ASSERT_TRUE(ws::RegisterWindowClass());
-        Input = InputState{};
-        Input.ResetKeyMap();
-        Input.ClearHeldActions();
+        game = GameState{};
+        game.input.ResetKeyMap();
         turned = looked = 0;
         MouseLook = [](double turn, double look) {
             turned += turn;
@@ -226,7 +228,7 @@ TEST_F(GamepadWindowTest, TheLeftStickWalksBeyondTheDeadZoneOnly)
         pad.Axis(c.axis, c.value);
         Drain();
         for (const auto &[key, code] : walking) {
-            EXPECT_FALSE(Input.KeyDown[static_cast<std::size_t>(key)]) << c.value << " key " << key;
+            EXPECT_FALSE(game.input.KeyDown[static_cast<std::size_t>(key)]) << c.value << " key " << key;
             EXPECT_EQ(Held(code), key == c.key) << c.value << " code " << code;
         }
     }
@@ -276,7 +278,7 @@ TEST_F(GamepadWindowTest, TheSettingsFilesDeadZoneAndTurnSpeedRuleTheSticks)
     std::vector<std::string> problems;
     const PlayerSettings settings = ParseSettings(text, "s.ini", problems);
     ASSERT_TRUE(problems.empty()) << problems[0];
-    ApplySettings(settings);
+    ApplySettings(settings, game.input);
     VirtualPad pad = PluggedPad();
 
     struct Walk {
@@ -392,10 +394,10 @@ TEST_F(GamepadWindowTest, PadsActWhateverKeysTheSettingsFileUnbinds)
         "[keys]\nunbind = F5\nunbind = W\nwalk_forward = Z\n[gamepad]\nscreenshot = y\nunbind = a\n", "s.ini",
         problems);
     ASSERT_TRUE(problems.empty()) << problems[0];
-    Input.ResetKeyMap();
-    ApplySettings(settings);
-    ASSERT_EQ(Input.KeyMap[VkW], VkW);
-    ASSERT_EQ(Input.KeyMap[VkF5], VkF5);
+    game.input.ResetKeyMap();
+    ApplySettings(settings, game.input);
+    ASSERT_EQ(game.input.KeyMap[VkW], VkW);
+    ASSERT_EQ(game.input.KeyMap[VkF5], VkF5);
 
     VirtualPad pad = PluggedPad();
     pad.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);

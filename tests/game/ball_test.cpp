@@ -3,32 +3,30 @@
 
 #include <gtest/gtest.h>
 
-#include "common/random.h"
 #include "tests/game/fake_clock.h"
 
 namespace {
 struct BallTest : GameObjectsFixture, ::testing::Test {
     // Launches at FakeNow, then replaces the drawn speeds with chosen ones.
-    static void LaunchWith(Ball &ball, double launchSpeed, double forwardSpeed)
+    void LaunchWith(Ball &ball, double launchSpeed, double forwardSpeed)
     {
-        ball.Launch();
+        ball.Launch(random);
         ball.launchSpeed = launchSpeed;
         ball.forwardSpeed = forwardSpeed;
     }
-    static void UpdateAt(Ball &ball, std::uint32_t ms)
+    void UpdateAt(Ball &ball, std::uint32_t ms)
     {
         FakeNow = ms;
-        ball.Update();
+        ball.Update(random);
     }
 };
 }  // namespace
 
 TEST_F(BallTest, FirstRestingRowFollowsTheTerrainsDrawsFromSeedOne)
 {
-    SeedRandom(1);
     for (int i = 0; i < 2500; ++i)
-        RandomBelow(40);
-    const BallTable table(FakeClock);
+        random.Below(40);
+    const BallTable table(random, FakeClock);
 
     // Values 2501-2540 of the generator from state 1, each mod 1000, minus 500.
     const double expected[BallCount] = {
@@ -47,13 +45,13 @@ TEST_F(BallTest, FirstRestingRowFollowsTheTerrainsDrawsFromSeedOne)
 
 TEST_F(BallTest, LaunchDrawsLaunchSpeedThenForwardSpeedAndKeepsPosition)
 {
-    Ball ball(FakeClock);
+    Ball ball(random, FakeClock);
     ball.y = 33;
     ball.z = 44;
     const double x = ball.x;
-    SeedRandom(1);  // next values 41 and 18467
+    random = RandomGenerator(1);  // next values 41 and 18467
     FakeNow = 500;
-    ball.Launch();
+    ball.Launch(random);
 
     EXPECT_TRUE(ball.flying);
     EXPECT_EQ(ball.launchSpeed, 41 % 9 + 5);
@@ -64,7 +62,7 @@ TEST_F(BallTest, LaunchDrawsLaunchSpeedThenForwardSpeedAndKeepsPosition)
     EXPECT_EQ(ball.y, 33.0);
     EXPECT_EQ(ball.z, 44.0);
 
-    ball.Update();  // t = 0: the start of the arc
+    ball.Update(random);  // t = 0: the start of the arc
     EXPECT_EQ(ball.y, 60.0);
     EXPECT_EQ(ball.z, -550.0);
     EXPECT_EQ(ball.x, x);
@@ -86,7 +84,7 @@ TEST_F(BallTest, ArcMatchesTheWorkedValues)
     };
     for (const Case &c : cases) {
         FakeNow = 0;
-        Ball ball(FakeClock);
+        Ball ball(random, FakeClock);
         LaunchWith(ball, c.launchSpeed, c.forwardSpeed);
         UpdateAt(ball, c.ms);
         EXPECT_TRUE(ball.flying);
@@ -97,7 +95,7 @@ TEST_F(BallTest, ArcMatchesTheWorkedValues)
 
 TEST_F(BallTest, PeakHeightIsAMaximum)
 {
-    Ball ball(FakeClock);
+    Ball ball(random, FakeClock);
     LaunchWith(ball, 5, 10);
     UpdateAt(ball, 520);
     const double peak = ball.y;
@@ -109,10 +107,10 @@ TEST_F(BallTest, PeakHeightIsAMaximum)
 
 TEST_F(BallTest, DropsBelowMinusFiveIntoARelaunchFromTheFarSide)
 {
-    Ball ball(FakeClock);
+    Ball ball(random, FakeClock);
     LaunchWith(ball, 5, 10);
     sounds.clear();
-    SeedRandom(1);  // next: x from 41, launch speed from 18467, forward from 6334
+    random = RandomGenerator(1);  // next: x from 41, launch speed from 18467, forward from 6334
     UpdateAt(ball, 2904);
 
     EXPECT_TRUE(ball.flying);
@@ -129,7 +127,7 @@ TEST_F(BallTest, DropsBelowMinusFiveIntoARelaunchFromTheFarSide)
 
 TEST_F(BallTest, ExactlyMinusFiveIsNotRelaunched)
 {
-    Ball ball(FakeClock);
+    Ball ball(random, FakeClock);
     // This launch speed lands the arc on -5 exactly at t = 3 s.
     LaunchWith(ball, 10.151132283671117, 10);
     sounds.clear();
@@ -145,7 +143,7 @@ TEST_F(BallTest, ExactlyMinusFiveIsNotRelaunched)
 
 TEST_F(BallTest, HitTestIsAStrictBoxOfHalfSizeFifteen)
 {
-    Ball ball(FakeClock);  // resting balls can be hit too
+    Ball ball(random, FakeClock);  // resting balls can be hit too
     ball.x = 100;
     ball.y = 60;
     ball.z = -550;

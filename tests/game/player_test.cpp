@@ -15,12 +15,12 @@ constexpr double Degree = 3.14159 / 180;  // the game's own degree
 
 struct PlayerTest : GameObjectsFixture, ::testing::Test {
     Player player{FakeClock};
-    BallTable balls{FakeClock};  // all resting at z = -550, far from the eye
+    BallTable balls{random, FakeClock};  // all resting at z = -550, far from the eye
 
     void AdvanceAt(std::uint32_t ms)
     {
         FakeNow = ms;
-        player.Advance(balls);
+        player.Advance(balls, flags);
     }
     double EyeHeight() const { return -player.Y(); }
 };
@@ -32,7 +32,7 @@ TEST_F(PlayerTest, StartsAtEyeHeightLookingAlongMinusZ)
     EXPECT_EQ(player.Y(), -6.5);
     EXPECT_EQ(player.Z(), 0.0);
     EXPECT_EQ(player.Score(), 0);
-    ActForward(player);
+    ActForward(player, flags);
     EXPECT_DOUBLE_EQ(player.Z(), 1.0);  // the eye went to world z = -1
 }
 
@@ -106,7 +106,7 @@ TEST_F(PlayerTest, MovementActionsMoveTurnAndTiltOneStepPerRun)
 {
     struct Case {
         const char *name;
-        void (*act)(Player &);
+        void (*act)(Player &, GameFlags &);
         double x, z, yaw, pitch;
         bool walked;
     };
@@ -115,21 +115,21 @@ TEST_F(PlayerTest, MovementActionsMoveTurnAndTiltOneStepPerRun)
         {"back", ActBack, 0, -1, 0, 0, true},
         {"strafe left", ActStrafeLeft, 1, 0, 0, 0, true},
         {"strafe right", ActStrafeRight, -1, 0, 0, 0, true},
-        {"turn left", ActTurnLeft, 0, 0, 359, 0, false},
-        {"turn right", ActTurnRight, 0, 0, 1, 0, false},
-        {"look up", ActLookUp, 0, 0, 0, -1, false},
-        {"look down", ActLookDown, 0, 0, 0, 1, false},
+        {"turn left", [](Player &p, GameFlags &) { ActTurnLeft(p); }, 0, 0, 359, 0, false},
+        {"turn right", [](Player &p, GameFlags &) { ActTurnRight(p); }, 0, 0, 1, 0, false},
+        {"look up", [](Player &p, GameFlags &) { ActLookUp(p); }, 0, 0, 0, -1, false},
+        {"look down", [](Player &p, GameFlags &) { ActLookDown(p); }, 0, 0, 0, 1, false},
     };
     for (const Case &c : cases) {
-        Flags.WalkedThisFrame = false;
+        flags.WalkedThisFrame = false;
         Player p(FakeClock);
-        c.act(p);
+        c.act(p, flags);
         EXPECT_DOUBLE_EQ(p.X(), c.x) << c.name;
         EXPECT_DOUBLE_EQ(p.Z(), c.z) << c.name;
         EXPECT_EQ(p.Y(), -6.5) << c.name;
         EXPECT_EQ(p.Yaw(), c.yaw) << c.name;
         EXPECT_DOUBLE_EQ(p.PitchRadians(), c.pitch * Degree) << c.name;
-        EXPECT_EQ(Flags.WalkedThisFrame, c.walked) << c.name;
+        EXPECT_EQ(flags.WalkedThisFrame, c.walked) << c.name;
     }
     EXPECT_TRUE(sounds.empty());
 }
@@ -181,7 +181,7 @@ TEST_F(PlayerTest, ArenaBoundsHoldTheTranslationWithin499)
         Player p(FakeClock);
         p.Strafe(c.strafe);
         p.Walk(c.walk);
-        p.Advance(balls);
+        p.Advance(balls, flags);
         EXPECT_EQ(p.X(), c.x);
         EXPECT_EQ(p.Z(), c.z);
         EXPECT_EQ(p.Y(), -6.5);
@@ -197,14 +197,14 @@ TEST_F(PlayerTest, BallWithinFifteenOfTheEyeEndsTheGameAsALoss)
     // The eye is at height 6.5: contact for ball heights -8.5 to 21.5, exclusive.
     const Case cases[] = {{21.5, false}, {21.4, true}, {6.5, true}, {-8.4, true}, {-8.5, false}};
     for (const Case &c : cases) {
-        Flags = GameFlags{};
-        BallTable table(FakeClock);
+        flags = GameFlags{};
+        BallTable table(random, FakeClock);
         table[39].x = 3;
         table[39].y = c.ballY;
         table[39].z = -10;
-        player.Advance(table);
-        EXPECT_EQ(Flags.GameOver, c.contact) << "ball at height " << c.ballY;
-        EXPECT_FALSE(Flags.GameWon);
+        player.Advance(table, flags);
+        EXPECT_EQ(flags.GameOver, c.contact) << "ball at height " << c.ballY;
+        EXPECT_FALSE(flags.GameWon);
     }
 }
 
@@ -216,23 +216,23 @@ TEST_F(PlayerTest, ContactIsTestedBeforeTheBoundsPullTheEyeBack)
     balls[7].y = 6.5;
     balls[7].z = 0;
     player.Strafe(520);
-    player.Advance(balls);
-    EXPECT_TRUE(Flags.GameOver);
+    player.Advance(balls, flags);
+    EXPECT_TRUE(flags.GameOver);
     EXPECT_EQ(player.X(), 499.0);
 }
 
 TEST_F(PlayerTest, TheHundredAndFirstPointWins)
 {
     for (int i = 0; i < 100; ++i)
-        player.AddPoint();
+        player.AddPoint(flags);
     EXPECT_EQ(player.Score(), 100);
-    EXPECT_FALSE(Flags.GameOver);
-    EXPECT_FALSE(Flags.GameWon);
+    EXPECT_FALSE(flags.GameOver);
+    EXPECT_FALSE(flags.GameWon);
 
-    player.AddPoint();
+    player.AddPoint(flags);
     EXPECT_EQ(player.Score(), 101);
-    EXPECT_TRUE(Flags.GameOver);
-    EXPECT_TRUE(Flags.GameWon);
+    EXPECT_TRUE(flags.GameOver);
+    EXPECT_TRUE(flags.GameWon);
 }
 
 TEST_F(PlayerTest, DrawScorePrintsTheLabelThenTheUnpaddedNumber)
@@ -241,7 +241,7 @@ TEST_F(PlayerTest, DrawScorePrintsTheLabelThenTheUnpaddedNumber)
     for (int points : {0, 7, 123}) {
         Player p(FakeClock);
         for (int i = 0; i < points; ++i)
-            p.AddPoint();
+            p.AddPoint(flags);
         std::vector<Call> calls;
         p.DrawScore([&](int x, int y, int set, const char *text) { calls.emplace_back(x, y, set, text); });
         EXPECT_EQ(calls, (std::vector<Call>{{0, 10, 1, "Score: "}, {90, 10, 1, std::to_string(points)}}));

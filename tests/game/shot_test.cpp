@@ -10,13 +10,13 @@
 namespace {
 struct ShotTest : GameObjectsFixture, ::testing::Test {
     Player player{FakeClock};
-    BallTable balls{FakeClock};  // resting at y = 60, z = -550: clear of level shots
+    BallTable balls{random, FakeClock};  // resting at y = 60, z = -550: clear of level shots
     Shot shot{FakeClock};
 
     void UpdateAt(std::uint32_t ms)
     {
         FakeNow = ms;
-        shot.Update(player, balls);
+        shot.Update(player, balls, flags, random);
     }
 };
 
@@ -52,10 +52,10 @@ TEST_F(ShotTest, FliesFromTheEyeAlongTheViewDirection)
         FakeNow = 1000;
         s.Fire(p);
         EXPECT_TRUE(s.InFlight());
-        s.Update(p, balls);
+        s.Update(p, balls, flags, random);
         ExpectAt(s, 20, 6.5, -10);
         FakeNow = 1100;
-        s.Update(p, balls);
+        s.Update(p, balls, flags, random);
         ExpectAt(s, 20 + c.dx, 6.5 + c.dy, -10 + c.dz);
         EXPECT_TRUE(s.InFlight()) << "yaw " << c.yaw << " pitch " << c.pitch;
     }
@@ -113,10 +113,10 @@ TEST_F(ShotTest, LeavingTheArenaBoxEndsTheFlight)
         FakeNow = 0;
         s.Fire(p);
         FakeNow = c.lastInMs;
-        s.Update(p, balls);
+        s.Update(p, balls, flags, random);
         EXPECT_TRUE(s.InFlight()) << "yaw " << c.yaw << " pitch " << c.pitch;
         FakeNow = c.firstOutMs;
-        s.Update(p, balls);
+        s.Update(p, balls, flags, random);
         EXPECT_FALSE(s.InFlight()) << "yaw " << c.yaw << " pitch " << c.pitch;
     }
     EXPECT_EQ(player.Score(), 0);

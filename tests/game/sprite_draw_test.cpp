@@ -119,7 +119,7 @@ TEST_F(SpriteDrawTest, BallIsASquareOfSideTenAcrossTheViewersHeading)
 
 TEST_F(SpriteDrawTest, BallsAreDrawnInTableOrder)
 {
-    BallTable balls(FakeClock);
+    BallTable balls(random, FakeClock);
     for (std::size_t i = 0; i < BallCount; ++i) {
         balls[i].x = 10 + 6 * static_cast<double>(i);
         balls[i].y = 100;
@@ -137,10 +137,10 @@ TEST_F(SpriteDrawTest, ShotIsASquareOfSideOneWithTheImageTwiceAcross)
     player.Strafe(-100);  // eye at world (100, 6.5, -50)
     player.Walk(50);
     player.Turn(30);
-    BallTable balls(FakeClock);
+    BallTable balls(random, FakeClock);
     Shot shot(FakeClock);
     shot.Fire(player);
-    shot.Update(player, balls);
+    shot.Update(player, balls, flags, random);
     const double rx = 0.5 * std::cos(30 * Degree);
     const double rz = 0.5 * std::sin(30 * Degree);
     const auto triangles = Capture([&] { DrawShot(shot.Place(), player.Yaw(), texture); });
@@ -165,11 +165,11 @@ TEST_F(SpriteDrawTest, BallsIgnoreTheDepthBufferWhileTheShotIsDepthTested)
 
     Player player(FakeClock);
     player.Strafe(-128.5);  // the shot's square covers pixel (128, 6)
-    BallTable balls(FakeClock);
+    BallTable balls(random, FakeClock);
     Shot shot(FakeClock);
     const auto drawShot = [&] {
         shot.Fire(player);
-        shot.Update(player, balls);
+        shot.Update(player, balls, flags, random);
         DrawShot(shot.Place(), player.Yaw(), texture);
     };
     drawShot();

@@ -195,12 +195,12 @@ TEST(CreditsScroll, EndsOnlyOnACloseOrAQuit)
 TEST(EndOfGame, AContactAndAWinInOneFrameShowTheWinningLines)
 {
     GameObjectsFixture fixture;
-    SeedRandom(1);
-    BallTable balls(FakeClock);
+    GameFlags &flags = fixture.flags;
+    BallTable balls(fixture.random, FakeClock);
     Player player(FakeClock);
     Shot shot(FakeClock);
     for (int point = 0; point < 100; ++point)
-        player.AddPoint();
+        player.AddPoint(flags);
 
     balls[0].x = 0;  // at the eye
     balls[0].y = 6.5;
@@ -211,13 +211,13 @@ TEST(EndOfGame, AContactAndAWinInOneFrameShowTheWinningLines)
     shot.Fire(player);
 
     FakeNow = 20;
-    player.Advance(balls);  // the frame's player step: contact
-    EXPECT_TRUE(Flags.GameOver);
-    EXPECT_FALSE(Flags.GameWon);
-    shot.Update(player, balls);  // the same frame's scene: the hit
+    player.Advance(balls, flags);  // the frame's player step: contact
+    EXPECT_TRUE(flags.GameOver);
+    EXPECT_FALSE(flags.GameWon);
+    shot.Update(player, balls, flags, fixture.random);  // the same frame's scene: the hit
     EXPECT_EQ(player.Score(), 101);
-    EXPECT_TRUE(Flags.GameWon);
-    EXPECT_EQ(Trimmed(CreditsLines(Flags.GameWon)[0].text), "Great Job!!!");
+    EXPECT_TRUE(flags.GameWon);
+    EXPECT_EQ(Trimmed(CreditsLines(flags.GameWon)[0].text), "Great Job!!!");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/frame_body.h"
 
-#include "common/game_flags.h"
 #include "display/display_modes.h"
 #include "tests/assets/test_files.h"
 #include "tests/support/gl_test_window.h"
@@ -41,13 +40,13 @@ TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
     GlTestWindow window(Width, Height);
     ASSERT_TRUE(window.opened);
     GameObjects game;
-    game.balls.emplace();
+    game.balls.emplace(game.random);
     game.shot.emplace();
-    game.sounds.emplace();
+    game.sounds = &GameSounds.emplace();
     game.player.emplace();
-    Flags.GameStarted = true;
-    Flags.GameOver = true;
-    Flags.Running = true;
+    game.flags.GameStarted = true;
+    game.flags.GameOver = true;
+    game.flags.Running = true;
 
     // The frame does not clear the colour buffer: where it draws nothing,
     // this green stays in its picture.
@@ -57,7 +56,7 @@ TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
     ActScreenshot();
     RunGameFrame(game, FrameView{});
 
-    EXPECT_FALSE(Flags.Running);
+    EXPECT_FALSE(game.flags.Running);
     const auto file = ReadWholeFile(ScreenshotFileName);
     ASSERT_GT(file.size(), 54u);
     EXPECT_GT(GreenPercent(file), 50);

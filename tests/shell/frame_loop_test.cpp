@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "common/game_flags.h"
-#include "common/held_actions.h"
 #include "common/outside_gate.h"
 #include "common/virtual_keys.h"
 #include "shell/action_router.h"
@@ -25,43 +23,38 @@ public:
 
 class RouterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Input = InputState{};
-        Input.ResetKeyMap();
-        Input.ClearHeldActions();
-        Flags = GameFlags{};
-    }
+    void SetUp() override { game.input.ResetKeyMap(); }
 
+    GameObjects game;  // none of the objects made: no game action runs
     NoWindowWorld world;
     GateOpening opening{world};
 };
 
 TEST_F(RouterTest, QuitIsOneShotAndStopsTheLoop)
 {
-    Input.HoldAction(Code::ActQuit);
-    EXPECT_TRUE(RunHeldActions());
-    EXPECT_FALSE(Flags.Running);
-    EXPECT_EQ(Input.HeldActions[0], NoAction);
+    game.input.HoldAction(Code::ActQuit);
+    EXPECT_TRUE(RunHeldActions(game));
+    EXPECT_FALSE(game.flags.Running);
+    EXPECT_EQ(game.input.HeldActions[0], NoAction);
 }
 
 TEST_F(RouterTest, CodesWithoutAnActionDoNothingAndStayHeld)
 {
     for (ActionCode code : {NoAction, ActionCode{'G'}, ActionCode{299}, ActionCode{700}, ActionCode{-3}})
-        EXPECT_TRUE(RunAction(code)) << code;
-    Input.HoldAction('G');
-    EXPECT_TRUE(RunHeldActions());
-    EXPECT_TRUE(RunHeldActions());
-    EXPECT_EQ(Input.HeldActions[0], 'G');
-    EXPECT_TRUE(Flags.Running);
+        EXPECT_TRUE(RunAction(game, code)) << code;
+    game.input.HoldAction('G');
+    EXPECT_TRUE(RunHeldActions(game));
+    EXPECT_TRUE(RunHeldActions(game));
+    EXPECT_EQ(game.input.HeldActions[0], 'G');
+    EXPECT_TRUE(game.flags.Running);
 }
 
 TEST_F(RouterTest, TheLoopEndsOnQuitAfterFinishingTheFrame)
 {
     int frames = 0;
     DrawFrame = [&](const FrameView &) { ++frames; };
-    Input.HoldAction(Code::ActQuit);
-    EXPECT_TRUE(RunFrameLoop());
+    game.input.HoldAction(Code::ActQuit);
+    EXPECT_TRUE(RunFrameLoop(game));
     DrawFrame = nullptr;
     EXPECT_EQ(frames, 1);
 }
@@ -70,11 +63,11 @@ TEST_F(RouterTest, EveryFrameStartsWithWalkedThisFrameCleared)
 {
     bool walkedSeen = true;
     DrawFrame = [&](const FrameView &) {
-        walkedSeen = Flags.WalkedThisFrame;
-        Flags.Running = false;
+        walkedSeen = game.flags.WalkedThisFrame;
+        game.flags.Running = false;
     };
-    Flags.WalkedThisFrame = true;
-    RunFrameLoop();
+    game.flags.WalkedThisFrame = true;
+    RunFrameLoop(game);
     DrawFrame = nullptr;
     EXPECT_FALSE(walkedSeen);
 }

@@ -19,21 +19,23 @@ ws::WindowMessage Message(Kind kind, int key = 0)
     return message;
 }
 
-void Press(int key) { WindowProcedure(Message(Kind::KeyDown, key)); }
-void Lift(int key) { WindowProcedure(Message(Kind::KeyUp, key)); }
+// The game the window procedure changes; fresh for each test.
+GameState game;
+
+void Press(int key) { WindowProcedure(game, Message(Kind::KeyDown, key)); }
+void Lift(int key) { WindowProcedure(game, Message(Kind::KeyUp, key)); }
 
 int CountHeld(ActionCode code)
 {
-    return static_cast<int>(std::count(Input.HeldActions.begin(), Input.HeldActions.end(), code));
+    return static_cast<int>(std::count(game.input.HeldActions.begin(), game.input.HeldActions.end(), code));
 }
 
 class HeldActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Input = InputState{};
-        Input.ResetKeyMap();
-        Input.ClearHeldActions();
+        game = GameState{};
+        game.input.ResetKeyMap();
     }
 };
 
@@ -52,7 +54,7 @@ TEST_F(HeldActionsTest, DefaultKeysMapToTheirActionsAndOtherKeysToThemselves)
         {VkRight, Code::ActNextSong},       {'G', 'G'},                      {VkReturn, VkReturn},
     };
     for (const auto &entry : cases)
-        EXPECT_EQ(Input.KeyMap[static_cast<std::size_t>(entry.key)], entry.code) << "key " << entry.key;
+        EXPECT_EQ(game.input.KeyMap[static_cast<std::size_t>(entry.key)], entry.code) << "key " << entry.key;
 }
 
 TEST_F(HeldActionsTest, AutoRepeatAddsNothingAndKeyUpReleases)
@@ -61,7 +63,7 @@ TEST_F(HeldActionsTest, AutoRepeatAddsNothingAndKeyUpReleases)
     Press(VkW);
     Press(VkW);
     EXPECT_EQ(CountHeld(Code::ActForward), 1);
-    EXPECT_EQ(Input.HeldActions[0], Code::ActForward);
+    EXPECT_EQ(game.input.HeldActions[0], Code::ActForward);
     Lift(VkW);
     EXPECT_EQ(CountHeld(Code::ActForward), 0);
     Lift(VkW);  // a second key-up finds nothing to do
@@ -74,11 +76,11 @@ TEST_F(HeldActionsTest, ReleaseFreesTheLowestSlotAndNewCodesTakeTheLowestFree)
     Press(VkS);
     Press(VkA);
     Lift(VkW);
-    EXPECT_EQ(Input.HeldActions[0], NoAction);
+    EXPECT_EQ(game.input.HeldActions[0], NoAction);
     Press(VkD);
-    EXPECT_EQ(Input.HeldActions[0], Code::ActStrafeRight);
-    EXPECT_EQ(Input.HeldActions[1], Code::ActBack);
-    EXPECT_EQ(Input.HeldActions[2], Code::ActStrafeLeft);
+    EXPECT_EQ(game.input.HeldActions[0], Code::ActStrafeRight);
+    EXPECT_EQ(game.input.HeldActions[1], Code::ActBack);
+    EXPECT_EQ(game.input.HeldActions[2], Code::ActStrafeLeft);
 }
 
 TEST_F(HeldActionsTest, KeysWithoutActionTakeSlotsAndAFullSetDropsNewCodes)
@@ -86,20 +88,20 @@ TEST_F(HeldActionsTest, KeysWithoutActionTakeSlotsAndAFullSetDropsNewCodes)
     for (int key = 'G'; key < 'G' + HeldActionSlots; ++key)
         Press(key);  // G..V: no action, each holds its own key code
     EXPECT_EQ(CountHeld(NoAction), 0);
-    EXPECT_EQ(Input.HeldActions[0], 'G');
+    EXPECT_EQ(game.input.HeldActions[0], 'G');
 
     Press(VkEscape);
     EXPECT_EQ(CountHeld(Code::ActQuit), 0) << "a full set drops the new code";
     Lift(VkEscape);  // its release finds nothing to remove
     Lift('H');
-    EXPECT_EQ(Input.HeldActions[1], NoAction);
+    EXPECT_EQ(game.input.HeldActions[1], NoAction);
     Press(VkF9);
-    EXPECT_EQ(Input.HeldActions[1], Code::ActNextColourScheme);
+    EXPECT_EQ(game.input.HeldActions[1], Code::ActNextColourScheme);
 }
 
 TEST_F(HeldActionsTest, ZeroIsNeverStored)
 {
-    Input.HoldAction(NoAction);
+    game.input.HoldAction(NoAction);
     EXPECT_EQ(CountHeld(NoAction), HeldActionSlots);
 }
 
@@ -134,9 +136,9 @@ TEST_F(HeldActionsTest, HoldActionStoresACodeOnceInTheLowestEmptySlot)
         {"zero, with none empty", fullOfWalking, NoAction, fullOfWalking},
     };
     for (const auto &entry : cases) {
-        Input.HeldActions = entry.before;
-        Input.HoldAction(entry.code);
-        EXPECT_EQ(Input.HeldActions, entry.after) << entry.name;
+        game.input.HeldActions = entry.before;
+        game.input.HoldAction(entry.code);
+        EXPECT_EQ(game.input.HeldActions, entry.after) << entry.name;
     }
 }
 
@@ -145,19 +147,19 @@ TEST_F(HeldActionsTest, FireHeldAboveAFreedSlotStopsWithTheButton)
     Press(VkW);
     Press(VkF5);
     Lift(VkW);
-    WindowProcedure(Message(Kind::LeftButtonDown));
+    WindowProcedure(game, Message(Kind::LeftButtonDown));
     EXPECT_EQ(CountHeld(Code::ActFire), 1);
-    WindowProcedure(Message(Kind::LeftButtonUp));
+    WindowProcedure(game, Message(Kind::LeftButtonUp));
     EXPECT_EQ(CountHeld(Code::ActFire), 0);
 }
 
 TEST_F(HeldActionsTest, F5AndTheLeftButtonShareFire)
 {
     Press(VkF5);
-    WindowProcedure(Message(Kind::LeftButtonDown));
+    WindowProcedure(game, Message(Kind::LeftButtonDown));
     EXPECT_EQ(CountHeld(Code::ActFire), 1);
 
-    WindowProcedure(Message(Kind::LeftButtonUp));
+    WindowProcedure(game, Message(Kind::LeftButtonUp));
     EXPECT_EQ(CountHeld(Code::ActFire), 0) << "releasing either one stops firing";
     Press(VkF5);  // auto-repeat of the still-held F5
     EXPECT_EQ(CountHeld(Code::ActFire), 0) << "F5 must be lifted and pressed again";
@@ -169,7 +171,7 @@ TEST_F(HeldActionsTest, F5AndTheLeftButtonShareFire)
 TEST_F(HeldActionsTest, ForgetPressesReleasesTheCodeAndClearsItsKeys)
 {
     Press(VkF1);
-    Input.ForgetPresses(Code::ActNextResolution);
+    game.input.ForgetPresses(Code::ActNextResolution);
     EXPECT_EQ(CountHeld(Code::ActNextResolution), 0);
     Press(VkF1);  // the key-up went to a closed window: this counts as a new press
     EXPECT_EQ(CountHeld(Code::ActNextResolution), 1);
@@ -185,9 +187,9 @@ TEST_F(HeldActionsTest, MouseMotionTurnsAndTiltsAnEighthDegreePerPixel)
     ws::WindowMessage move = Message(Kind::MouseMove);
     move.dx = 12;
     move.dy = -4;
-    WindowProcedure(move);
+    WindowProcedure(game, move);
     MouseLook = nullptr;
-    WindowProcedure(move);  // no player yet: ignored
+    WindowProcedure(game, move);  // no player yet: ignored
     EXPECT_DOUBLE_EQ(turned, 1.5);
     EXPECT_DOUBLE_EQ(looked, -0.5);
 }
@@ -215,10 +217,10 @@ TEST_F(HeldActionsTest, MouseFeelScalesAndInvertsThePointerButNotAPadsLook)
     padLook.look = -1.25;
     for (const Case &c : cases) {
         Mouse = MouseFeel{c.pixelsPerDegree, c.invert};
-        WindowProcedure(move);
+        WindowProcedure(game, move);
         EXPECT_DOUBLE_EQ(turned, c.turn) << c.pixelsPerDegree << c.invert;
         EXPECT_DOUBLE_EQ(looked, c.look) << c.pixelsPerDegree << c.invert;
-        WindowProcedure(padLook);
+        WindowProcedure(game, padLook);
         EXPECT_DOUBLE_EQ(turned, 2.5);
         EXPECT_DOUBLE_EQ(looked, -1.25);
     }

@@ -285,12 +285,9 @@ TEST(Settings, AKeyListWithAnEmptyNameIsBad)
 
 class ApplySettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Input = InputState{};
-        Input.ResetKeyMap();
-    }
     void TearDown() override { Mouse = MouseFeel{}; }
+
+    InputState input;
 };
 
 TEST_F(ApplySettingsTest, BindingsAddKeysAndOnlyUnbindTakesDefaultsAway)
@@ -307,14 +304,14 @@ TEST_F(ApplySettingsTest, BindingsAddKeysAndOnlyUnbindTakesDefaultsAway)
                                           "invert_look = true\n",
                                           problems);
     ASSERT_TRUE(problems.empty());
-    ApplySettings(settings);
+    ApplySettings(settings, input);
     const std::pair<int, ActionCode> cases[] = {
         {VkA + 25, Code::ActForward}, {VkQ, Code::ActStrafeLeft},  {VkA, Code::ActTurnLeft},
         {VkW, VkW},                   {VkS, Code::ActBack},        {VkD, Code::ActStrafeRight},
         {VkF1 + 6, Code::ActScreenshot}, {VkF8, Code::ActScreenshot}, {VkE, Code::ActTurnRight},
     };
     for (const auto &[key, code] : cases)
-        EXPECT_EQ(Input.KeyMap[static_cast<std::size_t>(key)], code) << key;
+        EXPECT_EQ(input.KeyMap[static_cast<std::size_t>(key)], code) << key;
     EXPECT_TRUE(Mouse.invertLook);
 }
 

@@ -23,8 +23,9 @@ TEST(ActNextColourScheme, CyclesTintAndComplementaryText)
         {1, {1, 1, 1, 1}, {0, 0, 0, 1}},
         {2, {0.5, 0.5, 1, 1}, {0.5, 0.5, 0, 1}},
     };
+    InputState input;
     for (const Step &step : steps) {
-        EXPECT_TRUE(ActNextColourScheme(scheme));
+        EXPECT_TRUE(ActNextColourScheme(scheme, input));
         EXPECT_EQ(scheme, step.index);
         const SchemeColour tint = ColourScheme[scheme];
         const SchemeColour text = TextColour(scheme);
@@ -42,12 +43,11 @@ TEST(ActNextColourScheme, CyclesTintAndComplementaryText)
 // One press, one change: the action takes itself out of the held actions.
 TEST(ActNextColourScheme, ReleasesItselfSoAHeldKeyChangesOnce)
 {
-    Input.ClearHeldActions();
-    Input.HoldAction(Code::ActForward);
-    Input.HoldAction(Code::ActNextColourScheme);
+    InputState input;
+    input.HoldAction(Code::ActForward);
+    input.HoldAction(Code::ActNextColourScheme);
     int scheme = InitialSchemeIndex;
-    ActNextColourScheme(scheme);
-    EXPECT_EQ(Input.HeldActions[0], Code::ActForward);
-    EXPECT_EQ(Input.HeldActions[1], NoAction);
-    Input.ClearHeldActions();
+    ActNextColourScheme(scheme, input);
+    EXPECT_EQ(input.HeldActions[0], Code::ActForward);
+    EXPECT_EQ(input.HeldActions[1], NoAction);
 }

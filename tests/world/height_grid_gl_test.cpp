@@ -59,7 +59,7 @@ TEST(HeightGridDraw, DrawsTheInnerRowsAsTriangleStrips)
 {
     GlTestWindow window;
     ASSERT_TRUE(window.opened);
-    HeightGrid grid(false, 0.0, 0.0);
+    HeightGrid grid(0.0);
     Extent extent;
     EXPECT_EQ(FeedbackTriangles(grid, extent), 47 * 94);
     EXPECT_NEAR(extent.minX, -600.0, 0.01);  // index 1 at 25 spacing
@@ -72,7 +72,7 @@ TEST(HeightGridDraw, TurnsByTheAdvancedAngle)
 {
     GlTestWindow window;
     ASSERT_TRUE(window.opened);
-    HeightGrid grid(false, 0.0, 90.0);  // a quarter turn per draw
+    HeightGrid grid(90.0);  // a quarter turn per draw
     Extent extent;
     FeedbackTriangles(grid, extent);
     // A quarter turn about y takes x to -z: window y now runs over the drawn
@@ -88,7 +88,7 @@ TEST(HeightGridDraw, LeavesTheModelViewMatrixAsItFoundIt)
 {
     GlTestWindow window;
     ASSERT_TRUE(window.opened);
-    HeightGrid grid(false, 0.0, 0.25);
+    HeightGrid grid(0.25);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslated(1, 2, 3);
@@ -118,8 +118,8 @@ TEST(HeightGridDraw, DrawListGivesTheSamePictureAndAnglesAsDraw)
     constexpr int Size = 128;
     GlTestWindow window(Size, Size);
     ASSERT_TRUE(window.opened);
-    HeightGrid dome(false, 0.0, 0.25);
-    HeightGrid water(false, 0.0, -0.01);
+    HeightGrid dome(0.25);
+    HeightGrid water(-0.01);
     dome.SetHeight(25, 25, 30000.0);
     dome.ScaleXZ(3.0);
     for (int pass = 0; pass < 10; ++pass)

@@ -11,7 +11,7 @@
 namespace {
 HeightGrid FlatGrid(double spin = 0.0)
 {
-    return HeightGrid(false, 99.0, spin);  // a flat grid ignores the texture scale
+    return HeightGrid(spin);
 }
 
 bool IsWhole(double value)
@@ -55,8 +55,8 @@ TEST(FlatGrid, ScaleXZStretchesPositionsOnly)
 
 TEST(RandomGrid, DrawsOneValuePerVertexInRowOrderAndSmoothsOnce)
 {
-    SeedRandom(1);
-    const HeightGrid grid(true, 25.0, 0.0);
+    RandomGenerator random(1);
+    const HeightGrid grid(random, 25.0, 0.0);
     // The first draws from seed 1 are 41, 18467, 6334, 26500: modulo 40 minus
     // 20 and clamped, the outer ring's [0][0..3] keeps them as -6, 6, -6, 0.
     EXPECT_EQ(grid.Vertex(0, 0).y, -6.0);
@@ -84,20 +84,31 @@ TEST(RandomGrid, DrawsOneValuePerVertexInRowOrderAndSmoothsOnce)
     EXPECT_GT(fractionalInner, 2000);  // of 2304 inner heights
 }
 
-// The terrain is built at program load from the generator's initial state,
-// before anything can reseed it, so it equals a grid built from seed 1.
-TEST(Terrain, IsTheRandomGridOfSeedOne)
+// The grids are built at program load: the terrain from the generator's
+// fixed start, so it equals a grid built from seed 1, and the runs' generator
+// starts where it left off; the water and the dome come shaped.
+TEST(Terrain, IsTheRandomGridOfSeedOneAndTheTurningGridsComeShaped)
 {
-    SeedRandom(1);
-    const HeightGrid replay(true, 25.0, 0.0);
+    RandomGenerator random(1);
+    const HeightGrid replay(random, 25.0, 0.0);
     for (int i = 0; i < GridSize; ++i)
         for (int j = 0; j < GridSize; ++j)
             ASSERT_EQ(Terrain.Vertex(i, j).y, replay.Vertex(i, j).y) << i << "," << j;
+    EXPECT_EQ(RandomAfterGrids.State(), random.State());
     EXPECT_EQ(Terrain.Vertex(49, 49).s, 25.0);
     EXPECT_EQ(Terrain.Spin(), 0.0);
     EXPECT_EQ(Water.Spin(), -0.01);
     EXPECT_EQ(CloudDome.Spin(), 0.25);
-    EXPECT_EQ(Water.Vertex(0, 0).x, -625.0);
+    HeightGrid water = FlatGrid(-0.01);
+    HeightGrid dome = FlatGrid(0.25);
+    ShapeWorldGrids(water, dome);
+    for (int i = 0; i < GridSize; ++i) {
+        for (int j = 0; j < GridSize; ++j) {
+            ASSERT_EQ(Water.Vertex(i, j).x, water.Vertex(i, j).x) << i << "," << j;
+            ASSERT_EQ(CloudDome.Vertex(i, j).x, dome.Vertex(i, j).x) << i << "," << j;
+            ASSERT_EQ(CloudDome.Vertex(i, j).y, dome.Vertex(i, j).y) << i << "," << j;
+        }
+    }
 }
 
 TEST(Smooth, LeavesALevelGridLevel)

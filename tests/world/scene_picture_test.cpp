@@ -6,7 +6,7 @@
 #include "game/player.h"
 #include "game/shot.h"
 #include "tests/game/fake_clock.h"
-#include "world/height_grid.h"
+#include "world/world_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 struct ScenePictureTest : GameObjectsFixture, ::testing::Test {
-    BallTable balls{FakeClock};
+    BallTable balls{random, FakeClock};
     Shot shot{FakeClock};
     Player player{FakeClock};
     SceneState scene;
@@ -31,10 +31,10 @@ struct ScenePictureTest : GameObjectsFixture, ::testing::Test {
 TEST_F(ScenePictureTest, CameraLiesBetweenTheLastTwoStepsTheShortWayRound)
 {
     player.Turn(0.5);
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     player.Walk(2);
     player.Turn(-1);  // below 0: yaw 359, a turn of 1.5 to the left
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     const struct {
         double fraction;
         double z;
@@ -52,9 +52,9 @@ TEST_F(ScenePictureTest, CameraLiesBetweenTheLastTwoStepsTheShortWayRound)
 
 TEST_F(ScenePictureTest, GridsAndGunAreDrawnBetweenTheirSteps)
 {
-    Flags.WalkedThisFrame = true;
-    StepScene(scene, balls, shot, player);
-    StepScene(scene, balls, shot, player);
+    flags.WalkedThisFrame = true;
+    StepScene(scene, balls, shot, player, flags, random);
+    StepScene(scene, balls, shot, player, flags, random);
     const ScenePicture picture = At(0.25);
     EXPECT_DOUBLE_EQ(picture.domeTurn, scene.domeTurn - 0.75 * CloudDome.Spin());
     EXPECT_DOUBLE_EQ(picture.domeTurn - picture.domeAngle, scene.domeTurn - scene.domeAngle);
@@ -71,14 +71,14 @@ TEST_F(ScenePictureTest, GridsAndGunAreDrawnBetweenTheirSteps)
 TEST_F(ScenePictureTest, BallsAndShotFlyOnToTheFramesTime)
 {
     Ball &ball = balls[0];
-    ball.Launch();
+    ball.Launch(random);
     shot.Fire(player);
     FakeNow = 100;
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     const ScenePicture later = At(0.5, 150);
     Ball on = ball;
     FakeNow = 150;
-    on.Update();
+    on.Update(random);
     EXPECT_DOUBLE_EQ(later.balls[0].y, on.y);
     EXPECT_DOUBLE_EQ(later.balls[0].z, on.z);
     EXPECT_EQ(later.balls[1].z, balls[1].z) << "a ball at rest stays there";
@@ -93,11 +93,11 @@ TEST_F(ScenePictureTest, BallsAndShotFlyOnToTheFramesTime)
 
 TEST_F(ScenePictureTest, ShotShowsOnlyInFlight)
 {
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     EXPECT_FALSE(At(0.5).shot);
     shot.Fire(player);
     FakeNow = 400;  // past the far side of the arena box
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     ASSERT_TRUE(scene.shotShown) << "one step draws the flight that ended in it";
     EXPECT_FALSE(At(0.5, 400).shot) << "pictures between steps show only a shot in flight";
 }

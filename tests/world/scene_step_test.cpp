@@ -14,7 +14,7 @@
 namespace {
 
 struct SceneStepTest : GameObjectsFixture, ::testing::Test {
-    BallTable balls{FakeClock};
+    BallTable balls{random, FakeClock};
     Shot shot{FakeClock};
     Player player{FakeClock};
     SceneState scene;
@@ -28,7 +28,7 @@ struct SceneStepTest : GameObjectsFixture, ::testing::Test {
 TEST_F(SceneStepTest, LeavesTheBallsAsTheyFlewAndTheShotAsItWasBeforeItsHits)
 {
     Ball &flying = balls[0];
-    flying.Launch();
+    flying.Launch(random);
     flying.launchSpeed = 5;
     flying.forwardSpeed = 10;
     Ball &target = balls[3];
@@ -38,7 +38,7 @@ TEST_F(SceneStepTest, LeavesTheBallsAsTheyFlewAndTheShotAsItWasBeforeItsHits)
     shot.Fire(player);
     FakeNow = 520;
 
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     EXPECT_NEAR(flying.y, 63.25, 0.01);
     EXPECT_EQ(scene.balls[0].y, flying.y);
     EXPECT_EQ(scene.balls[0].z, flying.z);
@@ -50,7 +50,7 @@ TEST_F(SceneStepTest, LeavesTheBallsAsTheyFlewAndTheShotAsItWasBeforeItsHits)
     EXPECT_FALSE(shot.InFlight());
 
     FakeNow = 600;
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     EXPECT_FALSE(scene.shotShown);
     EXPECT_NEAR(shot.Z(), -780, 1e-9) << "a shot out of flight does not move";
 }
@@ -61,14 +61,14 @@ TEST_F(SceneStepTest, SwaysTheGunInStepsThePlayerWalkedAndTurnsTheGridsOnce)
 {
     scene.domeAngle = 359.9;
     scene.waterAngle = -359.995;
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     EXPECT_EQ(scene.gun.GunOffsetX, 0.0);
     EXPECT_EQ(scene.domeTurn, 359.9 + 0.25);
     EXPECT_DOUBLE_EQ(scene.domeAngle, 359.9 + 0.25 - 360);
     EXPECT_EQ(scene.waterTurn, -359.995 - 0.01);
     EXPECT_DOUBLE_EQ(scene.waterAngle, -359.995 - 0.01 + 360);
-    Flags.WalkedThisFrame = true;
-    StepScene(scene, balls, shot, player);
+    flags.WalkedThisFrame = true;
+    StepScene(scene, balls, shot, player, flags, random);
     EXPECT_DOUBLE_EQ(scene.gun.GunOffsetX, -0.00035);
     EXPECT_DOUBLE_EQ(scene.gun.GunOffsetY, 0.0003);
     EXPECT_DOUBLE_EQ(scene.domeAngle, 359.9 + 0.5 - 360);
@@ -97,7 +97,7 @@ TEST_F(SceneStepTest, TintsThePictureWithTheSchemeOfTheStepBefore)
         scene.scheme = c.scheme;
         if (c.windowOpened)
             WindowOpened(scene);
-        StepScene(scene, balls, shot, player);
+        StepScene(scene, balls, shot, player, flags, random);
         const SchemeColour expected = c.tintedBy < 0 ? WhiteTint : ColourScheme[c.tintedBy];
         EXPECT_EQ(scene.tint.r, expected.r) << c.what;
         EXPECT_EQ(scene.tint.b, expected.b) << c.what;

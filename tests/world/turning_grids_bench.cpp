@@ -74,8 +74,8 @@ void Measure(int width, int height, bool swap)
         return;
     }
     const GLuint texture = MakeTexture();
-    HeightGrid dome(false, 0.0, 0.25);
-    HeightGrid water(false, 0.0, -0.01);
+    HeightGrid dome(0.25);
+    HeightGrid water(-0.01);
     ShapeWorldGrids(water, dome);
     const GLuint domeList = Compile(dome);
     const GLuint waterList = Compile(water);

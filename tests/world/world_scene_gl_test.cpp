@@ -12,7 +12,7 @@
 #include "tests/world/gl_pixels.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
-#include "world/height_grid.h"
+#include "world/world_shape.h"
 #include "world/scene_picture.h"
 #include "world/scene_step.h"
 
@@ -45,7 +45,6 @@ protected:
         art.Write("art/Water.tga", TgaFile(4, 4, 24, SolidPixels(16, {255, 0, 0})));
         savedMode = DisplayMode;
         DisplayMode.ResolutionIndex = 0;
-        Flags.WalkedThisFrame = false;
     }
     void TearDown() override
     {
@@ -55,7 +54,7 @@ protected:
     // One step of the world, then its picture.
     void DrawFrame()
     {
-        StepScene(scene, balls, shot, player);
+        StepScene(scene, balls, shot, player, flags, random);
         DrawPicture();
     }
     void DrawPicture()
@@ -70,7 +69,9 @@ protected:
     WorkingDirectory inArt{art.Path()};
     DisplayModeState savedMode;
     GlTestWindow window{Width, Height};
-    BallTable balls;
+    GameFlags flags;
+    RandomGenerator random;
+    BallTable balls{random};
     Shot shot;
     Player player;
     SceneState scene;
@@ -116,7 +117,7 @@ TEST_F(WorldSceneTest, GunSwaysOnlyInFramesThePlayerWalked)
     RebuildWorld();
     DrawFrame();
     EXPECT_EQ(scene.gun.GunOffsetX, 0.0);
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
     DrawFrame();
     EXPECT_DOUBLE_EQ(scene.gun.GunOffsetX, -0.00035);
     EXPECT_DOUBLE_EQ(scene.gun.GunOffsetY, 0.0003);
@@ -144,13 +145,13 @@ TEST_F(WorldSceneTest, DrawingChangesNothingAndTakesTheTintFromTheStep)
 {
     ASSERT_TRUE(window.opened);
     RebuildWorld();
-    Flags.WalkedThisFrame = true;
+    flags.WalkedThisFrame = true;
     shot.Fire(player);
     for (Ball &ball : balls)
-        ball.Launch();
+        ball.Launch(random);
     scene.scheme = 2;
-    StepScene(scene, balls, shot, player);
-    StepScene(scene, balls, shot, player);  // drawn blue-grey: the scheme of the step before
+    StepScene(scene, balls, shot, player, flags, random);
+    StepScene(scene, balls, shot, player, flags, random);  // drawn blue-grey: the scheme of the step before
     ASSERT_FALSE(IsWhite(scene.tint));
     DrawPicture();
     const ScreenPixels first(Width, Height);
@@ -246,11 +247,13 @@ TEST_F(TextureReloadTest, ABrokenCloudBitmapLeavesTheDomeWithoutTheGunsImage)
     EXPECT_EQ(ImageWidth(BmpTextureNames[CloudTexture]), 0) << "bound like a missing image";
 
     // Looking ahead: the dome fills the view above the far wall.
-    BallTable balls;
+    GameFlags flags;
+    RandomGenerator random;
+    BallTable balls(random);
     Shot shot;
     Player player;
     SceneState scene;
-    StepScene(scene, balls, shot, player);
+    StepScene(scene, balls, shot, player, flags, random);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslated(0, -6.5, 0);
@@ -292,31 +295,4 @@ TEST_F(WorldSceneTest, AGunImageBeyondTheDriversLargestTextureIsNotDrawn)
     glReadPixels(Width - 5, 5, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     EXPECT_GT(depth, 0.9f) << "no quad where the gun would be";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}
-
-// The grids are shaped once, by BuildWorld; a new window's RebuildWorld
-// leaves them alone.
-TEST(BuildWorld, ShapesTheGridsOnceAndRebuildsKeepTheirShape)
-{
-    TempDir empty;
-    WorkingDirectory inEmpty(empty.Path());
-    EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -600.0);
-    {
-        GlTestWindow window;
-        ASSERT_TRUE(window.opened);
-        RebuildWorld();
-        EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -600.0);
-        BuildWorld();
-    }
-    for (int reopening = 0; reopening < 2; ++reopening) {
-        SCOPED_TRACE(reopening);
-        EXPECT_DOUBLE_EQ(Water.Vertex(1, 1).x, -720.0);
-        EXPECT_DOUBLE_EQ(CloudDome.Vertex(1, 1).x, -1800.0);
-        EXPECT_EQ(CloudDome.Vertex(0, 0).y, 10.0);
-        EXPECT_NEAR(CloudDome.Vertex(23, 23).y, 683.944076, 1e-4);
-        EXPECT_NEAR(CloudDome.Vertex(25, 25).y, 653.110270, 1e-4);
-        GlTestWindow window;
-        ASSERT_TRUE(window.opened);
-        RebuildWorld();
-    }
 }

@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: GPL-2.0-or-later
-#include "common/game_flags.h"
-
-GameFlags Flags;

@@ -397,9 +397,9 @@ TEST_F(GlyphBatchTest, PrintTextDrawsTheSamePixelsAsTheGlyphLists)
         double r, g, b;  // the text colour
     };
     const Case cases[] = {
-        {"-> Very End  of song list", 0, 730, 1, 3, 0, 0, 0},
-        {"<- Begininng of song list", 0, 700, 1, 3, 0.5, 0.5, 0},
-        {"+", 501, 373, 1, 3, 0, 0, 0.15},
+        {"-> Very End  of song list", 0, 730, 1, ResolutionCount - 1, 0, 0, 0},
+        {"<- Begininng of song list", 0, 700, 1, ResolutionCount - 1, 0.5, 0.5, 0},
+        {"+", 501, 373, 1, ResolutionCount - 1, 0, 0, 0.15},
         {"Score: 1234567890", 0, 10, 1, 2, 0, 0, 0},
         {"Press [F4] for a new game", 320, 730, 1, 2, 1, 1, 1},
         {"Az~ {|} \xa0\xff", 37, 123, 0, 2, 0.5, 0.5, 0},

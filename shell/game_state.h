@@ -35,7 +35,7 @@ struct GameState {
     GameFlags flags;
     InputState input;
     // Starts where the world's grids left the generator's fixed start.
-    RandomGenerator random = RandomAfterGrids;
+    RandomGenerator random = RandomAfterGrids();
     // Set by start-up for a game that takes steady steps, from the game's
     // start to its end; empty, the default: one step a frame. A steady game
     // reads the clock once a frame to count the frame's steps, and runs the

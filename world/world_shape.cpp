@@ -31,9 +31,18 @@ void ShapeWorldGrids(HeightGrid &water, HeightGrid &dome)
         dome.Smooth();
 }
 
-// In this order within this file: the terrain draws before the generator's
-// state is taken.
 const HeightGrid Terrain(LoadRandom, 25.0, 0.0);
 const HeightGrid Water = ShapedGrid(false);
 const HeightGrid CloudDome = ShapedGrid(true);
-const RandomGenerator RandomAfterGrids = LoadRandom;
+
+RandomGenerator RandomAfterGrids()
+{
+    // The terrain's draws made again from the fixed start, on first use, so
+    // the answer never depends on the order globals are made in.
+    static const RandomGenerator after = [] {
+        RandomGenerator random;
+        const HeightGrid terrain(random, 25.0, 0.0);
+        return random;
+    }();
+    return after;
+}

@@ -18,5 +18,7 @@ extern const HeightGrid Water;
 extern const HeightGrid CloudDome;
 
 // The generator as the terrain left it: where every run's generator starts,
-// so the balls' first resting spots are the same on every run.
-extern const RandomGenerator RandomAfterGrids;
+// so the balls' first resting spots are the same on every run. A function,
+// so that a game state made before this file's globals (a static one in a
+// test) starts there too.
+RandomGenerator RandomAfterGrids();

@@ -13,7 +13,8 @@ DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
 # Units a second walked while W was held (what=walked) or degrees turned
 # while E was (what=turned), fitted over the pictures in log $1 that moved
 # that way (but the first and last fifth of a second, where the key's press
-# and release fall between pictures); then the pictures a second meanwhile.
+# and release fall between pictures); then the pictures a second meanwhile,
+# and how far each picture that moved went on average.
 per_second() {
   awk -v what="$2" '
     NR > 1 {
@@ -27,9 +28,9 @@ per_second() {
       for (i = 1; i <= n; i++) if (ts[i] >= from && ts[i] <= to) {
         m++; st += ts[i]; sd += ss[i]; stt += ts[i] * ts[i]; std += ts[i] * ss[i]
       }
-      if (m < 10) { print "none none"; exit }
+      if (m < 10) { print "none none none"; exit }
       for (i = 1; i <= NR; i++) if (t[i] >= from && t[i] <= to) pictures++
-      printf "%.2f %.1f", (m * std - st * sd) / (m * stt - st * st), pictures / (to - from)
+      printf "%.2f %.1f %.3f", (m * std - st * sd) / (m * stt - st * st), pictures / (to - from), s / n
     }' "$1"
 }
 # The share of pictures in log $1 that show the camera somewhere new while W
@@ -45,8 +46,8 @@ moving_share() {
     }' "$1"
 }
 # Rate in Hz (0: swaps wait for nothing), vsync, --pace, what a second of W
-# walks in units and of E turns in degrees (a number, or "frames" for the
-# pictures a second while the key is held) within a share $5, and, when
+# walks in units and of E turns in degrees (a number, or "frames": a unit or
+# a degree a picture, as many as the pictures) within a share $5, and, when
 # given, the least share of the pictures while walking that must show the
 # camera somewhere new.
 check() {
@@ -65,8 +66,8 @@ check() {
   local walked turned
   walked=($(per_second "$log" walked))
   turned=($(per_second "$log" turned))
-  echo "$hz Hz, vsync $vsync, pace $pace: ${walked[0]} units a second at ${walked[1]} pictures a second," \
-    "${turned[0]} degrees a second at ${turned[1]}"
+  echo "$hz Hz, vsync $vsync, pace $pace: ${walked[0]} units a second (${walked[2]} a picture) at ${walked[1]}" \
+    "pictures a second, ${turned[0]} degrees a second (${turned[2]} a picture) at ${turned[1]}"
   [ "${walked[0]}" != none ] || fail "$hz Hz, $pace: W walked nowhere"
   [ "${turned[0]}" != none ] || fail "$hz Hz, $pace: E turned nowhere"
   if [ -n "$least" ]; then
@@ -76,19 +77,26 @@ check() {
     awk -v s="$share" -v least="$least" 'BEGIN { exit !(s >= least) }' ||
       fail "$hz Hz, $pace: only $share of the pictures while walking moved, not $least"
   fi
-  local way amount due
+  local way amount
   for way in walked turned; do
     [ "$way" = walked ] && amount=("${walked[@]}") || amount=("${turned[@]}")
-    due=$expected
-    [ "$due" = frames ] && due=${amount[1]}
-    awk -v w="${amount[0]}" -v e="$due" -v tolerance="$tolerance" 'BEGIN { exit !(w >= e * (1 - tolerance) && w <= e * (1 + tolerance)) }' ||
-      fail "$hz Hz, vsync $vsync, pace $pace: $way ${amount[0]} a second, not $due"
+    if [ "$expected" = frames ]; then
+      # A step a frame: a unit or a degree in every picture the key moves,
+      # however many pictures the machine manages.
+      awk -v w="${amount[2]}" -v tolerance="$tolerance" 'BEGIN { exit !(w >= 1 - tolerance && w <= 1 + tolerance) }' ||
+        fail "$hz Hz, vsync $vsync, pace $pace: $way ${amount[2]} a picture, not 1"
+      continue
+    fi
+    awk -v w="${amount[0]}" -v e="$expected" -v tolerance="$tolerance" 'BEGIN { exit !(w >= e * (1 - tolerance) && w <= e * (1 + tolerance)) }' ||
+      fail "$hz Hz, vsync $vsync, pace $pace: $way ${amount[0]} a second, not $expected"
   done
 }
 
-check 60 true auto 60 0.01
+# One step a frame follows the pictures the machine managed to draw, which
+# a loaded machine keeps short of the display's rate.
+check 60 true auto frames 0.01
 check 30 true auto 60 0.01
 check 144 true steady 60 0.01 0.95
 check 0 false auto 60 0.01
-check 30 true frame 30 0.02
-check 144 true frame frames 0.03
+check 30 true frame frames 0.01
+check 144 true frame frames 0.01

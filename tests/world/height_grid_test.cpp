@@ -94,7 +94,7 @@ TEST(Terrain, IsTheRandomGridOfSeedOneAndTheTurningGridsComeShaped)
     for (int i = 0; i < GridSize; ++i)
         for (int j = 0; j < GridSize; ++j)
             ASSERT_EQ(Terrain.Vertex(i, j).y, replay.Vertex(i, j).y) << i << "," << j;
-    EXPECT_EQ(RandomAfterGrids.State(), random.State());
+    EXPECT_EQ(RandomAfterGrids().State(), random.State());
     EXPECT_EQ(Terrain.Vertex(49, 49).s, 25.0);
     EXPECT_EQ(Terrain.Spin(), 0.0);
     EXPECT_EQ(Water.Spin(), -0.01);

@@ -127,7 +127,7 @@ std::uint32_t ReadWavFile(const char *path, WavSound &sound)
         return 0;
     }
     if (!bytes)
-        return 0;  // missing: a silent slot, as designed
+        return 0;  // missing: a silent slot, the game plays on
     const char *why = "WAV files of more than 128 MiB are not played; shorten it or lower its rate";
     if (bytes->size() <= MaxWavFileBytes)
         if (const std::uint32_t played = ParseWav(bytes->data(), bytes->size(), sound, &why))

@@ -25,7 +25,7 @@ constexpr int InitialResolutionIndex = IsRelease10 ? 2 : 3;
 // only to a game started there (`--resolution desktop`).
 constexpr int DesktopRow = ResolutionCount;
 
-// How many times larger than its design every text is drawn (text_scale,
+// How many times larger than at scale 1 every text is drawn (text_scale,
 // --text-scale): 1 to 4.
 constexpr int MinTextScale = 1;
 constexpr int MaxTextScale = 4;

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr Resolution DesignedView = {1024, 768};
+constexpr Resolution PlacedView = {1024, 768};
 constexpr int ScoreBottom = 10 + LineHeight;  // the score's line (Player::DrawScore)
 constexpr int TimeBarMargin = 8;
 
-// A designed spot, kept `scale` times as far from the frame's left and
-// bottom edges as in the designed view.
-TextSpot AboveBottom(TextSpot designed, Resolution frame, int scale)
+// A spot of TableHud, kept `scale` times as far from the frame's left and
+// bottom edges as in the 1024 x 768 view it was placed in.
+TextSpot AboveBottom(TextSpot placed, Resolution frame, int scale)
 {
-    return {designed.x * scale, frame.height - scale * (DesignedView.height - designed.y)};
+    return {placed.x * scale, frame.height - scale * (PlacedView.height - placed.y)};
 }
 
 }  // namespace
@@ -24,22 +24,22 @@ TextSpot AboveBottom(TextSpot designed, Resolution frame, int scale)
 HudLayout HudLayoutFor(bool atDesktop, Resolution view, int wantedScale)
 {
     if (!atDesktop && wantedScale <= 1)
-        return DesignedHud;
+        return TableHud;
     const Resolution frame = atDesktop ? view
-                                       : Resolution{std::min(view.width, DesignedView.width),
-                                                    std::min(view.height, DesignedView.height)};
+                                       : Resolution{std::min(view.width, PlacedView.width),
+                                                    std::min(view.height, PlacedView.height)};
     const int hintWidth = LineWidth(std::strlen(LastSongHint));
-    const int down = ScoreBottom + DesignedView.height - DesignedHud.firstSongHint.y;
+    const int down = ScoreBottom + PlacedView.height - TableHud.firstSongHint.y;
     const int scale = ScaleThatFits(wantedScale, hintWidth, down, frame);
-    const TextSpot cross = DesignedHud.crosshair;
-    TextSpot newGame = AboveBottom(DesignedHud.newGameHint, frame, scale);
+    const TextSpot cross = TableHud.crosshair;
+    TextSpot newGame = AboveBottom(TableHud.newGameHint, frame, scale);
     newGame.x = std::max(0, std::min(newGame.x, frame.width - scale * LineWidth(std::strlen(NewGameHint))));
     return {
         newGame,
-        AboveBottom(DesignedHud.lastSongHint, frame, scale),
-        AboveBottom(DesignedHud.firstSongHint, frame, scale),
-        {frame.width / 2 - scale * (DesignedView.width / 2 - cross.x),
-         frame.height / 2 - scale * (DesignedView.height / 2 - cross.y)},
+        AboveBottom(TableHud.lastSongHint, frame, scale),
+        AboveBottom(TableHud.firstSongHint, frame, scale),
+        {frame.width / 2 - scale * (PlacedView.width / 2 - cross.x),
+         frame.height / 2 - scale * (PlacedView.height / 2 - cross.y)},
         scale,
     };
 }

@@ -32,14 +32,14 @@ struct HudLayout {
 // The positions the texts were placed at for a 1024 x 768 view, used as they
 // are at every row of the table (at 640 x 480 the hints fall below the
 // bottom edge: docs/QUIRKS.md).
-constexpr HudLayout DesignedHud = {{320, 730}, {0, 730}, {0, 700}, {501, 373}};
+constexpr HudLayout TableHud = {{320, 730}, {0, 730}, {0, 700}, {501, 373}};
 
-// The table's rows at scale 1 get DesignedHud. Otherwise the texts keep
+// The table's rows at scale 1 get TableHud. Otherwise the texts keep
 // their places relative to the frame they were placed in, every distance
 // `scale` times as far: the crosshair from the frame's centre (the same point
 // of its glyph over the point the shot flies to), the hints from its bottom
 // edge and the score from its top. At the desktop's size the frame is the
-// view; at a row of the table, the designed 1024 x 768 view cut to the
+// view; at a row of the table, the 1024 x 768 view the texts were placed in, cut to the
 // screen, so the texts stay where they were while all of them fit. The
 // scale drawn is the largest up to `wantedScale` at which a hint fits across
 // the frame and the score and the hints fit down it without meeting, and

@@ -18,5 +18,5 @@ constexpr int LineHeight = 2 * GlyphQuadSize;  // pixels down a line at scale 1
 
 // The largest scale from 1 to `wanted` at which a block of `width` x
 // `height` pixels at scale 1 fits inside `view`; 1 when none does, since the
-// designed size is the least a text is drawn at.
+// size at scale 1 is the least a text is drawn at.
 int ScaleThatFits(int wanted, int width, int height, Resolution view);

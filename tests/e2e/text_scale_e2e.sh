@@ -42,12 +42,12 @@ shot_of_game() {
 
 own_display -screen 0 "${W}x${H}x24"
 mkdir -p "$XDG_CONFIG_HOME/vantrel"
-shot_of_game designed "--text-scale 1"
+shot_of_game scale-one "--text-scale 1"
 shot_of_game default "--record $WORK/large.demo"
 
-read -r w1 h1 x1 y1 <<<"$(score_box "$WORK/designed.bmp" 1)"
+read -r w1 h1 x1 y1 <<<"$(score_box "$WORK/scale-one.bmp" 1)"
 read -r w2 h2 x2 y2 <<<"$(score_box "$WORK/default.bmp" 2)"
-# The designed score: 10 rows down; its letters about 70 x 20 pixels.
+# The score at scale 1: 10 rows down; its letters about 70 x 20 pixels.
 [ "$y1" -ge 10 ] && [ "$h1" -ge 12 ] && [ "$h1" -le 32 ] && [ "$w1" -ge 50 ] ||
   fail "the score at --text-scale 1 is ${w1}x${h1} at $x1,$y1"
 # Within 2 pixels: the font's texture is filtered, so edges blur a little
@@ -63,7 +63,7 @@ text_in "$shot" "48x48+$((W / 2 - 24))+$((H / 2 - 24))" "crosshair"
 text_in "$shot" "700x64+0+$((H - 76))" "last-song hint"
 text_in "$shot" "700x64+0+$((H - 136))" "first-song hint"
 
-# The playback, with the player's settings asking for 1: the designed size.
+# The playback, with the player's settings asking for 1: the size at scale 1.
 printf '[display]\ntext_scale = 1\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
 frames=$(sed -n 's/^demo: .*, \([0-9]*\) frames,.*/\1/p' "$WORK/default.out")
 [ -n "$frames" ] || fail "the recording printed no summary: $(cat "$WORK/default.out")"
@@ -72,4 +72,4 @@ last=$((frames - 1))
   fail "the playback failed: $(cat "$WORK/played.out" "$WORK/played.err")"
 read -r w3 h3 x3 y3 <<<"$(score_box "$WORK/ScreenShot-$last.bmp" 1)"
 [ "$h3 $w3 $x3 $y3" = "$h1 $w1 $x1 $y1" ] ||
-  fail "the playback's score is ${w3}x${h3} at $x3,$y3, not the designed ${w1}x${h1} at $x1,$y1"
+  fail "the playback's score is ${w3}x${h3} at $x3,$y3, not the scale-1 ${w1}x${h1} at $x1,$y1"

@@ -46,19 +46,19 @@ TEST(HudLayout, AtTheDesktopsSizeTheCrosshairIsCentredAndTheHintsStayOnScreen)
     for (const Resolution view : desktops) {
         const HudLayout hud = HudLayoutFor(true, view);
         const std::string size = std::to_string(view.width) + "x" + std::to_string(view.height);
-        // As far from the centre as the designed crosshair is in 1024 x 768.
+        // As far from the centre as the table's crosshair is in 1024 x 768.
         ExpectSpot(hud.crosshair, {view.width / 2 - 11, view.height / 2 - 11}, size.c_str());
-        // The song hints as far above the bottom edge as designed there.
+        // The song hints as far above the bottom edge as they are there.
         ExpectSpot(hud.lastSongHint, {0, view.height - 38}, size.c_str());
         ExpectSpot(hud.firstSongHint, {0, view.height - 68}, size.c_str());
         EXPECT_TRUE(OnScreen(hud.newGameHint, 25, view)) << size;
         EXPECT_TRUE(OnScreen(hud.lastSongHint, 25, view)) << size;
         EXPECT_TRUE(OnScreen(hud.firstSongHint, 25, view)) << size;
     }
-    // At the size they were placed for, the desktop's places are the designed ones.
-    const HudLayout designed = HudLayoutFor(true, {1024, 768});
-    EXPECT_TRUE(designed.crosshair == DesignedHud.crosshair && designed.lastSongHint == DesignedHud.lastSongHint &&
-                designed.firstSongHint == DesignedHud.firstSongHint && designed.newGameHint == DesignedHud.newGameHint);
+    // At the size they were placed for, the desktop's places are the table's.
+    const HudLayout placed = HudLayoutFor(true, {1024, 768});
+    EXPECT_TRUE(placed.crosshair == TableHud.crosshair && placed.lastSongHint == TableHud.lastSongHint &&
+                placed.firstSongHint == TableHud.firstSongHint && placed.newGameHint == TableHud.newGameHint);
 }
 
 // A line of `text` drawn at `spot` and `scale` lies inside `view`.
@@ -98,7 +98,7 @@ TEST(HudLayout, ScaledTextsStayOnScreenApartAndWhereTheyWereAtTheLargestScaleTha
             EXPECT_TRUE(LineOnScreen(hud.crosshair, Crosshair, s, c.view)) << what;
             // The score's two texts (at scale 1: "Score: " at x 0, the number at 90, row 10).
             EXPECT_TRUE(LineOnScreen({90 * s, 10 * s}, "123456", s, c.view)) << what;
-            // The hints one above the other as designed, below the score.
+            // The hints one above the other as at scale 1, below the score.
             EXPECT_EQ(hud.lastSongHint.y - hud.firstSongHint.y, 30 * s) << what;
             EXPECT_GE(hud.firstSongHint.y, (10 + LineHeight) * s) << what;
             // The same point of the crosshair's glyph over the frame's centre

@@ -17,7 +17,7 @@ constexpr int LaunchSoundSlot = 12;
 // World frame: y up, the far side at z = -550, the player at the origin.
 struct Ball {
     // Creates the flight stopwatch on `clock`, then rests the ball (Reset).
-    explicit Ball(RandomGenerator &random, MillisecondClock clock = SystemMilliseconds);
+    explicit Ball(RandomGenerator &random, MillisecondClock clock = GameMilliseconds);
 
     // At rest on the far side: x = random.Below(1000) - 500, y = 60, z = -550,
     // both speeds 0, not flying. The launch speed keeps its value.
@@ -51,7 +51,7 @@ constexpr std::size_t BallCount = 40;
 // stops early; construction rests them in that order too, so the random
 // resting spots follow the generator's sequence ball by ball.
 struct BallTable {
-    explicit BallTable(RandomGenerator &random, MillisecondClock clock = SystemMilliseconds);
+    explicit BallTable(RandomGenerator &random, MillisecondClock clock = GameMilliseconds);
 
     Ball &operator[](std::size_t i) { return balls[i]; }
     const Ball &operator[](std::size_t i) const { return balls[i]; }

@@ -31,7 +31,7 @@ void ApplyCamera(const CameraPose &pose);
 // (0, 6.5, 0) looking along -z. Angles are in degrees.
 class Player {
 public:
-    explicit Player(MillisecondClock clock = SystemMilliseconds);
+    explicit Player(MillisecondClock clock = GameMilliseconds);
 
     // Along the heading; positive d moves forward.
     void Walk(double d);

@@ -19,7 +19,7 @@ void DrawShot(const SpritePlace &place, double viewerYaw, unsigned int textureNa
 // clears only the flag; position and speeds stay until the next Fire.
 class Shot {
 public:
-    explicit Shot(MillisecondClock clock = SystemMilliseconds);
+    explicit Shot(MillisecondClock clock = GameMilliseconds);
 
     // Starts a flight from the player's eye along yaw and pitch; does nothing
     // while a flight is under way. The position is first set by Update.

@@ -10,7 +10,7 @@
 class Stopwatch {
 public:
     // Starts at once, exactly as Reset does.
-    explicit Stopwatch(MillisecondClock clock = SystemMilliseconds);
+    explicit Stopwatch(MillisecondClock clock = GameMilliseconds);
 
     // Takes the clock as the new start, then updates from a second reading,
     // so the elapsed time right after is 0 or the milliseconds between the two.

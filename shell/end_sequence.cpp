@@ -2,6 +2,7 @@
 #include "shell/end_sequence.h"
 
 #include "assets/sound_bank.h"
+#include "common/outside_gate.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "shell/text_fit.h"

@@ -44,11 +44,13 @@ bool RunFrameLoop(GameObjects &game)
             game.sounds->Hear(view.heard);  // before the actions, which start sounds
         int steps = 1;
         if (game.steadySteps) {
+            // Steps fall due on the game's clock; the view keeps the gate's
+            // readings, at which a video shows its pictures.
             const std::uint32_t reading = SystemMilliseconds();
-            steps = game.steadySteps->StepsAt(reading);
+            steps = game.steadySteps->StepsAt(game.clock.Reading(reading));
             view.between = StepMoment{game.steadySteps->Fraction(), reading};
             for (StepMoment &moment : view.alsoShown)
-                moment.fraction = game.steadySteps->FractionAt(moment.reading);
+                moment.fraction = game.steadySteps->FractionAt(game.clock.ReadingAt(moment.reading));
         } else {
             view.alsoShown.clear();
         }

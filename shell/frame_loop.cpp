@@ -14,6 +14,13 @@ namespace {
 constexpr int IdleWaitMilliseconds = 50;
 }  // namespace
 
+void StartSteps(GameState &game, StepPace pace, bool vsync)
+{
+    const bool steadyOnThisDisplay = StepsSteadilyOnThisDisplay(pace, vsync);
+    if (steadyOnThisDisplay || game.clock.Slowed())
+        game.steadySteps.emplace(game.clock.Reading(SystemMilliseconds()));
+}
+
 bool RunHeldActions(GameObjects &game)
 {
     for (int slot = 0; slot < HeldActionSlots; ++slot)

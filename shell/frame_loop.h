@@ -21,6 +21,14 @@ extern std::function<void(const FrameView &view)> DrawFrame;
 // already been reported and released).
 bool RunFrameLoop(GameObjects &game);
 
+// Decides how `game`'s steps follow the clock, once a run, right after the
+// seed: steadily, counted from now on the game's clock, where the gate says
+// the display takes steady steps at `pace` with `vsync` (the gate is asked
+// at every speed, so a recording holds its answer) or the game is slowed,
+// whose steps would otherwise go at the display's rate, not the game's
+// speed; one a frame otherwise.
+void StartSteps(GameState &game, StepPace pace, bool vsync);
+
 // One frame's pass over `game`'s held-action slots, reading each slot only
 // when the pass reaches it. False as soon as an action fails.
 bool RunHeldActions(GameObjects &game);

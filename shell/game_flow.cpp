@@ -42,18 +42,6 @@ void StartSounds(SoundBank &sounds, InputState &input, const PlayerSettings &set
     input.HoldAction(Code::ActIntroMusic);
 }
 
-// Steady steps count from here, on the game's clock; the display the gate
-// asks about is that of the window just opened. A slowed game steps
-// steadily whatever the display says: a step a frame would walk at the
-// display's rate, not the game's speed. The gate is asked all the same, so a
-// recording holds its answer at every speed.
-void StartPace(GameState &game, StepPace pace, bool vsync)
-{
-    const bool steadyOnThisDisplay = StepsSteadilyOnThisDisplay(pace, vsync);
-    if (steadyOnThisDisplay || game.clock.Slowed())
-        game.steadySteps.emplace(game.clock.Reading(SystemMilliseconds()));
-}
-
 RunOutcome Outcome(const GameState &game, int exitCode)
 {
     RunOutcome outcome;
@@ -84,6 +72,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings,
     GameObjects game;
     const RunHooks hooks;
     // Up before the first object that times anything is made.
+    game.clock = GameClock(settings.gameSpeed);
     const GameClockInUse clockInUse(game.clock);
     // --windowed and the settings file's windowed are one request.
     if (options.windowed || settings.windowed)
@@ -114,7 +103,8 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings,
     game.random = RandomGenerator(static_cast<std::uint32_t>(CalendarSeconds()));
 
     DrawFrame = [&game](const FrameView &view) { RunGameFrame(game, view); };
-    StartPace(game, options.pace.value_or(settings.pace), settings.vsync);
+    // The display the gate asks about is that of the window just opened.
+    StartSteps(game, options.pace.value_or(settings.pace), settings.vsync);
     if (madeObjects)
         madeObjects(game);
     if (!RunFrameLoop(game))

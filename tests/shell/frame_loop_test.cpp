@@ -3,22 +3,33 @@
 #include "common/virtual_keys.h"
 #include "shell/action_router.h"
 #include "shell/frame_loop.h"
+#include "shell/game_step.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// No window: no message ever waits, and a frame starts whenever the loop asks.
+// No window: no message ever waits, and a frame starts whenever the loop
+// asks, `frameMs` after the one before on the clock. The display takes a
+// step a frame unless `steady`.
 class NoWindowWorld final : public OutsideWorld {
 public:
-    std::uint32_t Clock() override { return 0; }
+    std::uint32_t Clock() override { return now; }
     std::int64_t Calendar() override { return 0; }
     bool PeekMessage(ws::WindowMessage &) override { return false; }
     bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
     void Ok(const char *, const char *, ws::MessageIcon) override {}
-    FrameView FrameStarts(std::uint32_t) override { return {}; }
+    FrameView FrameStarts(std::uint32_t) override
+    {
+        now += frameMs;
+        return {};
+    }
     std::uint32_t PadClock() override { return 0; }
-    bool StepsSteadily(StepPace, bool) override { return false; }
+    bool StepsSteadily(StepPace, bool) override { return steady; }
+
+    std::uint32_t now = 0;
+    std::uint32_t frameMs = 0;
+    bool steady = false;
 };
 
 class RouterTest : public ::testing::Test {
@@ -70,6 +81,47 @@ TEST_F(RouterTest, EveryFrameStartsWithWalkedThisFrameCleared)
     RunFrameLoop(game);
     DrawFrame = nullptr;
     EXPECT_FALSE(walkedSeen);
+}
+
+// A held W walks a unit a step. A second of frames 50 ms apart walks 20
+// units a step a frame, 60 at the steady pace; a slowed game walks 60 a
+// second of its own time, steadily whatever the display says.
+TEST(StepsTest, ASlowedGameStepsSixtyTimesASecondOfItsOwnTime)
+{
+    struct Case {
+        int speed;
+        bool steadyDisplay;
+        double walked;
+    };
+    const Case cases[] = {{100, false, 20}, {100, true, 60}, {60, false, 36}, {60, true, 36}, {50, false, 30}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " %, " << (c.steadyDisplay ? "steady" : "a step a frame"));
+        NoWindowWorld world;
+        world.now = 0xFFFFFE00u;  // the clock wraps on the way
+        world.frameMs = 50;
+        world.steady = c.steadyDisplay;
+        const GateOpening opening(world);
+        GameObjects game;
+        game.clock = GameClock(c.speed);
+        const GameClockInUse clockInUse(game.clock);
+        game.balls.emplace(game.random);
+        game.shot.emplace();
+        game.sounds = &GameSounds.emplace();
+        game.player.emplace();
+        game.input.ResetKeyMap();
+        game.flags.GameStarted = true;
+        StartSteps(game, StepPace::Auto, true);
+        game.input.HoldAction(Code::ActForward);
+        int frames = 0;
+        DrawFrame = [&](const FrameView &view) {
+            if (view.stepped)
+                StepGame(game);
+            game.flags.Running = ++frames < 20;
+        };
+        EXPECT_TRUE(RunFrameLoop(game));
+        DrawFrame = nullptr;
+        EXPECT_DOUBLE_EQ(game.player->Z(), c.walked);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/build_config.h"
-#include "common/outside_gate.h"
 #include "common/game_flags.h"
 #include "common/random.h"
 #include "common/sound_request.h"
@@ -12,20 +11,6 @@
 // A millisecond clock the test sets by hand.
 inline std::uint32_t FakeNow = 0;
 inline std::uint32_t FakeClock() { return FakeNow; }
-
-// The fake clock in the outside gate, for what reads the game's clock
-// through it; nothing else comes from outside.
-class FakeClockWorld final : public OutsideWorld {
-public:
-    std::uint32_t Clock() override { return FakeNow; }
-    std::int64_t Calendar() override { return 0; }
-    bool PeekMessage(ws::WindowMessage &) override { return false; }
-    bool YesNo(const char *, const char *, ws::MessageIcon) override { return false; }
-    void Ok(const char *, const char *, ws::MessageIcon) override {}
-    FrameView FrameStarts(std::uint32_t) override { return {}; }
-    std::uint32_t PadClock() override { return 0; }
-    bool StepsSteadily(StepPace, bool) override { return false; }
-};
 
 // Records every requested sound slot while alive; resets the clock and holds
 // fresh game flags and a generator at the fixed start, so each test starts

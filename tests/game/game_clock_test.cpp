@@ -6,6 +6,7 @@
 #include "game/ball.h"
 #include "game/stopwatch.h"
 #include "tests/game/fake_clock.h"
+#include "tests/support/set_clock_world.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(GameClock, NeverDriftsOverALongGame)
 }
 
 struct GameMillisecondsTest : ::testing::Test {
-    FakeClockWorld world;
+    SetClockWorld world;
     GateOpening opening{world};
 };
 
@@ -94,24 +95,24 @@ struct GameMillisecondsTest : ::testing::Test {
 // the outside clock.
 TEST_F(GameMillisecondsTest, ReadsTheClockPutUpThroughTheGate)
 {
-    FakeNow = 1000;
+    world.now = 1000;
     EXPECT_EQ(GameMilliseconds(), 1000u);
     GameClock slowed(60);
     {
         const GameClockInUse inUse(slowed);
         EXPECT_EQ(GameMilliseconds(), 1000u) << "the first reading starts it";
-        FakeNow = 2000;
+        world.now = 2000;
         EXPECT_EQ(GameMilliseconds(), 1600u);
         GameClock full;
         {
             const GameClockInUse inner(full);
             EXPECT_EQ(GameMilliseconds(), 2000u);
         }
-        FakeNow = 3000;
+        world.now = 3000;
         EXPECT_EQ(GameMilliseconds(), 2200u) << "the one up before is back";
         slowed = GameClock(50);  // a state put back over it is read
         EXPECT_EQ(GameMilliseconds(), 3000u);
-        FakeNow = 4000;
+        world.now = 4000;
         EXPECT_EQ(GameMilliseconds(), 3500u);
     }
     EXPECT_EQ(GameMilliseconds(), 4000u);
@@ -124,9 +125,9 @@ TEST_F(GameMillisecondsTest, AStopwatchTimesTheSpanAtTheGamesSpeedAcrossTheWrap)
 {
     GameClock clock(60);
     const GameClockInUse inUse(clock);
-    FakeNow = BeforeTheWrap;
+    world.now = BeforeTheWrap;
     Stopwatch watch;
-    FakeNow = BeforeTheWrap + 2000;
+    world.now = BeforeTheWrap + 2000;
     watch.Update();
     EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 1.2);
     // A picture's reading, taken elsewhere, turned into the game's.
@@ -147,14 +148,14 @@ TEST_F(GameMillisecondsTest, ABallsFlightTakesLongerBySpeed)
         GameObjectsFixture fixture;
         GameClock clock(c.speed);
         const GameClockInUse inUse(clock);
-        FakeNow = 50000;
+        world.now = 50000;
         Ball ball(fixture.random);
         ball.Launch(fixture.random);
         ball.launchSpeed = 9;
         std::uint32_t flown = 0;
         while (ball.flying && ball.z > -551 && flown < 10000) {
             ++flown;
-            ++FakeNow;
+            ++world.now;
             const double before = ball.flightStopwatch.ElapsedSeconds();
             ball.Update(fixture.random);
             if (ball.flightStopwatch.ElapsedSeconds() < before)

@@ -4,40 +4,18 @@
 #include "shell/action_router.h"
 #include "shell/frame_loop.h"
 #include "shell/game_step.h"
+#include "tests/support/set_clock_world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// No window: no message ever waits, and a frame starts whenever the loop
-// asks, `frameMs` after the one before on the clock. The display takes a
-// step a frame unless `steady`.
-class NoWindowWorld final : public OutsideWorld {
-public:
-    std::uint32_t Clock() override { return now; }
-    std::int64_t Calendar() override { return 0; }
-    bool PeekMessage(ws::WindowMessage &) override { return false; }
-    bool YesNo(const char *, const char *, ws::MessageIcon) override { return true; }
-    void Ok(const char *, const char *, ws::MessageIcon) override {}
-    FrameView FrameStarts(std::uint32_t) override
-    {
-        now += frameMs;
-        return {};
-    }
-    std::uint32_t PadClock() override { return 0; }
-    bool StepsSteadily(StepPace, bool) override { return steady; }
-
-    std::uint32_t now = 0;
-    std::uint32_t frameMs = 0;
-    bool steady = false;
-};
 
 class RouterTest : public ::testing::Test {
 protected:
     void SetUp() override { game.input.ResetKeyMap(); }
 
     GameObjects game;  // none of the objects made: no game action runs
-    NoWindowWorld world;
+    SetClockWorld world;
     GateOpening opening{world};
 };
 
@@ -96,7 +74,7 @@ TEST(StepsTest, ASlowedGameStepsSixtyTimesASecondOfItsOwnTime)
     const Case cases[] = {{100, false, 20}, {100, true, 60}, {60, false, 36}, {60, true, 36}, {50, false, 30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " %, " << (c.steadyDisplay ? "steady" : "a step a frame"));
-        NoWindowWorld world;
+        SetClockWorld world;
         world.now = 0xFFFFFE00u;  // the clock wraps on the way
         world.frameMs = 50;
         world.steady = c.steadyDisplay;

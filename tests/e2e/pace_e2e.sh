@@ -10,29 +10,6 @@ source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/}
 DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
 
-# Units a second walked while W was held (what=walked) or degrees turned
-# while E was (what=turned), fitted over the pictures in log $1 that moved
-# that way (but the first and last fifth of a second, where the key's press
-# and release fall between pictures); then the pictures a second meanwhile,
-# and how far each picture that moved went on average.
-per_second() {
-  awk -v what="$2" '
-    NR > 1 {
-      d = what == "walked" ? sqrt(($2 - x) ^ 2 + ($3 - z) ^ 2) : $4 - yaw
-      if (d < 0) d = -d
-      if (d > 0) { s += d; n++; ts[n] = $1; ss[n] = s }
-    }
-    { x = $2; z = $3; yaw = $4; t[NR] = $1 }
-    END {
-      from = ts[1] + 0.2; to = ts[n] - 0.2
-      for (i = 1; i <= n; i++) if (ts[i] >= from && ts[i] <= to) {
-        m++; st += ts[i]; sd += ss[i]; stt += ts[i] * ts[i]; std += ts[i] * ss[i]
-      }
-      if (m < 10) { print "none none none"; exit }
-      for (i = 1; i <= NR; i++) if (t[i] >= from && t[i] <= to) pictures++
-      printf "%.2f %.1f %.3f", (m * std - st * sd) / (m * stt - st * st), pictures / (to - from), s / n
-    }' "$1"
-}
 # The share of pictures in log $1 that show the camera somewhere new while W
 # is held (but the first and last fifth of a second): all of them when
 # pictures between steps are drawn between the steps' places.

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# A game at game_speed = 60 is the same game, slower. Recorded on a 60 Hz
+# display with vsync on, where the game's own speed takes a step a frame, a
+# held W walks 36 units a second (60 % of 60, the steps following game
+# time). The demo keeps the speed: played back as fast as it can and under
+# a settings file of full speed, it ends as recorded; the pictures after a
+# clip's start (--timedemo --from) and the video's (--video, made with no
+# display) are those of the unbroken playback, and the video ends with the
+# recording's summary too.
+source "$(dirname "$0")/lib.sh"
+DATA=${DATA:?folder with the generated art/ and sounds/}
+DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
+DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
+DEMO_REWRITE=${DEMO_REWRITE:?the demo rewriter}
+export MESA_SHADER_CACHE_DISABLE=true
+W=87
+
+mkdir -p "$XDG_CONFIG_HOME/vantrel"
+printf '[game]\ngame_speed = 60\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
+# The checked build's sanitizer would refuse to start behind the preloaded
+# clock, which replaces no call it watches.
+GAME_OPTIONS="--windowed --record $WORK/slow.demo" DISPLAY_CLOCK_HZ=60 DISPLAY_CLOCK_LOG=$WORK/camera.log \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD=$DISPLAY_CLOCK start_game "$DATA" >"$WORK/slow.out"
+hold w 2
+quit_game
+[ "$EXIT_CODE" = 0 ] || fail "the recording ended with code $EXIT_CODE"
+RECORDED=$(grep '^demo: ' "$WORK/slow.out") || fail "the recording printed no summary: $(cat "$WORK/slow.out")"
+echo "recorded: $RECORDED"
+walked=($(per_second "$WORK/camera.log" walked))
+echo "at game speed 60 on a 60 Hz display: ${walked[0]} units a second at ${walked[1]} pictures a second"
+[ "${walked[0]}" != none ] || fail "W walked nowhere"
+awk -v w="${walked[0]}" 'BEGIN { exit !(w >= 36 * 0.98 && w <= 36 * 1.02) }' ||
+  fail "W walked ${walked[0]} units a second at game speed 60, not 36"
+# A playback takes the demo's speed, not the player's.
+printf '[game]\ngame_speed = 100\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
+
+# Plays back in $WORK/$1 (made fresh, with the art and sounds) with the
+# further options given; fails unless it ends with code 0.
+play() {
+  local folder=$WORK/$1 code=0
+  shift
+  mkdir -p "$folder"
+  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
+  (cd "$folder" && exec "$GAME" "$@") >"$folder.out" 2>"$folder.err" || code=$?
+  [ "$code" = 0 ] || fail "$(basename "$folder") ended with code $code: $(cat "$folder.err")"
+}
+
+# Run $1 ended with the recording's summary.
+same_summary() {
+  local played
+  played=$(grep '^demo: ' "$WORK/$1.out" || true)
+  [ "$played" = "$RECORDED" ] || fail "$1 ended with '$played', the recording with '$RECORDED'"
+}
+
+# Frame $2's picture in run $1 is the unbroken playback's.
+same_picture() {
+  local picture=$WORK/$1/ScreenShot-$2.bmp
+  [ -s "$picture" ] || fail "$1 wrote no picture of frame $2"
+  cmp -s "$picture" "$WORK/whole/ScreenShot-$2.bmp" ||
+    fail "$1 showed frame $2 otherwise than an unbroken playback"
+}
+
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+list() { local IFS=,; echo "$*"; }
+
+# Frames while W was held: a clip from 0.6 s before its last one. A video's
+# first picture is the one presented at its first frame's time, up to 1/24 s
+# after the clip's start: the video's are taken later.
+walked_frame=$("$DEMO_REWRITE" last-held "$WORK/slow.demo" $W)
+last_ms=$("$DEMO_TIMES" started "$WORK/slow.demo" "$walked_frame")
+clip_ms=$((last_ms - 600))
+read -r CLIP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/slow.demo" "$clip_ms" $((clip_ms + 100)) \
+  $((clip_ms + 250)) | xargs)
+CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
+VIDEOED=("$VIDEO1" "$VIDEO2")
+
+play whole --timedemo "$WORK/slow.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${VIDEOED[@]}")"
+same_summary whole
+play clip --timedemo "$WORK/slow.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
+for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
+
+(unset DISPLAY WAYLAND_DISPLAY
+  play video --play "$WORK/slow.demo" --video slow.mkv --video-rate 24 --screenshots-at "$(list "${VIDEOED[@]}")")
+[ -s "$WORK/video/slow.mkv" ] || fail "the video was not made"
+same_summary video
+# In the optimised configuration the video's context, made with no display,
+# has another depth buffer than the window's: its pictures are compared only
+# here.
+if [ "${CONFIGURATION:-current}" = current ]; then
+  for frame in "${VIDEOED[@]}"; do same_picture video "$frame"; done
+else
+  echo "the optimised configuration's video pictures are not a window's: not compared"
+fi
+echo "game speed e2e: all passed"

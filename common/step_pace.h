@@ -25,15 +25,17 @@ bool StepsSteadily(StepPace pace, bool vsync, int refreshHz);
 
 // Where a frame drawn at the steady pace lies: `fraction` of the way from
 // the step before the last to the last (StepSchedule::Fraction; past 1 for a
-// picture drawn again later, StepSchedule::FractionAt), at the clock
-// `reading` the frame took.
+// picture drawn again later, StepSchedule::FractionAt), at the reading of
+// the gate's clock the frame took (`reading`; the game turns it into its own
+// time, which a slowed game runs behind).
 struct StepMoment {
     double fraction = 0;
     std::uint32_t reading = 0;
 };
 
-// Counts steady steps from the clock's readings. Plain data; a run makes one
-// when its game starts and hands it each frame's reading.
+// Counts steady steps from a clock's readings, the game's own (slowed by
+// its speed) in a run. Plain data; a run makes one when its game starts and
+// hands it each frame's reading.
 class StepSchedule {
 public:
     // The first reading: no step is due yet.

@@ -33,7 +33,7 @@ ScenePicture PictureOfStep(const SceneState &scene, const Shot &shot, const Play
 // the last step by up to a step, and motion is smooth at any refresh rate);
 // the camera keeps the mouse's turns since the last step. The balls and the
 // shot are where their flights have them at `moment.reading`, the frame's
-// own time; the shot shows while in flight. A fraction past 1 carries the
+// own time on the clock their stopwatches read; the shot shows while in flight. A fraction past 1 carries the
 // camera, the grids and the sway on as the last step moved them.
 ScenePicture PictureBetweenSteps(const SceneState &scene, const BallTable &balls, const Shot &shot,
                                  const Player &player, const StepMoment &moment);

@@ -31,11 +31,8 @@ void DrawTimeBar(const std::string &text)
 
 ScenePicture PictureOf(const GameObjects &game, const std::optional<StepMoment> &between)
 {
-    // The view holds the gate's reading; the flights' stopwatches read the
-    // game's clock.
     if (between)
-        return PictureBetweenSteps(game.scene, *game.balls, *game.shot, *game.player,
-                                   StepMoment{between->fraction, game.clock.ReadingAt(between->reading)});
+        return PictureBetweenSteps(game.scene, *game.balls, *game.shot, *game.player, *between, game.clock);
     return PictureOfStep(game.scene, *game.shot, *game.player);
 }
 

@@ -63,8 +63,9 @@ ScenePicture PictureOfStep(const SceneState &scene, const Shot &shot, const Play
 }
 
 ScenePicture PictureBetweenSteps(const SceneState &scene, const BallTable &balls, const Shot &shot,
-                                 const Player &player, const StepMoment &moment)
+                                 const Player &player, const StepMoment &moment, const GameClock &clock)
 {
+    const std::uint32_t gameReading = clock.ReadingAt(moment.reading);
     ScenePicture picture = PictureOfStep(scene, shot, player);
     const double back = 1 - moment.fraction;
     picture.camera = CameraBack(scene.cameraBefore, scene.cameraAfter, player.Pose(), back);
@@ -74,10 +75,10 @@ ScenePicture PictureBetweenSteps(const SceneState &scene, const BallTable &balls
     picture.waterTurn -= back * Water.Spin();
     picture.waterAngle -= back * Water.Spin();
     for (std::size_t i = 0; i < BallCount; ++i)
-        picture.balls[i] = balls[i].PlaceAt(moment.reading);
+        picture.balls[i] = balls[i].PlaceAt(gameReading);
     picture.shot.reset();
     if (shot.InFlight())
-        picture.shot = shot.PlaceAt(moment.reading, player);
+        picture.shot = shot.PlaceAt(gameReading, player);
     picture.gun = SwayBetween(scene.gunBefore, scene.gun, moment.fraction);
     return picture;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "common/step_pace.h"
 #include "game/ball.h"
+#include "game/game_clock.h"
 #include "game/player.h"
 #include "world/colour_scheme.h"
 #include "world/gun_sway.h"
@@ -32,8 +33,9 @@ ScenePicture PictureOfStep(const SceneState &scene, const Shot &shot, const Play
 // sway are where they are that far between the two steps (so a picture lags
 // the last step by up to a step, and motion is smooth at any refresh rate);
 // the camera keeps the mouse's turns since the last step. The balls and the
-// shot are where their flights have them at `moment.reading`, the frame's
-// own time on the clock their stopwatches read; the shot shows while in flight. A fraction past 1 carries the
+// shot are where their flights have them at the frame's own time: the gate's
+// reading `moment.reading` on `clock`, the game's clock their stopwatches
+// read. The shot shows while in flight. A fraction past 1 carries the
 // camera, the grids and the sway on as the last step moved them.
 ScenePicture PictureBetweenSteps(const SceneState &scene, const BallTable &balls, const Shot &shot,
-                                 const Player &player, const StepMoment &moment);
+                                 const Player &player, const StepMoment &moment, const GameClock &clock);

@@ -19,10 +19,11 @@ struct ScenePictureTest : GameObjectsFixture, ::testing::Test {
     Shot shot{FakeClock};
     Player player{FakeClock};
     SceneState scene;
+    GameClock clock;  // the objects' FakeClock reads the game's time
 
     ScenePicture At(double fraction, std::uint32_t reading = 0) const
     {
-        return PictureBetweenSteps(scene, balls, shot, player, StepMoment{fraction, reading});
+        return PictureBetweenSteps(scene, balls, shot, player, StepMoment{fraction, reading}, clock);
     }
 };
 
@@ -89,6 +90,15 @@ TEST_F(ScenePictureTest, BallsAndShotFlyOnToTheFramesTime)
     EXPECT_DOUBLE_EQ(older.balls[0].z, ball.z);
     ASSERT_TRUE(older.shot);
     EXPECT_DOUBLE_EQ(older.shot->z, shot.Z());
+
+    // A game at 60 % that started at the gate's 0 is at 150 of its own time
+    // at the gate's 250.
+    clock = GameClock(60);
+    clock.Reading(0);
+    const ScenePicture slowed = At(0.5, 250);
+    EXPECT_DOUBLE_EQ(slowed.balls[0].z, later.balls[0].z);
+    ASSERT_TRUE(slowed.shot);
+    EXPECT_DOUBLE_EQ(slowed.shot->z, later.shot->z);
 }
 
 TEST_F(ScenePictureTest, ShotShowsOnlyInFlight)

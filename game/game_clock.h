@@ -13,9 +13,9 @@ constexpr int FullSpeedPercent = 100;
 // milliseconds that wrap at 2^32 as the outside clock's do; at full speed
 // it is the outside reading itself. Each reading is worked out afresh from
 // the start in integers, so nothing drifts however long a game runs, and
-// the outside clock's wrap is crossed unharmed. The span counts from the
-// start in 32 bits, so a slowed game starts counting again once after 2^32
-// ms (49 days) of outside time.
+// the outside clock's wrap is crossed unharmed. The span since the start is
+// counted in 32 bits: after 2^32 ms (49 days) of one slowed game its clock
+// jumps back once and counts on from there.
 // Plain data, part of the run's game state (shell/game_state.h): a kept
 // state holds its start, the one value a reading adds.
 class GameClock {
@@ -31,7 +31,6 @@ public:
     // The same without starting the clock (before the start, `outside` as
     // it is): a reading taken elsewhere, for a picture.
     std::uint32_t ReadingAt(std::uint32_t outside) const;
-    int SpeedPercent() const { return speed_; }
     // Runs below full speed.
     bool Slowed() const { return speed_ < FullSpeedPercent; }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class RouterTest : public ::testing::Test {
@@ -61,6 +63,42 @@ TEST_F(RouterTest, EveryFrameStartsWithWalkedThisFrameCleared)
     EXPECT_FALSE(walkedSeen);
 }
 
+// A game at `speed` on `world`'s clock, its objects made and its steps
+// started as start-up does, W held.
+struct WalkingGame {
+    WalkingGame(SetClockWorld &world, int speed) : opening(world)
+    {
+        game.clock = GameClock(speed);
+        game.balls.emplace(game.random);
+        game.shot.emplace();
+        game.sounds = &GameSounds.emplace();
+        game.player.emplace();
+        game.input.ResetKeyMap();
+        game.flags.GameStarted = true;
+        StartSteps(game, StepPace::Auto, true);
+        game.input.HoldAction(Code::ActForward);
+    }
+    // Runs `frames` frames, each frame's last step taken as the frame body
+    // takes it, and hands each frame's view to `seen`.
+    void RunFrames(int frames, const std::function<void(const FrameView &)> &seen = {})
+    {
+        int run = 0;
+        DrawFrame = [&](const FrameView &view) {
+            if (view.stepped)
+                StepGame(game);
+            if (seen)
+                seen(view);
+            game.flags.Running = ++run < frames;
+        };
+        EXPECT_TRUE(RunFrameLoop(game));
+        DrawFrame = nullptr;
+    }
+
+    GateOpening opening;
+    GameObjects game;
+    GameClockInUse clockInUse{game.clock};
+};
+
 // A held W walks a unit a step. A second of frames 50 ms apart walks 20
 // units a step a frame, 60 at the steady pace; a slowed game walks 60 a
 // second of its own time, steadily whatever the display says.
@@ -78,28 +116,30 @@ TEST(StepsTest, ASlowedGameStepsSixtyTimesASecondOfItsOwnTime)
         world.now = 0xFFFFFE00u;  // the clock wraps on the way
         world.frameMs = 50;
         world.steady = c.steadyDisplay;
-        const GateOpening opening(world);
-        GameObjects game;
-        game.clock = GameClock(c.speed);
-        const GameClockInUse clockInUse(game.clock);
-        game.balls.emplace(game.random);
-        game.shot.emplace();
-        game.sounds = &GameSounds.emplace();
-        game.player.emplace();
-        game.input.ResetKeyMap();
-        game.flags.GameStarted = true;
-        StartSteps(game, StepPace::Auto, true);
-        game.input.HoldAction(Code::ActForward);
-        int frames = 0;
-        DrawFrame = [&](const FrameView &view) {
-            if (view.stepped)
-                StepGame(game);
-            game.flags.Running = ++frames < 20;
-        };
-        EXPECT_TRUE(RunFrameLoop(game));
-        DrawFrame = nullptr;
-        EXPECT_DOUBLE_EQ(game.player->Z(), c.walked);
+        WalkingGame walking(world, c.speed);
+        walking.RunFrames(20);
+        EXPECT_DOUBLE_EQ(walking.game.player->Z(), c.walked);
     }
+}
+
+// At 60 % from the clock's 0, a frame at 50 is at 30 of the game's time: a
+// step taken, 0.8 of the next owed. A picture the frame is drawn again at,
+// at 75 (45 of the game's), lies 1.7 steps on; it keeps the gate's reading,
+// at which a video presents it.
+TEST(StepsTest, PicturesOfASlowedGameLieBetweenStepsByItsOwnTime)
+{
+    SetClockWorld world;
+    world.frameMs = 50;
+    world.alsoShownAfter = {25};
+    WalkingGame walking(world, 60);
+    FrameView first;
+    walking.RunFrames(1, [&first](const FrameView &view) { first = view; });
+    ASSERT_TRUE(first.between);
+    EXPECT_DOUBLE_EQ(first.between->fraction, 0.8);
+    EXPECT_EQ(first.between->reading, 50u);
+    ASSERT_EQ(first.alsoShown.size(), 1u);
+    EXPECT_DOUBLE_EQ(first.alsoShown[0].fraction, 1.7);
+    EXPECT_EQ(first.alsoShown[0].reading, 75u);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 # held W walks 36 units a second (60 % of 60, the steps following game
 # time). The demo keeps the speed: played back as fast as it can and under
 # a settings file of full speed, it ends as recorded; the pictures after a
-# clip's start (--timedemo --from) and the video's (--video, made with no
-# display) are those of the unbroken playback, and the video ends with the
-# recording's summary too.
+# clip's start (--timedemo --from), after steps back while paused (which put
+# back a kept state) and the video's (--video, made with no display) are
+# those of the unbroken playback, and the video ends with the recording's
+# summary too.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 DISPLAY_CLOCK=${DISPLAY_CLOCK:?the display clock library to preload}
@@ -65,21 +66,39 @@ same_picture() {
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
 list() { local IFS=,; echo "$*"; }
 
-# Frames while W was held: a clip from 0.6 s before its last one. A video's
-# first picture is the one presented at its first frame's time, up to 1/24 s
-# after the clip's start: the video's are taken later.
+# Frames while W was held: a clip from 0.6 s before its last one, and steps
+# back from 0.2 s before it, past a kept state. A video's first picture is
+# the one presented at its first frame's time, up to 1/24 s after the clip's
+# start: the video's are taken later.
 walked_frame=$("$DEMO_REWRITE" last-held "$WORK/slow.demo" $W)
 last_ms=$("$DEMO_TIMES" started "$WORK/slow.demo" "$walked_frame")
 clip_ms=$((last_ms - 600))
-read -r CLIP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/slow.demo" "$clip_ms" $((clip_ms + 100)) \
-  $((clip_ms + 250)) | xargs)
+step_ms=$((last_ms - 200))
+read -r CLIP STEP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/slow.demo" "$clip_ms" "$step_ms" \
+  $((clip_ms + 100)) $((clip_ms + 250)) | xargs)
+[ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
 CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
+STEPPED=("$((STEP - 1))" "$((STEP - 2))")
 VIDEOED=("$VIDEO1" "$VIDEO2")
 
-play whole --timedemo "$WORK/slow.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${VIDEOED[@]}")"
+play whole --timedemo "$WORK/slow.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${STEPPED[@]}" "${VIDEOED[@]}")"
 same_summary whole
 play clip --timedemo "$WORK/slow.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
 for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
+
+# Paused at once after the step's start, then stepped back past it.
+mkdir -p "$WORK/steps"
+cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
+(cd "$WORK/steps" && exec "$GAME" --play "$WORK/slow.demo" --from "$(seconds "$step_ms")" \
+  --screenshots-at "$(list "$STEP" "${STEPPED[@]}")" >"$WORK/steps.out" 2>"$WORK/game.err") &
+GAME_PID=$!
+GAME_WINDOW=$(wait_window "Vantrel 1.0")
+wait_file "$WORK/steps/ScreenShot-$STEP.bmp" 30
+step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 150 0.05
+kill -TERM "$GAME_PID"
+wait_exit 10
+[ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"
+for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
 
 (unset DISPLAY WAYLAND_DISPLAY
   play video --play "$WORK/slow.demo" --video slow.mkv --video-rate 24 --screenshots-at "$(list "${VIDEOED[@]}")")

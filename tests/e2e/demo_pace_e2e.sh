@@ -35,36 +35,6 @@ record() {
   grep -q '^demo: ' "$WORK/$name.out" || fail "recording $name printed no summary: $(cat "$WORK/$name.out")"
 }
 
-# Plays back in $WORK/$1 (made fresh, with the art and sounds) with the
-# further options given; fails unless it ends with code 0.
-play() {
-  local folder=$WORK/$1 code=0
-  shift
-  mkdir -p "$folder"
-  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
-  (cd "$folder" && exec "$GAME" "$@") >"$folder.out" 2>"$folder.err" || code=$?
-  [ "$code" = 0 ] || fail "$(basename "$folder") ended with code $code: $(cat "$folder.err")"
-}
-
-# Run $1's summary is the recording's.
-same_summary() {
-  local played
-  played=$(grep '^demo: ' "$WORK/$1.out" || true)
-  [ "$played" = "$(grep '^demo: ' "$WORK/steady.out")" ] ||
-    fail "$1 ended with '$played', the recording with '$(grep '^demo: ' "$WORK/steady.out")'"
-}
-
-# Frame $2's picture in run $1 is the unbroken playback's.
-same_picture() {
-  local picture=$WORK/$1/ScreenShot-$2.bmp
-  [ -s "$picture" ] || fail "$1 wrote no picture of frame $2"
-  cmp -s "$picture" "$WORK/whole/ScreenShot-$2.bmp" ||
-    fail "$1 showed frame $2 otherwise than an unbroken playback"
-}
-
-seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
-list() { local IFS=,; echo "$*"; }
-
 record steady 2.5 --pace steady
 [ "$("$DEMO_REWRITE" pace "$WORK/steady.demo")" = steady ] || fail "--pace steady recorded no steady pace"
 echo "recorded: $(grep '^demo: ' "$WORK/steady.out")"
@@ -86,7 +56,7 @@ VIDEOED=("$VIDEO1" "$VIDEO2")
 STEPPED=("$((STEP - 1))" "$((STEP - 2))")
 
 play whole --timedemo "$WORK/steady.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${VIDEOED[@]}" "${STEPPED[@]}")"
-same_summary whole
+same_summary whole steady
 grep -q '^timedemo: ' "$WORK/whole.out" || fail "the timedemo gave no frame rates"
 
 play clip --timedemo "$WORK/steady.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
@@ -120,19 +90,8 @@ echo "a steady walk at 144 frames a second: $repeated of $pictures frames repeat
 [ "$pictures" -ge 90 ] || fail "the walk's video holds only $pictures frames"
 [ "$repeated" = 0 ] || fail "$repeated of the walk video's $pictures frames repeat the one before"
 
-# Paused at once after the step's start, then stepped back past it: each
-# step puts back the state kept at the last 60th frame before it.
-mkdir -p "$WORK/steps"
-cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
-(cd "$WORK/steps" && exec "$GAME" --play "$WORK/steady.demo" --from "$(seconds "$step_ms")" \
-  --screenshots-at "$(list "$STEP" "${STEPPED[@]}")" >"$WORK/steps.out" 2>"$WORK/game.err") &
-GAME_PID=$!
-GAME_WINDOW=$(wait_window "Vantrel 1.0")
-wait_file "$WORK/steps/ScreenShot-$STEP.bmp" 30
-step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 150 0.05
-kill -TERM "$GAME_PID"
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"
+# Paused at once after the step's start, then stepped back past it.
+step_back_pictures "$WORK/steady.demo" "$step_ms" "$STEP" "${STEPPED[@]}"
 for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
 
 # The settings file's pace, with no --pace.

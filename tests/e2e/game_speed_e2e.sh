@@ -27,8 +27,8 @@ GAME_OPTIONS="--windowed --record $WORK/slow.demo" DISPLAY_CLOCK_HZ=60 DISPLAY_C
 hold w 2
 quit_game
 [ "$EXIT_CODE" = 0 ] || fail "the recording ended with code $EXIT_CODE"
-RECORDED=$(grep '^demo: ' "$WORK/slow.out") || fail "the recording printed no summary: $(cat "$WORK/slow.out")"
-echo "recorded: $RECORDED"
+grep -q '^demo: ' "$WORK/slow.out" || fail "the recording printed no summary: $(cat "$WORK/slow.out")"
+echo "recorded: $(grep '^demo: ' "$WORK/slow.out")"
 walked=($(per_second "$WORK/camera.log" walked))
 echo "at game speed 60 on a 60 Hz display: ${walked[0]} units a second at ${walked[1]} pictures a second"
 [ "${walked[0]}" != none ] || fail "W walked nowhere"
@@ -36,35 +36,6 @@ awk -v w="${walked[0]}" 'BEGIN { exit !(w >= 36 * 0.98 && w <= 36 * 1.02) }' ||
   fail "W walked ${walked[0]} units a second at game speed 60, not 36"
 # A playback takes the demo's speed, not the player's.
 printf '[game]\ngame_speed = 100\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
-
-# Plays back in $WORK/$1 (made fresh, with the art and sounds) with the
-# further options given; fails unless it ends with code 0.
-play() {
-  local folder=$WORK/$1 code=0
-  shift
-  mkdir -p "$folder"
-  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
-  (cd "$folder" && exec "$GAME" "$@") >"$folder.out" 2>"$folder.err" || code=$?
-  [ "$code" = 0 ] || fail "$(basename "$folder") ended with code $code: $(cat "$folder.err")"
-}
-
-# Run $1 ended with the recording's summary.
-same_summary() {
-  local played
-  played=$(grep '^demo: ' "$WORK/$1.out" || true)
-  [ "$played" = "$RECORDED" ] || fail "$1 ended with '$played', the recording with '$RECORDED'"
-}
-
-# Frame $2's picture in run $1 is the unbroken playback's.
-same_picture() {
-  local picture=$WORK/$1/ScreenShot-$2.bmp
-  [ -s "$picture" ] || fail "$1 wrote no picture of frame $2"
-  cmp -s "$picture" "$WORK/whole/ScreenShot-$2.bmp" ||
-    fail "$1 showed frame $2 otherwise than an unbroken playback"
-}
-
-seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
-list() { local IFS=,; echo "$*"; }
 
 # Frames while W was held: a clip from 0.6 s before its last one, and steps
 # back from 0.2 s before it, past a kept state. A video's first picture is
@@ -82,28 +53,18 @@ STEPPED=("$((STEP - 1))" "$((STEP - 2))")
 VIDEOED=("$VIDEO1" "$VIDEO2")
 
 play whole --timedemo "$WORK/slow.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${STEPPED[@]}" "${VIDEOED[@]}")"
-same_summary whole
+same_summary whole slow
 play clip --timedemo "$WORK/slow.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
 for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
 
 # Paused at once after the step's start, then stepped back past it.
-mkdir -p "$WORK/steps"
-cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
-(cd "$WORK/steps" && exec "$GAME" --play "$WORK/slow.demo" --from "$(seconds "$step_ms")" \
-  --screenshots-at "$(list "$STEP" "${STEPPED[@]}")" >"$WORK/steps.out" 2>"$WORK/game.err") &
-GAME_PID=$!
-GAME_WINDOW=$(wait_window "Vantrel 1.0")
-wait_file "$WORK/steps/ScreenShot-$STEP.bmp" 30
-step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 150 0.05
-kill -TERM "$GAME_PID"
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"
+step_back_pictures "$WORK/slow.demo" "$step_ms" "$STEP" "${STEPPED[@]}"
 for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
 
 (unset DISPLAY WAYLAND_DISPLAY
   play video --play "$WORK/slow.demo" --video slow.mkv --video-rate 24 --screenshots-at "$(list "${VIDEOED[@]}")")
 [ -s "$WORK/video/slow.mkv" ] || fail "the video was not made"
-same_summary video
+same_summary video slow
 # In the optimised configuration the video's context, made with no display,
 # has another depth buffer than the window's: its pictures are compared only
 # here.

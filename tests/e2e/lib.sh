@@ -535,6 +535,61 @@ per_second() {
     }' "$1"
 }
 
+# Demo playbacks compared picture for picture. $DATA is the folder with the
+# generated art/ and sounds/.
+
+# Plays back in $WORK/$1 (made fresh, with the art and sounds) with the
+# further options given, its output in $WORK/$1.out; fails unless it ends
+# with code 0.
+play() {
+  local folder=$WORK/$1 code=0
+  shift
+  mkdir -p "$folder"
+  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
+  (cd "$folder" && exec "$GAME" "$@") >"$folder.out" 2>"$folder.err" || code=$?
+  [ "$code" = 0 ] || fail "$(basename "$folder") ended with code $code: $(cat "$folder.err")"
+}
+
+# Run $1 ended with the summary the recording whose output is $WORK/$2.out
+# printed.
+same_summary() {
+  local played recorded
+  played=$(grep '^demo: ' "$WORK/$1.out" || true)
+  recorded=$(grep '^demo: ' "$WORK/$2.out" || true)
+  [ "$played" = "$recorded" ] || fail "$1 ended with '$played', the recording with '$recorded'"
+}
+
+# Frame $2's picture in run $1 is that of the unbroken playback, run "whole".
+same_picture() {
+  local picture=$WORK/$1/ScreenShot-$2.bmp
+  [ -s "$picture" ] || fail "$1 wrote no picture of frame $2"
+  cmp -s "$picture" "$WORK/whole/ScreenShot-$2.bmp" ||
+    fail "$1 showed frame $2 otherwise than an unbroken playback"
+}
+
+# Plays demo $1 in $WORK/steps from $2 ms on, pauses it at once after frame
+# $3 is shown, then steps it back until the last of the frames after $3 (each
+# before it) is shown, writing each of their pictures; each step puts back
+# the state kept at the last 60th frame before it. Then stops it.
+step_back_pictures() {
+  local demo=$1 from_ms=$2 shown=$3
+  shift 3
+  mkdir -p "$WORK/steps"
+  cp -r "$DATA/art" "$DATA/sounds" "$WORK/steps/"
+  (cd "$WORK/steps" && exec "$GAME" --play "$demo" --from "$(seconds "$from_ms")" \
+    --screenshots-at "$(list "$shown" "$@")" >"$WORK/steps.out" 2>"$WORK/game.err") &
+  GAME_PID=$!
+  GAME_WINDOW=$(wait_window "Vantrel 1.0")
+  wait_file "$WORK/steps/ScreenShot-$shown.bmp" 30
+  step_back_until "$WORK/steps/ScreenShot-${!#}.bmp" 150 0.05
+  kill -TERM "$GAME_PID"
+  wait_exit 10
+  [ "$EXIT_CODE" = 0 ] || fail "the stepped playback ended with code $EXIT_CODE"
+}
+
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+list() { local IFS=,; echo "$*"; }
+
 # Has OpenAL Soft's wave backend write the game's mix to file $1 instead of
 # a sound card, in the format the further lines give ("key = value" of its
 # [general] section).

@@ -8,6 +8,7 @@
 #include "game/player.h"
 #include "game/shot.h"
 #include "tests/game/fake_clock.h"
+#include "tests/support/set_clock_world.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,29 @@ TEST(CreditsScroll, EndsOnlyOnACloseOrAQuit)
         EXPECT_EQ(world.pass, c.passes);
         EXPECT_EQ(ended, c.passes < 1181);
         EXPECT_EQ(lastRow, c.passes < 1181 ? CreditsStartY - c.passes + 1 : CreditsEndY);
+    }
+}
+
+// The end text's stopwatch reads the game's clock: passes a millisecond
+// apart scroll a pixel each 3 ms of the game's time, which a slowed game
+// takes 1 / speed as long to reach. The 1180 pixels take that many passes,
+// and one more for the pass after the last.
+TEST(CreditsScroll, TakesLongerBySpeed)
+{
+    struct Case {
+        int speed;
+        std::uint32_t passes;
+    };
+    const Case cases[] = {{100, 1180 * 3 + 1}, {75, 1180 * 4 + 1}, {60, 1180 * 5 + 1}, {50, 1180 * 6 + 1}};
+    for (const Case &c : cases) {
+        SetClockWorld world;
+        world.now = 1000;
+        const GateOpening opening(world);
+        GameClock clock(c.speed);
+        const GameClockInUse inUse(clock);
+        Stopwatch pace;
+        ScrollCredits(pace, [&world](int) { ++world.now; });
+        EXPECT_EQ(world.now - 1000, c.passes) << c.speed << " %";
     }
 }
 

@@ -47,6 +47,7 @@ struct ValueOption {
 
 constexpr SwitchOption SwitchOptions[] = {
     {"--windowed", &LaunchOptions::windowed, "start in a window instead of full screen (F3 switches)"},
+    {"--captions", &LaunchOptions::captions, "show the story's words at the bottom as it is spoken"},
 };
 
 constexpr ValueOption ValueOptions[] = {

@@ -3,7 +3,7 @@
 
 #include "shell/settings_file.h"
 
-DemoSettings RecordedSettingsOf(const PlayerSettings &settings, bool windowed)
+DemoSettings RecordedSettingsOf(const PlayerSettings &settings, const GameOptions &options)
 {
     DemoSettings recorded;
     recorded.keyMap = AppliedKeyMap(settings);
@@ -14,7 +14,9 @@ DemoSettings RecordedSettingsOf(const PlayerSettings &settings, bool windowed)
     recorded.padActions = settings.padActions;
     recorded.musicVolume = static_cast<std::uint8_t>(settings.musicVolume);
     recorded.effectsVolume = static_cast<std::uint8_t>(settings.effectsVolume);
-    recorded.windowed = windowed || settings.windowed;
+    recorded.windowed = options.windowed || settings.windowed;
+    recorded.captions = options.captions || settings.captions;
+    recorded.gameSpeed = static_cast<std::uint8_t>(settings.gameSpeed);
     return recorded;
 }
 
@@ -23,7 +25,8 @@ bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, 
     const auto within = [](double value, double low, double high) { return value >= low && value <= high; };
     if (!within(recorded.pixelsPerDegree, MinPixelsPerDegree, MaxPixelsPerDegree) ||
         !within(recorded.deadZone, MinDeadZone, MaxDeadZone) ||
-        !within(recorded.turnSpeed, MinTurnSpeed, MaxTurnSpeed)) {
+        !within(recorded.turnSpeed, MinTurnSpeed, MaxTurnSpeed) ||
+        !within(recorded.gameSpeed, MinGameSpeed, MaxGameSpeed)) {
         problem = "is damaged: its settings hold a value no settings file allows";
         return false;
     }
@@ -40,6 +43,8 @@ bool SettingsOfRecorded(const DemoSettings &recorded, PlayerSettings &settings, 
     settings.musicVolume = recorded.musicVolume;
     settings.effectsVolume = recorded.effectsVolume;
     settings.windowed = recorded.windowed;
+    settings.captions = recorded.captions;
+    settings.gameSpeed = recorded.gameSpeed;
     return true;
 }
 

@@ -2,15 +2,17 @@
 #pragma once
 #include "demo/demo_format.h"
 #include "demo/playback.h"
+#include "shell/game_options.h"
 #include "shell/settings.h"
 
 #include <string>
 
 // The player's settings as a demo keeps them, and back. Plain logic.
 
-// What a recording stores: the controls `settings` put into effect, and
-// whether the run starts windowed (--windowed or the settings file).
-DemoSettings RecordedSettingsOf(const PlayerSettings &settings, bool windowed);
+// What a recording stores: the controls `settings` put into effect, the game
+// speed, and whether the run starts windowed and shows captions (the
+// settings file or `options` asking).
+DemoSettings RecordedSettingsOf(const PlayerSettings &settings, const GameOptions &options);
 
 // The settings that make a playback run under `recorded`, whatever the
 // player's own file says; the pace is the demo's own, which the playback

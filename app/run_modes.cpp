@@ -53,7 +53,7 @@ int Record(const std::string &path, const LaunchOptions &options)
     const PlayerSettings settings = PlayersSettings();
     const auto platform = MakePlatformOutside();
     std::string problem;
-    const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options.windowed), *platform, problem);
+    const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options), *platform, problem);
     if (!recorder) {
         Complain(path, problem);
         return Refused;

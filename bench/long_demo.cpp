@@ -28,12 +28,12 @@ LongDemo MakeLongDemo(const std::string &path, std::uint32_t gameSeconds)
     const std::uint32_t frames = gameSeconds * 1000 / LongDemoFrameMilliseconds;
     FixedStepWorld world(LongDemoFrameMilliseconds, RecordedCalendar,
                          [frames](std::uint32_t frame) { return PlayerMessagesBefore(frame, frames); });
-    const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, true), world, made.problem);
-    if (!recorder)
-        return made;
     GameOptions options;
     options.windowed = true;
     options.resolutionRow = 0;
+    const auto recorder = Recorder::Start(path, RecordedSettingsOf(settings, options), world, made.problem);
+    if (!recorder)
+        return made;
     const RunOutcome outcome =
         RunGame(*recorder, options, settings, [&world](GameObjects &game) { world.WatchFlags(game.flags); });
     SetDataSearchFolders({""});  // the working folder alone again, as before start-up

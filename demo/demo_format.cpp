@@ -47,7 +47,8 @@ bool DemoSettings::operator==(const DemoSettings &other) const
 {
     return keyMap == other.keyMap && pixelsPerDegree == other.pixelsPerDegree && invertLook == other.invertLook &&
            deadZone == other.deadZone && turnSpeed == other.turnSpeed && padActions == other.padActions &&
-           musicVolume == other.musicVolume && effectsVolume == other.effectsVolume && windowed == other.windowed;
+           musicVolume == other.musicVolume && effectsVolume == other.effectsVolume && windowed == other.windowed && captions == other.captions &&
+           gameSpeed == other.gameSpeed;
 }
 
 DemoSettings DefaultDemoSettings()

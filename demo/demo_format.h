@@ -15,10 +15,10 @@
 // back reproduces the run frame for frame.
 //
 // Layout, every number little-endian:
-//   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 to 3), configuration
+//   header   magic "VNTRLDEM" (8 bytes), version (u32: 1 to 4), configuration
 //            (u32: 0 the current one, 1 the optimised one)
 //   records  a tag byte and a payload of fixed size, except 'P':
-//     'P' settings u32 length, then that many bytes (versions 2 and 3, the
+//     'P' settings u32 length, then that many bytes (from version 2 on, the
 //                  first record, right after the header): the controls the
 //                  recording ran under, which a playback applies instead of
 //                  the player's own:
@@ -30,6 +30,8 @@
 //                        u16 actions in ws::PadControl order (0: none)
 //                    u8 music volume, u8 effects volume (0-100)
 //                    u8 start windowed (0 or 1)
+//                    from version 4 on: u8 captions shown (0 or 1), u8 game
+//                        speed (per cent; versions 2 and 3 ran at 100)
 //                  f64 is the IEEE 754 double's bits as a u64. A version-1
 //                  file has no settings record and plays under the defaults.
 //     'S' seed     i64   calendar seconds read at start-up
@@ -42,12 +44,12 @@
 //     'B' answer   u8    a Yes/No box's answer, 1 for Yes
 //     'T' pace     u8    1 when the game took steady steps (common/step_pace.h),
 //                  0 for one step a frame: the display's answer to the pace
-//                  asked (version 3 only, once, before the first frame
+//                  asked (from version 3 on, once, before the first frame
 //                  record, which needs it; the game asks right after the
 //                  seed). Versions 1 and 2 hold none and play one step a
 //                  frame, as they were recorded.
 //     'K' checkpoint  u32 frames so far, u32 CRC-32 of every byte before
-//                  this field (versions 2 and 3). Written before the frame
+//                  this field (from version 2 on). Written before the frame
 //                  record of every DemoCheckpointFrames-th frame, when the
 //                  frames before it are whole.
 //     'E' end      i32 score, u8 ending, u32 frames, u32 game time in ms,
@@ -73,7 +75,7 @@
 // demo plays only in the configuration that recorded it.
 
 constexpr std::uint8_t DemoMagic[8] = {'V', 'N', 'T', 'R', 'L', 'D', 'E', 'M'};
-constexpr std::uint32_t DemoVersion = 3;  // written; versions 1 to 3 are played
+constexpr std::uint32_t DemoVersion = 4;  // written; versions 1 to 4 are played
 constexpr std::uint32_t DemoCheckpointFrames = 256;
 constexpr std::size_t DemoHeaderSize = 16;
 
@@ -119,6 +121,8 @@ struct DemoSettings {
     std::uint8_t musicVolume = 100;
     std::uint8_t effectsVolume = 100;
     bool windowed = false;
+    bool captions = false;
+    std::uint8_t gameSpeed = 100;  // per cent
 
     bool operator==(const DemoSettings &other) const;
 };
@@ -143,8 +147,12 @@ struct DemoRecord {
     std::uint32_t checksum = 0;        // End, Checkpoint
 };
 
-// The settings record's payload after its length: what versions 2 and 3 write.
-constexpr std::size_t DemoSettingsPayloadSize = 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3;
+// The settings record's payload after its length in a file of `version` (2
+// or later).
+constexpr std::size_t DemoSettingsPayloadSize(std::uint32_t version)
+{
+    return 2 + 2 * 256 + 8 + 1 + 8 + 8 + 1 + 2 * ws::PadControlCount + 3 + (version >= 4 ? 2 : 0);
+}
 
 // A window message as the file holds it: a kind code (1-12) and two numbers.
 struct MessageFields {

@@ -290,7 +290,7 @@ bool DemoCursor::ReadSettings(std::size_t start, DemoSettings &settings)
     const std::size_t end = at_ + length;
     const auto damaged = [&] { return Fail("is damaged: a settings record that no game writes at byte " +
                                            std::to_string(start)); };
-    if (length != DemoSettingsPayloadSize)
+    if (length != DemoSettingsPayloadSize(version_))
         return damaged();
     bool good = U16() == settings.keyMap.size();
     for (std::size_t key = 0; key < settings.keyMap.size(); ++key) {
@@ -309,11 +309,15 @@ bool DemoCursor::ReadSettings(std::size_t start, DemoSettings &settings)
     settings.musicVolume = U8();
     settings.effectsVolume = U8();
     const std::uint8_t windowed = U8();
+    const std::uint8_t captions = version_ >= 4 ? U8() : 0;
+    if (version_ >= 4)
+        settings.gameSpeed = U8();
     settings.invertLook = invert == 1;
     settings.windowed = windowed == 1;
+    settings.captions = captions == 1;
     // Ranges are the settings file's to judge (the caller does); here only
     // what no number of the kind can be.
-    good = good && at_ == end && invert <= 1 && windowed <= 1 && settings.musicVolume <= 100 &&
+    good = good && at_ == end && invert <= 1 && windowed <= 1 && captions <= 1 && settings.musicVolume <= 100 &&
            settings.effectsVolume <= 100 && std::isfinite(settings.pixelsPerDegree) &&
            std::isfinite(settings.deadZone) && std::isfinite(settings.turnSpeed);
     return good ? true : damaged();

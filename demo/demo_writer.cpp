@@ -31,6 +31,8 @@ void DemoWriter::Settings(const DemoSettings &settings)
     U8(settings.musicVolume);
     U8(settings.effectsVolume);
     U8(settings.windowed ? 1 : 0);
+    U8(settings.captions ? 1 : 0);
+    U8(settings.gameSpeed);
     const auto length = static_cast<std::uint32_t>(bytes_.size() - lengthAt - 4);
     for (int i = 0; i < 4; ++i)
         bytes_[lengthAt + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));

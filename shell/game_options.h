@@ -16,4 +16,7 @@ struct GameOptions {
     std::optional<int> textScale;
     // --pace: how the game's steps follow the clock; none: the settings' pace.
     std::optional<StepPace> pace;
+    // --captions: the story's words shown as it is spoken, whatever the
+    // settings (or a demo's) say; a run shows them when either asks.
+    bool captions = false;
 };

@@ -243,6 +243,8 @@ std::string SettingLine(PlayerSettings &settings, const std::string &section, co
         {"display", "windowed", &settings.windowed, nullptr, 0, 0},
         {"display", "vsync", &settings.vsync, nullptr, 0, 0},
         {"display", "text_scale", nullptr, nullptr, MinTextScale, MaxTextScale, &settings.textScale},
+        {"display", "captions", &settings.captions, nullptr, 0, 0},
+        {"game", "game_speed", nullptr, nullptr, MinGameSpeed, MaxGameSpeed, &settings.gameSpeed},
         {"gamepad", "dead_zone", nullptr, &settings.pad.deadZone, MinDeadZone, MaxDeadZone},
         {"gamepad", "turn_speed", nullptr, &settings.pad.turnSpeed, MinTurnSpeed, MaxTurnSpeed},
         {"audio", "music_volume", nullptr, nullptr, 0, MaxVolume, &settings.musicVolume},

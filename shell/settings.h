@@ -33,6 +33,10 @@ struct PlayerSettings {
     // the size (DisplayModeState::WantedTextScale). A choice of display: a
     // demo does not hold it.
     int textScale = 0;
+    bool captions = false;  // the story's words shown as it is spoken (--captions adds them)
+    // The share of its speed, in per cent (MinGameSpeed to MaxGameSpeed),
+    // that everything in the game runs at.
+    int gameSpeed = 100;
     int musicVolume = 100;    // the songs, the intro and the story: 0 (silent) to MaxVolume
     int effectsVolume = 100;  // every other sound, likewise
 };
@@ -45,6 +49,8 @@ constexpr double MaxDeadZone = 0.95;
 constexpr double MinTurnSpeed = 1.0;
 constexpr double MaxTurnSpeed = 1440.0;
 constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
+constexpr int MinGameSpeed = 50;
+constexpr int MaxGameSpeed = 100;  // the game as it ships
 
 // Reads an INI text:
 //   [keys]     action = key name[, key name...]   unbind = key name[, ...]
@@ -53,6 +59,8 @@ constexpr int MaxVolume = 100;  // as the sounds are recorded; 0 is silent
 //              resolution = desktop (full screen at the desktop's size) or WxH of a row
 //              text_scale = 1-4 (every text that many times larger; at the desktop's
 //              size the default is its height over 768, rounded)
+//              captions = bool (the story's words at the bottom as it is spoken)
+//   [game]     game_speed = 50-100 (per cent of the game's own speed)
 //   [gamepad]  dead_zone = share of full deflection   turn_speed = degrees/s
 //              action = pad button name[, ...]   unbind = pad button name[, ...]
 //   [audio]    music_volume = 0-100   effects_volume = 0-100 (whole numbers)

@@ -193,6 +193,26 @@ TEST(ParseCommandLine, ReadsTheTextScaleForEveryRun)
     }
 }
 
+// Captions go with every run: a recording keeps them, a playback or a video
+// of a demo recorded without them adds them.
+TEST(ParseCommandLine, CaptionsAreAskedForEveryRun)
+{
+    const std::vector<std::vector<const char *>> asking = {
+        {"--captions"},
+        {"--record", "a.demo", "--captions"},
+        {"--captions", "--play", "a.demo"},
+        {"--play", "a.demo", "--video", "a.webm", "--captions"},
+    };
+    for (const auto &arguments : asking) {
+        SCOPED_TRACE(arguments.back());
+        const CommandLine line = Parse(arguments);
+        EXPECT_EQ(line.request, CommandLineRequest::Play) << line.problem;
+        EXPECT_TRUE(line.options.captions);
+    }
+    EXPECT_FALSE(Parse({"--windowed"}).options.captions);
+    EXPECT_EQ(Parse({"--captions", "--captions"}).problem, "option '--captions' given twice");
+}
+
 TEST(ParseCommandLine, ReadsThePaceForPlayAndRecordingOnly)
 {
     struct PaceCase {

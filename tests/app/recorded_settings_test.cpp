@@ -30,6 +30,16 @@ void ExpectSameRecord(const DemoSettings &actual, const DemoSettings &expected)
     EXPECT_EQ(actual.musicVolume, expected.musicVolume);
     EXPECT_EQ(actual.effectsVolume, expected.effectsVolume);
     EXPECT_EQ(actual.windowed, expected.windowed);
+    EXPECT_EQ(actual.captions, expected.captions);
+    EXPECT_EQ(actual.gameSpeed, expected.gameSpeed);
+}
+
+GameOptions Asked(bool windowed, bool captions = false)
+{
+    GameOptions options;
+    options.windowed = windowed;
+    options.captions = captions;
+    return options;
 }
 
 // One control changed from the game's own, in the player's settings and in
@@ -40,6 +50,7 @@ struct Case {
     std::function<void(PlayerSettings &)> player;
     std::function<void(DemoSettings &)> record;
     bool windowedOption = false;
+    bool captionsOption = false;
 };
 
 void WalkOnZ(PlayerSettings &s)
@@ -80,6 +91,10 @@ const Case Cases[] = {
     {"windowed by the settings file", [](PlayerSettings &s) { s.windowed = true; },
      [](DemoSettings &r) { r.windowed = true; }},
     {"windowed by --windowed", [](PlayerSettings &) {}, [](DemoSettings &r) { r.windowed = true; }, true},
+    {"captions by the settings file", [](PlayerSettings &s) { s.captions = true; },
+     [](DemoSettings &r) { r.captions = true; }},
+    {"captions by --captions", [](PlayerSettings &) {}, [](DemoSettings &r) { r.captions = true; }, false, true},
+    {"game speed", [](PlayerSettings &s) { s.gameSpeed = 65; }, [](DemoSettings &r) { r.gameSpeed = 65; }},
     {"everything at once",
      [](PlayerSettings &s) {
          WalkOnZ(s);
@@ -89,6 +104,8 @@ const Case Cases[] = {
          s.musicVolume = 0;
          s.effectsVolume = 55;
          s.windowed = true;
+         s.captions = true;
+         s.gameSpeed = MinGameSpeed;
      },
      [](DemoSettings &r) {
          WalkOnZ(r);
@@ -100,6 +117,8 @@ const Case Cases[] = {
          r.musicVolume = 0;
          r.effectsVolume = 55;
          r.windowed = true;
+         r.captions = true;
+         r.gameSpeed = MinGameSpeed;
      }},
 };
 
@@ -111,7 +130,7 @@ TEST(RecordedSettings, ARecordingKeepsEachControlInItsOwnField)
         c.player(player);
         DemoSettings expected = DefaultDemoSettings();
         c.record(expected);
-        ExpectSameRecord(RecordedSettingsOf(player, c.windowedOption), expected);
+        ExpectSameRecord(RecordedSettingsOf(player, Asked(c.windowedOption, c.captionsOption)), expected);
     }
 }
 
@@ -133,6 +152,8 @@ TEST(RecordedSettings, APlaybackRunsUnderTheRecordOnly)
         players.musicVolume = 99;
         players.effectsVolume = 98;
         players.windowed = !record.windowed;
+        players.captions = !record.captions;
+        players.gameSpeed = record.gameSpeed == 100 ? 80 : 100;
         players.vsync = false;
 
         std::string problem;
@@ -147,8 +168,10 @@ TEST(RecordedSettings, APlaybackRunsUnderTheRecordOnly)
         EXPECT_EQ(players.musicVolume, record.musicVolume);
         EXPECT_EQ(players.effectsVolume, record.effectsVolume);
         EXPECT_EQ(players.windowed, record.windowed);
+        EXPECT_EQ(players.captions, record.captions);
+        EXPECT_EQ(players.gameSpeed, record.gameSpeed);
         EXPECT_TRUE(players.vsync);  // no demo holds it: the game's own
-        ExpectSameRecord(RecordedSettingsOf(players, false), record);
+        ExpectSameRecord(RecordedSettingsOf(players, Asked(false)), record);
     }
 }
 
@@ -170,7 +193,7 @@ TEST(RecordedSettings, OnlyAPlaybackAsFastAsItCanTurnsVsyncOff)
             std::string problem;
             ASSERT_TRUE(SettingsOfPlayback(record, p.pace, settings, problem)) << problem;
             EXPECT_EQ(settings.vsync, p.vsync);
-            ExpectSameRecord(RecordedSettingsOf(settings, false), record);
+            ExpectSameRecord(RecordedSettingsOf(settings, Asked(false)), record);
         }
         DemoSettings damaged = DefaultDemoSettings();
         damaged.turnSpeed = 0;
@@ -197,6 +220,19 @@ TEST(RecordedSettings, ValuesNoSettingsFileAllowsAreRefused)
         {"dead zone", &DemoSettings::deadZone, MinDeadZone, MaxDeadZone},
         {"turn speed", &DemoSettings::turnSpeed, MinTurnSpeed, MaxTurnSpeed},
     };
+    const struct {
+        int speed;
+        bool allowed;
+    } speeds[] = {{MinGameSpeed, true}, {MaxGameSpeed, true}, {MinGameSpeed - 1, false}, {MaxGameSpeed + 1, false},
+                  {0, false}, {255, false}};
+    for (const auto &s : speeds) {
+        SCOPED_TRACE("game speed " + std::to_string(s.speed));
+        DemoSettings record = DefaultDemoSettings();
+        record.gameSpeed = static_cast<std::uint8_t>(s.speed);
+        PlayerSettings settings;
+        std::string problem;
+        EXPECT_EQ(SettingsOfRecorded(record, settings, problem), s.allowed);
+    }
     for (const Limit &limit : limits) {
         const struct {
             double value;

@@ -135,7 +135,7 @@ TEST(DemoFile, RecordsComeBackInTheirOrderWithClockRunsGathered)
 {
     const Bytes bytes = SmallDemo();
     ASSERT_EQ(Check(bytes), "");
-    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\3\0\0\0", 12), 0);
+    EXPECT_EQ(std::memcmp(bytes.data(), "VNTRLDEM\4\0\0\0", 12), 0);
 
     const std::vector<DemoRecord> records = Records(bytes);
     std::string kinds;
@@ -232,7 +232,7 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
 {
     const Bytes good = SmallDemo();
     Bytes otherVersion = good;
-    PutU32(otherVersion, 8, 4);
+    PutU32(otherVersion, 8, 5);
     Bytes versionZero = good;
     PutU32(versionZero, 8, 0);
     Bytes unknownConfiguration = good;
@@ -253,8 +253,8 @@ TEST(DemoFile, NamesWhatIsWrongWithAFile)
         {Bytes{'B', 'M', 0, 0}, "is not a demo file (no demo magic number at its start)"},
         {Bytes(good.begin(), good.begin() + 10), "is cut short inside its header"},
         {Bytes(good.begin(), good.begin() + DemoHeaderSize), "is cut short: it ends before its end record"},
-        {otherVersion, "is a demo of version 4; this game plays versions 1 to 3 only"},
-        {versionZero, "is a demo of version 0; this game plays versions 1 to 3 only"},
+        {otherVersion, "is a demo of version 5; this game plays versions 1 to 4 only"},
+        {versionZero, "is a demo of version 0; this game plays versions 1 to 4 only"},
         {unknownConfiguration, "is damaged: unknown configuration 7"},
         {trailing, "is damaged: bytes follow its end record"},
         {unknownRecord, "is damaged: an unknown record at byte 16"},
@@ -280,6 +280,8 @@ DemoSettings PlayersControls()
     settings.musicVolume = 0;
     settings.effectsVolume = 55;
     settings.windowed = true;
+    settings.captions = true;
+    settings.gameSpeed = 60;
     return settings;
 }
 
@@ -297,6 +299,23 @@ TEST(DemoFile, KeepsTheSettingsTheRecordingRanUnder)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].message.kind, Kind::PadActionDown);
     EXPECT_EQ(records[0].message.action, Code::ActScreenshot);
+}
+
+// Captions and the game speed came with version 4: a version-3 file keeps
+// every other control and ran without captions at the game's own speed.
+TEST(DemoFile, AVersion3DemoRanWithoutCaptionsAtFullSpeed)
+{
+    DemoWriter w(BuiltConfiguration);
+    w.Settings(PlayersControls());
+    w.Pace(false);
+    w.End({0, Ending::Quit, 0, 0});
+    const Bytes old = Version3Of(w.Take());
+    ASSERT_EQ(Check(old), "");
+    EXPECT_EQ(old[8], 3);
+    DemoSettings expected = PlayersControls();
+    expected.captions = false;
+    expected.gameSpeed = 100;
+    EXPECT_TRUE(RecordedSettings(old.data(), old.size()) == expected);
 }
 
 TEST(DemoFile, AVersion1DemoPlaysUnderTheGamesOwnSettings)
@@ -392,8 +411,12 @@ TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
     DemoWriter unsettled(BuiltConfiguration);
     unsettled.Seed(1765650000);
     unsettled.End({0, Ending::Quit, 0, 0});
-    Bytes v1WithSettings = SmallDemo();
+    Bytes v1WithSettings = Version2Of(SmallDemo());
     v1WithSettings[8] = 1;
+    Bytes captionsTwo = withSettings(DefaultDemoSettings());
+    captionsTwo[DemoHeaderSize + 5 + DemoSettingsPayloadSize(4) - 2] = 2;
+    Bytes v3WithNewSettings = withSettings(DefaultDemoSettings());
+    v3WithNewSettings[8] = 3;
 
     struct Case {
         const char *what;
@@ -405,6 +428,8 @@ TEST(DemoFile, RefusesSettingsWhereTheyDoNotBelongOrHoldNoGamesValues)
         {"a pad control holding what none can", withSettings(padToWindow), bad},
         {"a turn speed that is no number", withSettings(notANumber), bad},
         {"a volume above 100", withSettings(loud), bad},
+        {"captions neither on nor off", captionsTwo, bad},
+        {"a version-3 file with version 4's settings", v3WithNewSettings, bad},
         {"a version-1 file with settings", v1WithSettings, "is damaged: a settings record where none belongs"},
         {"a version-2 file without", unsettled.Take(), "is damaged: it does not start with its settings record"},
     };
@@ -443,10 +468,12 @@ TEST(DemoFile, RefusesAPaceRecordOutOfPlaceOrOfNoPace)
     const auto at = [](std::size_t byte) { return " at byte " + std::to_string(byte); };
     Bytes ofNoPace = DemoOf([](DemoWriter &) {});
     ofNoPace.at(pace + 1) = 2;
-    Bytes version2 = DemoOf([](DemoWriter &) {});
+    // Version 3's settings record, two bytes shorter, then its pace record.
+    Bytes version2 = Version3Of(DemoOf([](DemoWriter &) {}));
     version2[8] = 2;
+    const std::size_t olderPace = pace - 2;
     Bytes version1 = version2;
-    version1.erase(version1.begin() + DemoHeaderSize, version1.begin() + static_cast<std::ptrdiff_t>(pace));
+    version1.erase(version1.begin() + DemoHeaderSize, version1.begin() + static_cast<std::ptrdiff_t>(olderPace));
     version1[8] = 1;
     DemoWriter unpaced(BuiltConfiguration);
     unpaced.Settings(DefaultDemoSettings());
@@ -469,7 +496,7 @@ TEST(DemoFile, RefusesAPaceRecordOutOfPlaceOrOfNoPace)
          misplaced + at(FirstWrittenRecord + 1)},
         {"a frame before the pace record", unpaced.Take(), "is damaged: a frame before its pace record" + at(pace)},
         {"a pace of 2", ofNoPace, "is damaged: a pace that is neither steady nor a step a frame" + at(pace)},
-        {"a version-2 file with a pace record", version2, misplaced + at(pace)},
+        {"a version-2 file with a pace record", version2, misplaced + at(olderPace)},
         {"a version-1 file with a pace record", version1, misplaced + at(DemoHeaderSize)},
         {"a version-2 file without", Version2Of(SmallDemo()), ""},
         {"a version-1 file without", Version1Of(SmallDemo()), ""},

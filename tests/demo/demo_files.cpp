@@ -22,11 +22,20 @@ Bytes OlderVersionOf(const Bytes &demo, std::uint8_t version)
     DemoCursor cursor(demo.data(), demo.size());
     DemoRecord record;
     for (std::size_t start = cursor.Offset(); cursor.Next(record); start = cursor.Offset()) {
-        const bool newer = record.kind == DemoRecord::Kind::Pace ||
+        const bool newer = (version < 3 && record.kind == DemoRecord::Kind::Pace) ||
                            (version < 2 && record.kind == DemoRecord::Kind::Settings);
-        if (!newer)
-            old.insert(old.end(), demo.begin() + static_cast<std::ptrdiff_t>(start),
-                       demo.begin() + static_cast<std::ptrdiff_t>(cursor.Offset()));
+        if (newer)
+            continue;
+        const std::size_t at = old.size();
+        old.insert(old.end(), demo.begin() + static_cast<std::ptrdiff_t>(start),
+                   demo.begin() + static_cast<std::ptrdiff_t>(cursor.Offset()));
+        if (record.kind == DemoRecord::Kind::Settings && version < 4) {
+            // Before version 4 the record ends before captions and the game speed.
+            const std::size_t length = DemoSettingsPayloadSize(version);
+            old.resize(at + 5 + length);
+            for (int i = 0; i < 4; ++i)
+                old[at + 1 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+        }
     }
     if (record.kind != DemoRecord::Kind::End)
         return old;
@@ -95,6 +104,11 @@ Bytes DemoOf(void (*write)(DemoWriter &w), DemoConfiguration configuration)
     write(w);
     w.End({0, Ending::Quit, 0, 0});
     return w.Take();
+}
+
+Bytes Version3Of(const Bytes &demo)
+{
+    return OlderVersionOf(demo, 3);
 }
 
 Bytes Version2Of(const Bytes &demo)

@@ -22,14 +22,16 @@ std::vector<std::uint8_t> SmallDemo(DemoConfiguration configuration = BuiltConfi
 std::vector<std::uint8_t> DemoOf(void (*write)(DemoWriter &w),
                                  DemoConfiguration configuration = BuiltConfiguration);
 
-// `demo` (of this version, one step a frame, no checkpoint) as version 2
-// wrote it: the same records without the pace record, the end's checksum
-// mended; as version 1 wrote it, without the settings record too.
+// `demo` (of this version, one step a frame, no checkpoint) as version 3
+// wrote it: the settings record without captions and the game speed, the
+// end's checksum mended; as version 2 wrote it, without the pace record too;
+// as version 1 wrote it, without the settings record too.
+std::vector<std::uint8_t> Version3Of(const std::vector<std::uint8_t> &demo);
 std::vector<std::uint8_t> Version2Of(const std::vector<std::uint8_t> &demo);
 std::vector<std::uint8_t> Version1Of(const std::vector<std::uint8_t> &demo);
 
 // Bytes from the start of a file DemoOf makes to the first record `write` puts.
-constexpr std::size_t FirstWrittenRecord = DemoHeaderSize + 5 + DemoSettingsPayloadSize + 2;
+constexpr std::size_t FirstWrittenRecord = DemoHeaderSize + 5 + DemoSettingsPayloadSize(DemoVersion) + 2;
 
 // A run of `frames` frames at one step a frame as the recorder writes it (a
 // clock reading and a key press in each) with no end record: a recording cut

@@ -42,8 +42,8 @@ cp "$own" "$WORK/damaged.demo"
 poke "$WORK/damaged.demo" 5000 $(( ($(od -An -tu1 -j5000 -N1 "$own") + 1) % 256 ))
 refused "$WORK/damaged.demo" "is damaged"
 cp "$own" "$WORK/version.demo"
-poke "$WORK/version.demo" 8 4
-refused "$WORK/version.demo" "is a demo of version 4; this game plays versions 1 to 3 only"
+poke "$WORK/version.demo" 8 5
+refused "$WORK/version.demo" "is a demo of version 5; this game plays versions 1 to 4 only"
 
 # A recording that cannot be written is refused before the game starts too.
 code=0

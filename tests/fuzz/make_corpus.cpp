@@ -341,8 +341,10 @@ void MakeDemo(const Corpus &c)
     c.Add("header-only.demo", Cut(small, 16));
     c.Add("cut-inside-a-record.demo", Cut(small, 20));
     c.Add("cut-before-the-end.demo", Cut(small, small.size() - 18));
-    c.Add("version-4.demo", Patch32(small, 8, 4));
-    c.Add("pace-in-version-2.demo", Patch32(small, 8, 2));
+    c.Add("version-5.demo", Patch32(small, 8, 5));
+    c.Add("version-3.demo", Version3Of(small));
+    c.Add("settings-of-version-4-in-version-3.demo", Patch32(small, 8, 3));
+    c.Add("pace-in-version-2.demo", Patch32(Version3Of(small), 8, 2));
     c.Add("frame-before-the-pace.demo", Patch32(Version2Of(small), 8, 3));
     c.Add("pace-twice.demo", DemoOf([](DemoWriter &w) { w.Pace(true); }, current));
     c.Add("configuration-4g.demo", Patch32(small, 12, 0xffffffffu));
@@ -369,11 +371,12 @@ void MakeSettings(const Corpus &c)
     c.Add("every-setting.ini", Text("[keys]\nscreenshot = F7\nwalk_forward = Z, Up ; two keys\nunbind = W, A\n"
                                     "fire = ,\n[mouse]\npixels_per_degree = 12.5\ninvert_look = yes\n"
                                     "[display]\nwindowed = true\nvsync = off\nresolution = desktop\npace = steady\n"
-                                    "text_scale = 3\n[gamepad]\ndead_zone = 0.1\n"
+                                    "text_scale = 3\ncaptions = on\n[game]\ngame_speed = 75\n"
+                                    "[gamepad]\ndead_zone = 0.1\n"
                                     "turn_speed = 90\n[audio]\nmusic_volume = 0\neffects_volume = 35\n"));
     c.Add("bad-lines.ini", Text("stray = 1\n[keys]\njumpp = J\nquit = F10\njust some words\n[sound]\n"
                                 "[mouse]\npixels_per_degree = 1e9\ninvert_look = maybe\n[display\n"
-                                "[display]\ntext_scale = 5\n[audio]\nmusic_volume = 101\neffects_volume = 50.5\n"));
+                                "[display]\ntext_scale = 5\n[game]\ngame_speed = 49\n[audio]\nmusic_volume = 101\neffects_volume = 50.5\n"));
     c.Add("continued-lines.ini", Text("[keys]\nfire = F6\n  F7\n\n; note\n  F8\n [mouse]\n[mouse]\n  x\n=y\n  z\n"));
     c.Add("inline-comments.ini", Text("[a ;b]\n[a;b]\nname ; = value\nname;=value\nname : value\n"));
     c.Add("byte-order-mark.ini", Text("\xEF\xBB\xBF[audio]\n\xEF\xBB\xBFmusic_volume = 5\n"));

@@ -72,6 +72,9 @@ TEST(Settings, EverySettingIsRead)
         "resolution = desktop\n"
         "pace = steady\n"
         "text_scale = 3\n"
+        "captions = on\n"
+        "[game]\n"
+        "game_speed = 75\n"
         "[gamepad]\n"
         "dead_zone = 0.1\n"
         "turn_speed = 90\n"
@@ -101,6 +104,8 @@ TEST(Settings, EverySettingIsRead)
     EXPECT_EQ(settings.resolutionRow, DesktopRow);
     EXPECT_EQ(settings.pace, StepPace::Steady);
     EXPECT_EQ(settings.textScale, 3);
+    EXPECT_TRUE(settings.captions);
+    EXPECT_EQ(settings.gameSpeed, 75);
     EXPECT_EQ(settings.pad.deadZone, 0.1);
     EXPECT_EQ(settings.pad.turnSpeed, 90.0);
     EXPECT_EQ(settings.musicVolume, 0);
@@ -199,7 +204,13 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "text_scale = 2\n"                  // 39
         "text_scale = 0\n"                  // 40
         "text_scale = 5\n"                  // 41
-        "text_scale = 1.5\n";               // 42
+        "text_scale = 1.5\n"                // 42
+        "captions = sometimes\n"            // 43
+        "[game]\n"                          // 44
+        "game_speed = 49\n"                 // 45
+        "game_speed = 101\n"                // 46
+        "game_speed = 80\n"                 // 47
+        "game_speed = 75.5\n";              // 48
     std::vector<std::string> problems;
     const PlayerSettings settings = Parse(text, problems);
     const std::vector<std::string> expected = {
@@ -232,6 +243,10 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
         "settings.ini:40: text_scale must be a whole number from 1 to 4",
         "settings.ini:41: text_scale must be a whole number from 1 to 4",
         "settings.ini:42: text_scale must be a whole number from 1 to 4",
+        "settings.ini:43: captions must be true or false",
+        "settings.ini:45: game_speed must be a whole number from 50 to 100",
+        "settings.ini:46: game_speed must be a whole number from 50 to 100",
+        "settings.ini:48: game_speed must be a whole number from 50 to 100",
     };
     EXPECT_EQ(problems, expected);
     EXPECT_EQ(settings.padActions, ws::DefaultPadActions);
@@ -249,6 +264,8 @@ TEST(Settings, EachBadLineIsReportedAndTheRestStillApplies)
     EXPECT_EQ(settings.effectsVolume, 100);
     EXPECT_EQ(settings.resolutionRow, 2);
     EXPECT_EQ(settings.textScale, 2);
+    EXPECT_FALSE(settings.captions);
+    EXPECT_EQ(settings.gameSpeed, 80);
 }
 
 // The INI library stops a line at a NUL; what stands before it must not pass

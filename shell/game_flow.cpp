@@ -42,6 +42,14 @@ void StartSounds(SoundBank &sounds, InputState &input, const PlayerSettings &set
     input.HoldAction(Code::ActIntroMusic);
 }
 
+// A captions file that is missing or refused leaves the story without them.
+std::vector<Caption> StoryCaptions(bool shown)
+{
+    if (!shown)
+        return {};
+    return ReadCaptionsFile(LocateDataFile(StoryCaptionsFile).c_str()).value_or(std::vector<Caption>());
+}
+
 // Steady steps count from here; the display the gate asks about is that of
 // the window just opened.
 void StartPace(GameState &game, StepPace pace, bool vsync)
@@ -100,6 +108,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings,
     game.shot.emplace();
     game.sounds = &GameSounds.emplace();
     StartSounds(*game.sounds, game.input, settings);
+    game.captions = StoryCaptions(options.captions || settings.captions);
     game.player.emplace();
     MouseLook = [&game](double turn, double look) {
         game.player->Turn(turn);

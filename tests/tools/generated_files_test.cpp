@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Every file the build generates, loaded through the game's own loaders (the
-// TGA reader, the bitmap loader, the WAV reader, the captions reader), with the format and size the
-// game expects of it.
+// TGA reader, the bitmap loader, the WAV reader, the captions reader), with
+// the format and size the game expects of it.
 
 #include "tests/tools/generated_files.h"
 

@@ -2,6 +2,8 @@
 #include "assets/story_captions.h"
 
 #include "assets/file_bytes.h"
+#include "assets/refused_file.h"
+#include "common/data_files.h"
 
 #include <algorithm>
 #include <sstream>
@@ -49,12 +51,20 @@ std::optional<std::vector<Caption>> ParseCaptions(const std::string &bytes)
     return captions;
 }
 
-std::optional<std::vector<Caption>> ReadCaptionsFile(const char *path)
+std::optional<std::vector<Caption>> ReadCaptionsFile(const char *name)
 {
-    const auto bytes = ReadFileBytes(path, MostCaptionFileBytes + 1);
-    if (!bytes || bytes->size() > MostCaptionFileBytes)
+    const auto bytes = ReadFileBytes(LocateDataFile(name).c_str(), MostCaptionFileBytes + 1);
+    if (!bytes)
+        return std::nullopt;  // missing: the story goes without captions
+    if (bytes->size() > MostCaptionFileBytes) {
+        ReportRefusedFile(name, "captions files of more than 64 KiB are not read");
         return std::nullopt;
-    return ParseCaptions(std::string(bytes->begin(), bytes->end()));
+    }
+    auto captions = ParseCaptions(std::string(bytes->begin(), bytes->end()));
+    if (!captions)
+        ReportRefusedFile(name, "each line must be a start frame, a space and printable words, the starts rising; "
+                                "the story shows no captions");
+    return captions;
 }
 
 const Caption *CaptionAtFrame(const std::vector<Caption> &captions, double frame)

@@ -27,9 +27,10 @@ constexpr std::uint64_t MostCaptionFileBytes = 64 * 1024;
 // than captions out of step with the voice.
 std::optional<std::vector<Caption>> ParseCaptions(const std::string &bytes);
 
-// ParseCaptions over the file at `path`; none when it cannot be read, is
-// longer than MostCaptionFileBytes or is refused.
-std::optional<std::vector<Caption>> ReadCaptionsFile(const char *path);
+// ParseCaptions over the data file `name` (common/data_files.h); none when
+// it is missing, and none with a line on standard error saying why when it
+// is longer than MostCaptionFileBytes or refused.
+std::optional<std::vector<Caption>> ReadCaptionsFile(const char *name);
 
 // The caption being spoken at sample frame `frame` of the sound: the last
 // one started at or before it (it lasts until the next starts, the last

@@ -47,7 +47,7 @@ std::vector<Caption> StoryCaptions(bool shown)
 {
     if (!shown)
         return {};
-    return ReadCaptionsFile(LocateDataFile(StoryCaptionsFile).c_str()).value_or(std::vector<Caption>());
+    return ReadCaptionsFile(StoryCaptionsFile).value_or(std::vector<Caption>());
 }
 
 // Steady steps count from here; the display the gate asks about is that of

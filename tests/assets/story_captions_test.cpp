@@ -62,20 +62,35 @@ TEST(StoryCaptions, AFileGivesItsCaptionsInOrderOrNoneAtAll)
     }
 }
 
-TEST(StoryCaptions, AFileIsReadWholeUpToItsLimit)
+// A file is read whole; a missing one gives none quietly, a refused one
+// none with the line that says why.
+TEST(StoryCaptions, AFileIsReadWholeOrRefusedSayingWhy)
 {
     TempDir dir;
     const auto bytes = [](const std::string &text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto read = [](const std::string &path, std::string &said) {
+        testing::internal::CaptureStderr();
+        auto captions = ReadCaptionsFile(path.c_str());
+        said = testing::internal::GetCapturedStderr();
+        return captions;
+    };
+    std::string said;
     const std::string path = dir.Write("captions.txt", bytes("# a comment\n7 Be brave.\n"));
-    const auto read = ReadCaptionsFile(path.c_str());
-    ASSERT_TRUE(read.has_value());
-    ASSERT_EQ(read->size(), 1u);
-    EXPECT_EQ((*read)[0].text, "Be brave.");
+    const auto captions = read(path, said);
+    ASSERT_TRUE(captions.has_value());
+    ASSERT_EQ(captions->size(), 1u);
+    EXPECT_EQ((*captions)[0].text, "Be brave.");
+    EXPECT_EQ(said, "");
 
+    EXPECT_FALSE(read(dir.Path() + "/missing.txt", said).has_value());
+    EXPECT_EQ(said, "");
+    EXPECT_FALSE(read(dir.Path(), said).has_value()) << "a folder";
+    dir.Write("captions.txt", bytes("7 Be brave.\n3 Too soon.\n"));
+    EXPECT_FALSE(read(path, said).has_value());
+    EXPECT_NE(said.find(path + ": each line must be"), std::string::npos) << said;
     dir.Write("captions.txt", bytes(std::string(MostCaptionFileBytes + 1, '#')));
-    EXPECT_FALSE(ReadCaptionsFile(path.c_str()).has_value()) << "a file past the limit";
-    EXPECT_FALSE(ReadCaptionsFile((dir.Path() + "/missing.txt").c_str()).has_value());
-    EXPECT_FALSE(ReadCaptionsFile(dir.Path().c_str()).has_value()) << "a folder";
+    EXPECT_FALSE(read(path, said).has_value());
+    EXPECT_NE(said.find(path + ": captions files of more than 64 KiB"), std::string::npos) << said;
 }
 
 TEST(StoryCaptions, EachCaptionLastsFromItsStartUntilTheNext)

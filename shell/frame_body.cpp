@@ -3,6 +3,7 @@
 
 #include "display/display_modes.h"
 #include "display/window_system.h"
+#include "shell/caption_draw.h"
 #include "shell/end_sequence.h"
 #include "shell/game_step.h"
 #include "shell/hud_layout.h"
@@ -49,6 +50,8 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
 
     SetColour(TextColour(game.scene.scheme));
     DrawHud(*game.player, game.flags.GameStarted);
+    DrawStoryCaption(game.captions, game.sounds->Timeline(), between ? between->reading : GateTally().lastClock,
+                     game.flags.GameStarted);
     // Before the end sequence, whose swaps leave the back buffer undefined:
     // F8 in the game's last frame saves that frame. The time bar comes after,
     // so no picture of the game holds it.

@@ -8,7 +8,7 @@
 // unless the view says the frame takes none, shown or not, so unseen frames
 // cannot drift from seen ones. Shown, its picture follows, which only reads
 // the game: the camera, the world scene, the texts in the colour scheme's
-// complementary colour and the view's time bar over them, at the place
+// complementary colour, the story's caption and the view's time bar over them, at the place
 // between steps the view gives at the steady pace. Then the end of the game
 // when it is over, and the presentation of a shown frame; at the steady pace
 // each further picture the view asks for follows, presented in turn. Needs

@@ -42,6 +42,14 @@ void StartSounds(SoundBank &sounds, InputState &input, const PlayerSettings &set
     input.HoldAction(Code::ActIntroMusic);
 }
 
+// A captions file that is missing or refused leaves the story without them.
+std::vector<Caption> StoryCaptions(bool shown)
+{
+    if (!shown)
+        return {};
+    return ReadCaptionsFile(StoryCaptionsFile).value_or(std::vector<Caption>());
+}
+
 RunOutcome Outcome(const GameState &game, int exitCode)
 {
     RunOutcome outcome;
@@ -95,6 +103,7 @@ RunOutcome RunInGate(const GameOptions &options, const PlayerSettings &settings,
     game.shot.emplace();
     game.sounds = &GameSounds.emplace();
     StartSounds(*game.sounds, game.input, settings);
+    game.captions = StoryCaptions(options.captions || settings.captions);
     game.player.emplace();
     MouseLook = [&game](double turn, double look) {
         game.player->Turn(turn);

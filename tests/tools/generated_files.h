@@ -18,10 +18,10 @@ using FileBytes = std::vector<std::uint8_t>;
 using Rgba = std::array<std::uint8_t, 4>;
 
 // Every generated file, with what the game expects of it: eight pictures in
-// art/ and thirteen sounds in sounds/.
+// art/, thirteen sounds in sounds/ and the story's captions beside them.
 struct GeneratedFile {
     const char* path;        // below the run-time folder
-    int bits;                // per pixel for pictures, per sample for sounds
+    int bits;                // per pixel for pictures, per sample for sounds; 0 for text
     double shortest = 0.0;   // sounds: seconds
     double longest = 0.0;
 };
@@ -48,6 +48,7 @@ inline constexpr GeneratedFile kGeneratedFiles[] = {
     {"sounds/jump.wav", 8, 0.1, 0.6},
     {"sounds/jumpland.wav", 8, 0.1, 0.6},
     {"sounds/treb3.wav", 8, 0.5, 2.5},     // creak and whoosh of a launch
+    {"sounds/StoryCaptions.txt", 0},
 };
 
 bool EndsWith(const std::string& text, const char* ending);

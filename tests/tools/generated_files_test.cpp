@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Every file the build generates, loaded through the game's own loaders (the
-// TGA reader, the bitmap loader, the WAV reader), with the format and size the
-// game expects of it.
+// TGA reader, the bitmap loader, the WAV reader, the captions reader), with
+// the format and size the game expects of it.
 
 #include "tests/tools/generated_files.h"
 
 #include <gtest/gtest.h>
 
+#include "assets/story_captions.h"
 #include "assets/tga_reader.h"
 
 namespace {
@@ -74,6 +75,8 @@ TEST(GeneratedFiles, EachLoadsThroughTheGamesLoaderWithItsFormatAndSize)
             ExpectTga(file);
         else if (EndsWith(path, ".bmp"))
             ExpectBmp(file);
+        else if (EndsWith(path, ".txt"))
+            EXPECT_TRUE(ReadCaptionsFile(GeneratedPath(path).c_str()).has_value()) << "refused as captions";
         else
             ExpectWav(file);
     }

@@ -6,6 +6,7 @@
 #include "tools/asset_generator/song_render.h"
 #include "tools/asset_generator/speech.h"
 #include "tools/asset_generator/story.h"
+#include "tools/asset_generator/story_captions.h"
 
 namespace assetgen {
 namespace {
@@ -22,15 +23,35 @@ bool Write(const std::string& soundDir, const char* name, const Samples& samples
     return false;
 }
 
+bool WriteStoryCaptions(const std::string& soundDir, const std::string& speechProgram, const Samples& speech,
+                        std::size_t pause, std::string& error)
+{
+    const std::vector<CaptionPiece> pieces = CaptionPieces(kStoryText, kCaptionMostChars);
+    std::vector<std::size_t> starts;
+    if (!CaptionStarts(speechProgram, kStoryText, pieces, speech, soundDir, starts, error))
+        return false;
+    for (std::size_t& start : starts)
+        start += pause;
+    const std::string text = CaptionFileText(pieces, starts);
+    const std::string path = soundDir + "/StoryCaptions.txt";
+    if (WriteFileBytes(path, Bytes(text.begin(), text.end())))
+        return true;
+    error = "cannot write " + path;
+    return false;
+}
+
 bool WriteStory(const std::string& soundDir, const std::string& speechProgram, std::string& error)
 {
     Samples speech;
     if (!Speak(speechProgram, kStoryText, soundDir, speech, error))
         return false;
+    const std::size_t pause = static_cast<std::size_t>(SecondsToSamples(kSpeechPause));
+    // Timed on the speech as spoken: the fades and the level below move no sound.
+    if (!WriteStoryCaptions(soundDir, speechProgram, speech, pause, error))
+        return false;
     FadeIn(speech, 0.01);
     FadeOut(speech, 0.05);
     NormalisePeak(speech, kSpeechPeak);
-    const std::size_t pause = static_cast<std::size_t>(SecondsToSamples(kSpeechPause));
     Samples story(pause, 0.0f);
     story.insert(story.end(), speech.begin(), speech.end());
     story.insert(story.end(), pause, 0.0f);

@@ -125,6 +125,8 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
     frameStart_ = now;
     if (!view.shown)
         frameStart_.reset();  // only shown frames are timed
+    else if (result_.frameSeconds.empty())
+        result_.firstTimedFrame = frame;  // the frames timed follow it one by one
     if (view.shown && options_.screenshotFrames.count(frame) != 0 && pictured_.insert(frame).second) {
         // The frame body writes it just before presenting this frame.
         RequestScreenshot("ScreenShot-" + std::to_string(frame) + ".bmp", AtTheName::Keep);

@@ -75,6 +75,7 @@ struct PlaybackResult {
     bool cut = false;                  // the demo was cut short and the run played to its cut
     std::string outOfStep;             // what went wrong; empty when in step
     std::vector<double> frameSeconds;  // as fast as it can: wall-clock duration of every frame but the last
+    std::uint32_t firstTimedFrame = 0; // the frame frameSeconds[0] times, counted from the demo's start
 };
 
 class Playback final : public OutsideWorld {

@@ -30,6 +30,12 @@ const char *Wanted(DemoRecord::Kind kind)
     return "the end of the run";
 }
 
+// The picture of a frame, numbered from the demo's start.
+std::string PictureName(std::uint32_t frame)
+{
+    return "ScreenShot-" + std::to_string(frame) + ".bmp";
+}
+
 // A box as a one-line message names it: "caption: text", its lines joined.
 std::string BoxNamed(const char *text, const char *caption)
 {
@@ -127,9 +133,13 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
         frameStart_.reset();  // only shown frames are timed
     else if (result_.frameSeconds.empty())
         result_.firstTimedFrame = frame;  // the frames timed follow it one by one
+    if (view.shown && pictureAsked_) {
+        pictureAsked_ = false;
+        RequestScreenshot(PictureName(frame), AtTheName::Keep, PathTold::OnStandardOutput);
+    }
     if (view.shown && options_.screenshotFrames.count(frame) != 0 && pictured_.insert(frame).second) {
         // The frame body writes it just before presenting this frame.
-        RequestScreenshot("ScreenShot-" + std::to_string(frame) + ".bmp", AtTheName::Keep);
+        RequestScreenshot(PictureName(frame), AtTheName::Keep);
     }
     return view;
 }
@@ -208,9 +218,23 @@ void Playback::WatchLiveInput()
             continue;
         if (live.key == VkShift)
             shiftHeld_ = down;
+        else if (live.key == VkF8)
+            AskForPicture(down);
         else if (down && shown_ && controls_.Press(live.key, shiftHeld_, target_.value_or(*shown_)))
             barUntil_ = Steady::now() + BarShown;  // a key before the first picture is not the viewer's yet
     }
+}
+
+// F8: the next picture shown is written, as --screenshots-at writes it;
+// paused, that is the one on the screen, shown again. A held key's repeats
+// ask for nothing more.
+void Playback::AskForPicture(bool down)
+{
+    if (down && !f8Held_ && shown_) {
+        pictureAsked_ = true;
+        controls_.ShowAgain(*shown_);
+    }
+    f8Held_ = down;
 }
 
 bool Playback::PeekMessage(ws::WindowMessage &message)

@@ -25,7 +25,9 @@
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
-// the viewer's controls, their keys pause, speed up, seek and step. The pads'
+// the viewer's controls, their keys pause, speed up, seek and step, and F8
+// writes the next picture shown (paused: the one on the screen) as
+// --screenshots-at would, telling its path on standard output. The pads'
 // clock stays the live one (outside_gate.h). Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
@@ -134,6 +136,7 @@ private:
     void OutOfStep(const std::string &what, std::uint32_t frame);
     void OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame);
     void WatchLiveInput();
+    void AskForPicture(bool down);
     void PaceReading(std::uint32_t reading);
 
     OutsideWorld &live_;
@@ -162,6 +165,8 @@ private:
     std::optional<std::uint32_t> shown_;   // the last frame shown
     std::set<std::uint32_t> pictured_;     // --screenshots-at frames already written
     bool shiftHeld_ = false;
+    bool f8Held_ = false;
+    bool pictureAsked_ = false;  // by F8, for the next frame shown
     Steady::time_point barUntil_;
 };
 

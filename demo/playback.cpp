@@ -3,6 +3,7 @@
 
 #include "common/virtual_keys.h"
 #include "demo/demo_summary.h"
+#include "demo/viewer_pad.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "world/screenshot.h"
@@ -49,7 +50,8 @@ std::string BoxNamed(const char *text, const char *caption)
 }  // namespace
 
 Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live)
-    : live_(live), options_(options), cursor_(demo.bytes.data(), demo.bytes.size()),
+    : live_(live), padButtons_(ws::PadButtonsReported, ws::ReportPadButtons, options.viewerControls),
+      options_(options), cursor_(demo.bytes.data(), demo.bytes.size()),
       pacer_(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
                        [this] {
                            WatchLiveInput();
@@ -211,6 +213,13 @@ void Playback::WatchLiveInput()
 {
     ws::WindowMessage live;
     while (live_.PeekMessage(live)) {
+        if (live.kind == ws::WindowMessage::Kind::PadButtonDown) {
+            const std::optional<int> key = ViewerKeyOfPadButton(live.key);
+            if (!key)
+                continue;
+            live.kind = ws::WindowMessage::Kind::KeyDown;  // the viewer's key it stands for
+            live.key = *key;
+        }
         const bool down = live.kind == ws::WindowMessage::Kind::KeyDown;
         if ((down && live.key == VkEscape) || live.kind == ws::WindowMessage::Kind::Close)
             result_.stopped = true;

@@ -25,7 +25,8 @@
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
-// the viewer's controls, their keys pause, speed up, seek and step, and F8
+// the viewer's controls, their keys (and a pad's buttons, viewer_pad.h)
+// pause, speed up, seek and step, and F8
 // writes the next picture shown (paused: the one on the screen) as
 // --screenshots-at would, telling its path on standard output. The pads'
 // clock stays the live one (outside_gate.h). Frames are numbered as the gate
@@ -142,6 +143,8 @@ private:
     OutsideWorld &live_;
     // A demo writes nothing of its own in the viewer's folder.
     ScopedSwitch<bool> screenshotsOff_{ScreenshotActionWritesNow, ScreenshotActionWrites, false};
+    // With the viewer's controls, the pad's buttons are the viewer's (viewer_pad.h).
+    ScopedSwitch<bool> padButtons_;
     PlaybackOptions options_;
     DemoCursor cursor_;
     DemoRecord next_;

@@ -235,13 +235,14 @@ void Playback::WatchLiveInput()
 }
 
 // F8: the next picture shown is written, as --screenshots-at writes it;
-// paused, that is the one on the screen, shown again. A held key's repeats
-// ask for nothing more.
+// paused, that is the one on the screen, shown again, or the one a jump or
+// step on the way lands on. A held key's repeats ask for nothing more.
 void Playback::AskForPicture(bool down)
 {
     if (down && !f8Held_ && shown_) {
         pictureAsked_ = true;
-        controls_.ShowAgain(*shown_);
+        if (!target_)
+            controls_.ShowAgain(*shown_);
     }
     f8Held_ = down;
 }

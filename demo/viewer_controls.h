@@ -31,11 +31,11 @@ public:
     // is shown again to bring its time bar up to date.
     std::optional<std::uint32_t> TakeTarget();
     bool HasTarget() const { return target_.has_value(); }
-    // While paused, frame `shown` is shown again (to picture it); playing,
-    // nothing changes.
+    // While paused, frame `shown` is shown again (to picture it), unless
+    // another frame is asked for already; playing, nothing changes.
     void ShowAgain(std::uint32_t shown)
     {
-        if (paused_)
+        if (paused_ && !target_)
             target_ = shown;
     }
 

@@ -109,10 +109,9 @@ step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 40 0.1
 # again, the name is taken and the picture goes to the data folder. Both
 # paths are told on standard output.
 xdotool key comma
-F8=$(key_code F8)
-xdotool key "$F8"
+xdotool key "$(key_code F8)"
 wait_file "$WORK/steps/ScreenShot-$F8_FRAME.bmp" 10
-xdotool key "$F8"
+xdotool key "$(key_code F8)"
 wait_file "$WORK/steps-data/vantrel/ScreenShot-$F8_FRAME.bmp" 10
 # Still paused: the wait watches SIGTERM as every wait does.
 kill -TERM "$GAME_PID"

@@ -26,10 +26,10 @@
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
 // the viewer's controls, their keys (and a pad's buttons, viewer_pad.h)
-// pause, speed up, seek and step, and F8
-// writes the next picture shown (paused: the one on the screen) as
-// --screenshots-at would, telling its path on standard output. The pads'
-// clock stays the live one (outside_gate.h). Frames are numbered as the gate
+// pause, speed up, seek and step, and F8 writes the next picture shown
+// (paused: the one on the screen) as --screenshots-at would, telling its
+// path on standard output. The pads' clock stays the live one
+// (outside_gate.h). Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
 //

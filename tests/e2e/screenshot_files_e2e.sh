@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # F8 in the real game, played by an ordinary user (whoever runs the test, or
-# a user it makes when that is root, which writes into read-only folders),
-# and in a playback:
+# a user it makes when that is root, which writes into read-only folders):
 # whatever stands at "ScreenShot.bmp" that the game cannot replace whole stays
 # exactly as it was, no link is followed, the picture lands in the player's data folder where it can, standard error says
 # why (once while F8 is held), and the game goes on to end with code 0. No
-# temporary file is left anywhere.
+# temporary file is left anywhere. F8 in a playback falls back the same way.
 source "$(dirname "$0")/lib.sh"
 
 # The player reaches the working folders and the program through $WORK.

@@ -2,15 +2,29 @@
 #include "app/clip_messages.h"
 
 #include "common/play_time.h"
+#include "demo/viewer_controls.h"
 
 #include <utility>
 
-std::string ClipProblem(const LaunchOptions &options, std::uint32_t wholeMs)
+std::string ClipProblem(const LaunchOptions &options, const DemoTiming &timing)
 {
-    for (const auto &[option, ms] : {std::pair{"--from", options.clipFromMs}, std::pair{"--to", options.clipToMs}})
-        if (ms && *ms > wholeMs)
-            return std::string("is ") + PlayTimeText(wholeMs) + " long: " + option + " " + PlayTimeText(*ms) +
-                   " is past its end";
+    const std::uint32_t wholeMs = timing.gameMilliseconds;
+    for (const auto &[option, ms] : {std::pair{"--from", options.clipFromMs}, std::pair{"--to", options.clipToMs}}) {
+        if (ms && *ms > wholeMs) {
+            const int decimals = DecimalsApart(wholeMs, *ms);
+            return std::string("is ") + PlayTimeText(wholeMs, decimals) + " long: " + option + " " +
+                   PlayTimeText(*ms, decimals) + " is past its end";
+        }
+    }
+    // As the playback goes: it shows from the last frame that starts at or
+    // before --from and stops at the first that starts at or after --to.
+    const ViewerControls frames(timing.frameStarted);
+    const std::uint32_t firstShown = frames.StartOf(frames.FrameAt(options.clipFromMs.value_or(0)));
+    if (options.clipToMs && *options.clipToMs <= firstShown) {
+        const int decimals = DecimalsApart(firstShown, *options.clipToMs);
+        return "starts its first frame at " + PlayTimeText(firstShown, decimals) + ": --to " +
+               PlayTimeText(*options.clipToMs, decimals) + " leaves nothing to play";
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include "app/command_line.h"
+#include "demo/demo_timing.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,11 @@
 // frames --screenshots-at pictures) says, watched, timed or made a video,
 // alike, when the demo is too short for it.
 
-// Why a clip that reaches past the end of a demo of `wholeMs` is refused,
-// naming the demo's length; empty when it does not.
-std::string ClipProblem(const LaunchOptions &options, std::uint32_t wholeMs);
+// Why a clip of the demo timed by `timing` is refused, the same for every
+// run: one that reaches past its end (naming its length), or a --to that
+// leaves nothing to play (naming where its first frame starts); empty when
+// the clip plays.
+std::string ClipProblem(const LaunchOptions &options, const DemoTiming &timing);
 
 // Why --screenshots-at frames a demo of `frameCount` frames never reaches are
 // refused, naming them and its last frame; empty when it reaches them all.

@@ -244,14 +244,25 @@ void AddUsageLine(std::string &text, const std::string &left, const char *help)
     text += '\n';
 }
 
-// The viewer's keys (demo/viewer_controls.h), as --help lists them.
+// The viewer's keys (demo/viewer_controls.h) and pad buttons
+// (demo/viewer_pad.h), as --help lists them.
 constexpr std::pair<const char *, const char *> ViewerKeys[] = {
-    {"Space", "pause, or go on"},
+    {"Space", "pause, or go on (also into the end text)"},
     {"Right, Left", "5 s on, or back (with Shift, 30 s)"},
     {"Home, End", "the start, or the last 5 s"},
     {"Up, Down (+, -)", "twice, or half, the speed (1/8 to 16)"},
     {". ,", "while paused: one frame on, or back"},
+    {"] [", "the next, or the previous, point scored"},
+    {"PageDown, PageUp", "the next, or the previous, song change"},
+    {"click, drag on the bar", "go to that moment"},
+    {"F8", "the picture shown to ScreenShot-N.bmp, N its frame"},
     {"Escape", "stop"},
+};
+constexpr std::pair<const char *, const char *> ViewerPadButtons[] = {
+    {"A", "pause, or go on"},
+    {"shoulders", "5 s on (right), or back (left)"},
+    {"triggers", "twice (right), or half (left), the speed"},
+    {"D-pad right, left", "while paused: one frame on, or back"},
 };
 
 }  // namespace
@@ -333,6 +344,10 @@ std::string UsageText()
     text += "\nKeys while a demo plays (--play):\n";
     for (const auto &[keys, what] : ViewerKeys)
         AddUsageLine(text, keys, what);
+    text += "A jump or step onto the last frame stops paused before the end text.\n";
+    text += "\nA game pad while a demo plays:\n";
+    for (const auto &[buttons, what] : ViewerPadButtons)
+        AddUsageLine(text, buttons, what);
     return text;
 }
 

@@ -79,7 +79,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
         return Refused;
     }
     settings.textScale = PlayersSettings().textScale;  // the player's choice of display, not the demo's
-    problem = ClipProblem(options, demo->timing.gameMilliseconds);
+    problem = ClipProblem(options, demo->timing);
     if (problem.empty())
         problem = ScreenshotFramesProblem(options, demo->timing.framePresented.size());
     if (!problem.empty()) {
@@ -107,7 +107,7 @@ int Replay(const std::string &path, Pace pace, const LaunchOptions &options)
     else
         PrintLine(SummaryLine(summary));
     if (pace == Pace::AsFastAsItCan)
-        PrintLine(TimedemoLine(RatesOf(result.frameSeconds)));
+        PrintLine(TimedemoLine(RatesOf(result.frameSeconds, result.firstTimedFrame)));
     if (!result.outOfStep.empty()) {
         Complain(path, result.outOfStep);
         return Failed;

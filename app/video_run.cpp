@@ -97,16 +97,19 @@ int ExportVideo(const LaunchOptions &options)
     settings.textScale = LoadSettingsFile(UserSettingsPath(), std::cerr).textScale;  // the player's, as a playback's
     const DemoTiming &timing = demo->timing;
     const std::uint32_t gameMs = timing.gameMilliseconds;
-    problem = ClipProblem(options, gameMs);
+    problem = ClipProblem(options, timing);
     if (problem.empty())
         problem = ScreenshotFramesProblem(options, timing.framePresented.size());
     const std::int64_t videoMs = FramesOf(gameMs, options) * 1000 / options.videoRate;
     if (problem.empty() && FramesOf(gameMs, options) == 0)
         problem = "holds no frame of the video between --from and --to at " + std::to_string(options.videoRate) +
                   " frames a second";
-    if (problem.empty() && videoMs > MaxVideoMs)
-        problem = "would make a video of " + PlayTimeText(static_cast<std::uint32_t>(videoMs)) + ", longer than the " +
-                  PlayTimeText(MaxVideoMs) + " a video may last; --from and --to make it in parts";
+    if (problem.empty() && videoMs > MaxVideoMs) {
+        const auto told = static_cast<std::uint32_t>(videoMs);
+        const int decimals = DecimalsApart(told, MaxVideoMs);
+        problem = "would make a video of " + PlayTimeText(told, decimals) + ", longer than the " +
+                  PlayTimeText(MaxVideoMs, decimals) + " a video may last; --from and --to make it in parts";
+    }
     if (!problem.empty())
         return Complain(options.playDemo, problem, Refused);
     const std::string missing = MissingEncoder(*kind);

@@ -35,6 +35,13 @@ enum class PadControl {
 };
 constexpr int PadControlCount = static_cast<int>(PadControl::Count);
 
+// A pad's buttons and triggers as the viewer of a playback takes them, apart
+// from the actions the game gives them (PadButtonDown messages, made only
+// while a playback asks for them): a PadControl's number, or
+// PadLeftTrigger for the left trigger, which holds no action of the game.
+constexpr int PadLeftTrigger = PadControlCount;
+constexpr int PadButtonCount = PadControlCount + 1;
+
 // The action each control holds, NoAction for none.
 using PadActions = std::array<ActionCode, PadControlCount>;
 constexpr PadActions DefaultPadActions = {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "common/play_time.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -71,10 +72,24 @@ std::optional<std::uint32_t> ReadPlayTime(const std::string &text)
     return static_cast<std::uint32_t>(milliseconds);
 }
 
-std::string PlayTimeText(std::uint32_t milliseconds)
+std::string PlayTimeText(std::uint32_t milliseconds, int decimals)
 {
-    const std::uint32_t tenths = milliseconds / 100;
+    decimals = std::clamp(decimals, 1, 3);
+    const std::uint64_t perUnit = decimals == 1 ? 100 : decimals == 2 ? 10 : 1;
+    const std::uint64_t perSecond = 1000 / perUnit;
+    const std::uint64_t units = (std::uint64_t{milliseconds} + perUnit / 2) / perUnit;
+    const std::uint64_t seconds = units / perSecond;
     char text[32];
-    std::snprintf(text, sizeof text, "%u:%02u.%u", tenths / 600, tenths / 10 % 60, tenths % 10);
+    std::snprintf(text, sizeof text, "%llu:%02llu.%0*llu", static_cast<unsigned long long>(seconds / 60),
+                  static_cast<unsigned long long>(seconds % 60), decimals,
+                  static_cast<unsigned long long>(units % perSecond));
     return text;
+}
+
+int DecimalsApart(std::uint32_t a, std::uint32_t b)
+{
+    for (int decimals = 1; decimals < 3; ++decimals)
+        if (PlayTimeText(a, decimals) != PlayTimeText(b, decimals))
+            return decimals;
+    return a == b ? 1 : 3;
 }

@@ -23,6 +23,10 @@ struct WindowMessage {
         Quit,            // the queue's last word: the loop must end
         PadActionDown,   // a pad's control began to hold `action`
         PadActionUp,     // the last pad control holding `action` let go
+        // A pad's button `key` (a pad button number, common/pad_controls.h)
+        // went down; made only while a playback asks (ws::ReportPadButtons),
+        // never handed to the game or written in a demo.
+        PadButtonDown,
     };
     Kind kind = Kind::Quit;
     int key = 0;

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <numeric>
 
-FrameRates RatesOf(const std::vector<double> &frameSeconds)
+FrameRates RatesOf(const std::vector<double> &frameSeconds, std::size_t firstFrame)
 {
     FrameRates rates;
     rates.frames = frameSeconds.size();
+    rates.firstFrame = firstFrame;
     if (frameSeconds.empty())
         return rates;
     rates.seconds = std::accumulate(frameSeconds.begin(), frameSeconds.end(), 0.0);
@@ -31,20 +32,24 @@ FrameRates RatesOf(const std::vector<double> &frameSeconds)
                       [&](std::size_t a, std::size_t b) {
                           return frameSeconds[a] > frameSeconds[b] || (frameSeconds[a] == frameSeconds[b] && a < b);
                       });
-    rates.slowest.assign(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(listed));
-    if (!rates.slowest.empty())
-        rates.worst = 1 / frameSeconds[rates.slowest.front()];
+    if (listed != 0)
+        rates.worst = 1 / frameSeconds[later.front()];
+    for (std::size_t i = 0; i < listed; ++i)
+        rates.slowest.push_back(firstFrame + later[i]);
     return rates;
 }
 
 std::string TimedemoLine(const FrameRates &rates)
 {
+    if (rates.frames == 0)
+        return "timedemo: no frame timed: it takes two frames shown to time the first";
     const double overall = rates.seconds > 0 ? static_cast<double>(rates.frames) / rates.seconds : 0;
-    char line[200];
+    char line[220];
     std::snprintf(line, sizeof line,
                   "timedemo: %zu frames in %.3f s, %.1f fps; per frame: median %.1f fps, 5th percentile %.1f fps, "
-                  "worst %.1f fps leaving out frame 0; slowest frames after it:",
-                  rates.frames, rates.seconds, overall, rates.median, rates.fifthPercentile, rates.worst);
+                  "worst %.1f fps leaving out frame %zu; slowest frames after it:",
+                  rates.frames, rates.seconds, overall, rates.median, rates.fifthPercentile, rates.worst,
+                  rates.firstFrame);
     std::string text = line;
     for (std::size_t i = 0; i < rates.slowest.size(); ++i)
         text += (i == 0 ? " " : ", ") + std::to_string(rates.slowest[i]);

@@ -3,6 +3,7 @@
 
 #include "common/virtual_keys.h"
 #include "demo/demo_summary.h"
+#include "demo/viewer_pad.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "world/screenshot.h"
@@ -30,6 +31,12 @@ const char *Wanted(DemoRecord::Kind kind)
     return "the end of the run";
 }
 
+// The picture of a frame, numbered from the demo's start.
+std::string PictureName(std::uint32_t frame)
+{
+    return "ScreenShot-" + std::to_string(frame) + ".bmp";
+}
+
 // A box as a one-line message names it: "caption: text", its lines joined.
 std::string BoxNamed(const char *text, const char *caption)
 {
@@ -43,7 +50,8 @@ std::string BoxNamed(const char *text, const char *caption)
 }  // namespace
 
 Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live)
-    : live_(live), options_(options), cursor_(demo.bytes.data(), demo.bytes.size()),
+    : live_(live), padButtons_(ws::PadButtonsReported, ws::ReportPadButtons, options.viewerControls),
+      options_(options), cursor_(demo.bytes.data(), demo.bytes.size()),
       pacer_(WaitCalls{Steady::now, [](Steady::duration step) { std::this_thread::sleep_for(step); },
                        [this] {
                            WatchLiveInput();
@@ -125,9 +133,15 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
     frameStart_ = now;
     if (!view.shown)
         frameStart_.reset();  // only shown frames are timed
+    else if (result_.frameSeconds.empty())
+        result_.firstTimedFrame = frame;  // the frames timed follow it one by one
+    if (view.shown && pictureAsked_) {
+        pictureAsked_ = false;
+        RequestScreenshot(PictureName(frame), AtTheName::Keep, PathTold::OnStandardOutput);
+    }
     if (view.shown && options_.screenshotFrames.count(frame) != 0 && pictured_.insert(frame).second) {
         // The frame body writes it just before presenting this frame.
-        RequestScreenshot("ScreenShot-" + std::to_string(frame) + ".bmp", AtTheName::Keep);
+        RequestScreenshot(PictureName(frame), AtTheName::Keep);
     }
     return view;
 }
@@ -199,6 +213,13 @@ void Playback::WatchLiveInput()
 {
     ws::WindowMessage live;
     while (live_.PeekMessage(live)) {
+        if (live.kind == ws::WindowMessage::Kind::PadButtonDown) {
+            const std::optional<int> key = ViewerKeyOfPadButton(live.key);
+            if (!key)
+                continue;
+            live.kind = ws::WindowMessage::Kind::KeyDown;  // the viewer's key it stands for
+            live.key = *key;
+        }
         const bool down = live.kind == ws::WindowMessage::Kind::KeyDown;
         if ((down && live.key == VkEscape) || live.kind == ws::WindowMessage::Kind::Close)
             result_.stopped = true;
@@ -206,9 +227,24 @@ void Playback::WatchLiveInput()
             continue;
         if (live.key == VkShift)
             shiftHeld_ = down;
+        else if (live.key == VkF8)
+            AskForPicture(down);
         else if (down && shown_ && controls_.Press(live.key, shiftHeld_, target_.value_or(*shown_)))
             barUntil_ = Steady::now() + BarShown;  // a key before the first picture is not the viewer's yet
     }
+}
+
+// F8: the next picture shown is written, as --screenshots-at writes it;
+// paused, that is the one on the screen, shown again, or the one a jump or
+// step on the way lands on. A held key's repeats ask for nothing more.
+void Playback::AskForPicture(bool down)
+{
+    if (down && !f8Held_ && shown_) {
+        pictureAsked_ = true;
+        if (!target_)
+            controls_.ShowAgain(*shown_);
+    }
+    f8Held_ = down;
 }
 
 bool Playback::PeekMessage(ws::WindowMessage &message)

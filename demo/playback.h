@@ -25,8 +25,11 @@
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
-// the viewer's controls, their keys pause, speed up, seek and step. The pads'
-// clock stays the live one (outside_gate.h). Frames are numbered as the gate
+// the viewer's controls, their keys (and a pad's buttons, viewer_pad.h)
+// pause, speed up, seek and step, and F8 writes the next picture shown
+// (paused: the one on the screen) as --screenshots-at would, telling its
+// path on standard output. The pads' clock stays the live one
+// (outside_gate.h). Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
 //
@@ -75,6 +78,7 @@ struct PlaybackResult {
     bool cut = false;                  // the demo was cut short and the run played to its cut
     std::string outOfStep;             // what went wrong; empty when in step
     std::vector<double> frameSeconds;  // as fast as it can: wall-clock duration of every frame but the last
+    std::uint32_t firstTimedFrame = 0; // the frame frameSeconds[0] times, counted from the demo's start
 };
 
 class Playback final : public OutsideWorld {
@@ -133,11 +137,14 @@ private:
     void OutOfStep(const std::string &what, std::uint32_t frame);
     void OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame);
     void WatchLiveInput();
+    void AskForPicture(bool down);
     void PaceReading(std::uint32_t reading);
 
     OutsideWorld &live_;
     // A demo writes nothing of its own in the viewer's folder.
     ScopedSwitch<bool> screenshotsOff_{ScreenshotActionWritesNow, ScreenshotActionWrites, false};
+    // With the viewer's controls, the pad's buttons are the viewer's (viewer_pad.h).
+    ScopedSwitch<bool> padButtons_;
     PlaybackOptions options_;
     DemoCursor cursor_;
     DemoRecord next_;
@@ -161,6 +168,8 @@ private:
     std::optional<std::uint32_t> shown_;   // the last frame shown
     std::set<std::uint32_t> pictured_;     // --screenshots-at frames already written
     bool shiftHeld_ = false;
+    bool f8Held_ = false;
+    bool pictureAsked_ = false;  // by F8, for the next frame shown
     Steady::time_point barUntil_;
 };
 

@@ -31,6 +31,13 @@ public:
     // is shown again to bring its time bar up to date.
     std::optional<std::uint32_t> TakeTarget();
     bool HasTarget() const { return target_.has_value(); }
+    // While paused, frame `shown` is shown again (to picture it), unless
+    // another frame is asked for already; playing, nothing changes.
+    void ShowAgain(std::uint32_t shown)
+    {
+        if (paused_ && !target_)
+            target_ = shown;
+    }
 
     // The last frame that starts at or before `milliseconds` of game time.
     std::uint32_t FrameAt(std::uint32_t milliseconds) const;

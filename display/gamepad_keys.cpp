@@ -45,12 +45,27 @@ void PadBoard::Disconnect(int pad, std::deque<WindowMessage> &out)
     pads_.erase(pad);
 }
 
+// Told as it goes down only: an axis moves on and on while its trigger stays
+// pressed.
+void PadBoard::Button(Pad &pad, int button, bool down, std::deque<WindowMessage> &out) const
+{
+    bool &was = pad.down[static_cast<std::size_t>(button)];
+    if (down && !was && reportButtons_) {
+        WindowMessage message;
+        message.kind = WindowMessage::Kind::PadButtonDown;
+        message.key = button;
+        out.push_back(message);
+    }
+    was = down;
+}
+
 void PadBoard::Press(int pad, PadControl control, bool down, std::deque<WindowMessage> &out)
 {
     const auto found = pads_.find(pad);
     if (found == pads_.end())
         return;
     const auto index = static_cast<std::size_t>(control);
+    Button(found->second, static_cast<int>(control), down, out);
     ActionCode &held = found->second.held[index];
     // A control lets go of the action it took, even when the bindings
     // changed in between.
@@ -89,6 +104,9 @@ void PadBoard::MoveAxis(int pad, PadAxis axis, double value, std::deque<WindowMe
         break;
     case PadAxis::RightTrigger:
         Press(pad, PadControl::RightTrigger, value > TriggerPressPoint, out);
+        break;
+    case PadAxis::LeftTrigger:
+        Button(found->second, PadLeftTrigger, value > TriggerPressPoint, out);
         break;
     }
 }

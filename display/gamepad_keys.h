@@ -19,7 +19,7 @@ namespace ws {
 
 // The pad axes the game reads; values run from -1 to 1 (right and down
 // positive), triggers from 0 to 1.
-enum class PadAxis { LeftX, LeftY, RightX, RightY, RightTrigger };
+enum class PadAxis { LeftX, LeftY, RightX, RightY, RightTrigger, LeftTrigger };
 
 // How far an axis counts as pressed: a trigger beyond half its travel.
 constexpr double TriggerPressPoint = 0.5;
@@ -34,6 +34,10 @@ public:
     const PadFeel &Feel() const { return feel_; }
     // Takes effect for presses after the call; what is held stays held.
     void SetActions(const PadActions &actions) { actions_ = actions; }
+    // Whether a button or trigger going down also makes a PadButtonDown
+    // message (window_system.h: ReportPadButtons); off at first.
+    void ReportButtons(bool report) { reportButtons_ = report; }
+    bool ButtonsReported() const { return reportButtons_; }
 
     void Connect(int pad);
     // The pad's held actions are let go (those no other control still holds).
@@ -50,11 +54,15 @@ public:
 private:
     struct Pad {
         std::array<ActionCode, PadControlCount> held{};  // the action each control holds, or NoAction
+        std::array<bool, PadButtonCount> down{};        // each button and trigger, whatever it holds
         double lookX = 0;
         double lookY = 0;
     };
+    // Button `button` (a pad button number) of `pad` is down or up now.
+    void Button(Pad &pad, int button, bool down, std::deque<WindowMessage> &out) const;
     PadFeel feel_;
     PadActions actions_ = DefaultPadActions;
+    bool reportButtons_ = false;
     std::map<int, Pad> pads_;
     std::map<ActionCode, int> holders_;  // controls holding each action
 };

@@ -53,6 +53,7 @@ bool AxisFor(Uint8 axis, PadAxis &padAxis)
     case SDL_CONTROLLER_AXIS_RIGHTX: padAxis = PadAxis::RightX; return true;
     case SDL_CONTROLLER_AXIS_RIGHTY: padAxis = PadAxis::RightY; return true;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: padAxis = PadAxis::RightTrigger; return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: padAxis = PadAxis::LeftTrigger; return true;
     default: return false;
     }
 }
@@ -90,6 +91,16 @@ void SetPadFeel(const PadFeel &feel)
 void SetPadActions(const PadActions &actions)
 {
     PadState().board.SetActions(actions);
+}
+
+void ReportPadButtons(bool report)
+{
+    PadState().board.ReportButtons(report);
+}
+
+bool PadButtonsReported()
+{
+    return PadState().board.ButtonsReported();
 }
 
 namespace pads {

@@ -31,6 +31,12 @@ void SetPadFeel(const PadFeel &feel);
 // Which action each pad control holds (common/pad_controls.h; DefaultPadActions
 // until set).
 void SetPadActions(const PadActions &actions);
+// While on (off at first), every pad button or trigger that goes down also
+// makes a PadButtonDown message naming it, whatever action it holds: for a
+// playback, whose viewer's pad buttons are the same whatever the game's
+// settings. Switched for a run with a ScopedSwitch (common/scoped_switch.h).
+void ReportPadButtons(bool report);
+bool PadButtonsReported();
 // The right stick's turning is timed by the outside gate's pads' clock
 // (PadMilliseconds), never by the game's clock: see outside_gate.h.
 

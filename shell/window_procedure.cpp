@@ -71,5 +71,7 @@ void WindowProcedure(GameState &game, const ws::WindowMessage &message)
         break;
     case Kind::Quit:
         break;  // the frame loop ends on it before dispatching
+    case Kind::PadButtonDown:
+        break;  // a playback's viewer's: the pad acts on the game through its actions
     }
 }

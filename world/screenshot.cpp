@@ -20,6 +20,7 @@ namespace {
 struct Requested {
     std::string name;
     AtTheName atTheName;
+    PathTold told;
 };
 std::vector<Requested> RequestedNames;
 bool ActionWrites = true;  // process-wide; see ScreenshotActionWrites
@@ -40,11 +41,11 @@ std::string WriteScreenshot(const char *fileName)
     return WritePicture(ReadDrawnPicture(), fileName);
 }
 
-void RequestScreenshot(const std::string &name, AtTheName atTheName)
+void RequestScreenshot(const std::string &name, AtTheName atTheName, PathTold told)
 {
     if (std::none_of(RequestedNames.begin(), RequestedNames.end(),
                      [&name](const Requested &requested) { return requested.name == name; }))
-        RequestedNames.push_back({name, atTheName});
+        RequestedNames.push_back({name, atTheName, told});
 }
 
 void ScreenshotActionWrites(bool writes)
@@ -77,6 +78,10 @@ void TakeRequestedScreenshot()
         const std::string notice = ScreenshotNotice(outcome, requested.name);
         if (!notice.empty())
             notices += PrintableText(notice) + "\n";
+        if (requested.told == PathTold::OnStandardOutput && !outcome.path.empty()) {
+            std::printf("screenshot saved as %s\n", PrintableText(outcome.path).c_str());
+            std::fflush(stdout);
+        }
     }
     RequestedNames.clear();
     if (notices != LastNotice)

@@ -23,11 +23,16 @@ constexpr const char *ScreenshotFileName = "ScreenShot.bmp";
 // alignment 4, no row length, no skips.
 std::string WriteScreenshot(const char *fileName);
 
+// Whether the path a picture is written to is told on standard output, as
+// for one the viewer of a playback asked for and looks for.
+enum class PathTold { No, OnStandardOutput };
+
 // Asks for the current frame's picture as `name`, a file name in the working
 // folder, replacing a file there or only ever made new (a playback's numbered
-// pictures of --screenshots-at). Every name asked for before the frame ends
-// gets the picture.
-void RequestScreenshot(const std::string &name = ScreenshotFileName, AtTheName atTheName = AtTheName::Replace);
+// pictures). Every name asked for before the frame ends gets the picture;
+// one asked for twice keeps the first wish.
+void RequestScreenshot(const std::string &name = ScreenshotFileName, AtTheName atTheName = AtTheName::Replace,
+                       PathTold told = PathTold::No);
 
 // Whether the screenshot action asks for anything; true from the start. A
 // playback turns it off while it plays, so a demo's own F8 presses (or a key
@@ -46,5 +51,5 @@ bool ActScreenshot(const char *fileName = ScreenshotFileName);
 // screenshots asked for since the last call, and clears the wishes. When one
 // lands outside the working folder, or nowhere, a line on standard error says
 // so and why, once for as long as that stays so (F8 held writes on every
-// frame).
+// frame). A path to be told is told once written: "screenshot saved as PATH".
 void TakeRequestedScreenshot();

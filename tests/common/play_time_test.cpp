@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -53,28 +54,69 @@ TEST(ReadPlayTime, TakesSecondsOrMinutesAndSeconds)
     }
 }
 
-TEST(PlayTimeText, CutsToTenthsAndReadsBack)
+TEST(PlayTimeText, RoundsToItsDecimalsAndReadsBack)
 {
     struct Case {
         std::uint32_t milliseconds;
+        int decimals;
         const char *text;
     };
     const Case cases[] = {
-        {0, "0:00.0"},
-        {49858, "0:49.8"},
-        {59999, "0:59.9"},
-        {60000, "1:00.0"},
-        {65250, "1:05.2"},
-        {4500000, "75:00.0"},
-        {4294967295u, "71582:47.2"},
+        {0, 1, "0:00.0"},
+        {49, 1, "0:00.0"},
+        {50, 1, "0:00.1"},  // halves go up
+        {49858, 1, "0:49.9"},
+        {49858, 2, "0:49.86"},
+        {49858, 3, "0:49.858"},
+        {59949, 1, "0:59.9"},
+        {59999, 1, "1:00.0"},  // the carry reaches the minutes
+        {59995, 2, "1:00.00"},
+        {59994, 2, "0:59.99"},
+        {60000, 1, "1:00.0"},
+        {65250, 1, "1:05.3"},
+        {4500000, 1, "75:00.0"},
+        {4294967295u, 1, "71582:47.3"},  // rounded past the longest time there is, without wrapping
+        {4294967295u, 3, "71582:47.295"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(PlayTimeText(c.milliseconds), c.text);
-        // What is shown, typed back, is the time or just before it.
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PlayTimeText(c.milliseconds, c.decimals), c.text);
+        // What is shown, typed back, is within half its last place of the time.
         const auto back = ReadPlayTime(c.text);
-        ASSERT_TRUE(back) << c.text;
-        EXPECT_LE(*back, c.milliseconds);
-        EXPECT_GT(std::uint64_t{*back} + 100, c.milliseconds);
+        if (!back)
+            continue;  // only past the longest time
+        const std::int64_t half = c.decimals == 1 ? 50 : c.decimals == 2 ? 5 : 0;
+        EXPECT_LE(std::llabs(std::int64_t{*back} - c.milliseconds), half);
+    }
+}
+
+// Two times a message sets against each other never read the same unless
+// they are, and never the wrong way round.
+TEST(DecimalsApart, TheFewestDecimalsThatTellTwoTimesApart)
+{
+    struct Case {
+        std::uint32_t a;
+        std::uint32_t b;
+        int decimals;
+    };
+    const Case cases[] = {
+        {49858, 50000, 1},  // 0:49.9, 0:50.0
+        {49858, 49900, 2},  // 0:49.86, 0:49.90
+        {49858, 49860, 3},  // the same to the hundredth
+        {49858, 49858, 1},
+        {59999, 60000, 3},  // both 1:00.0 and 1:00.00
+        {12000, 12049, 2},
+        {100, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+        EXPECT_EQ(DecimalsApart(c.a, c.b), c.decimals);
+        EXPECT_EQ(DecimalsApart(c.b, c.a), c.decimals);
+        const std::string a = PlayTimeText(c.a, c.decimals);
+        const std::string b = PlayTimeText(c.b, c.decimals);
+        EXPECT_EQ(a == b, c.a == c.b);
+        // Same width here, so the texts sort as the times do.
+        EXPECT_EQ(a < b, c.a < c.b);
     }
 }
 

@@ -63,14 +63,34 @@ TEST(FrameRates, TheFirstFrameIsLeftOutOfTheWorstAndTheSlowest)
               "worst 0.0 fps leaving out frame 0; slowest frames after it: none");
 }
 
-TEST(FrameRates, NoFramesGiveNoRates)
+// A clip's frames are told by the demo's numbers, the ones --screenshots-at
+// takes: the first timed is the clip's first shown.
+TEST(FrameRates, FramesAreNumberedFromTheDemosStart)
 {
-    const FrameRates rates = RatesOf({});
+    const std::vector<double> seconds = {0.500, 0.010, 0.040, 0.010, 0.020, 0.010, 0.030, 0.010};
+    const struct {
+        std::size_t firstFrame;
+        std::vector<std::size_t> slowest;
+        const char *leftOut;
+    } cases[] = {
+        {0, {2, 6, 4, 1, 3}, "leaving out frame 0;"},
+        {98, {100, 104, 102, 99, 101}, "leaving out frame 98;"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstFrame);
+        const FrameRates rates = RatesOf(seconds, c.firstFrame);
+        EXPECT_EQ(rates.slowest, c.slowest);
+        EXPECT_DOUBLE_EQ(rates.worst, 25);
+        EXPECT_NE(TimedemoLine(rates).find(c.leftOut), std::string::npos) << TimedemoLine(rates);
+    }
+}
+
+TEST(FrameRates, NoFrameTimedIsToldSo)
+{
+    const FrameRates rates = RatesOf({}, 98);
     EXPECT_EQ(rates.frames, 0u);
     EXPECT_TRUE(rates.slowest.empty());
-    EXPECT_EQ(TimedemoLine(rates), "timedemo: 0 frames in 0.000 s, 0.0 fps; per frame: median 0.0 fps, 5th "
-                                   "percentile 0.0 fps, worst 0.0 fps leaving out frame 0; slowest frames after it: "
-                                   "none");
+    EXPECT_EQ(TimedemoLine(rates), "timedemo: no frame timed: it takes two frames shown to time the first");
 }
 
 }  // namespace

@@ -64,6 +64,22 @@ TEST(ViewerControls, StepsOnlyWhilePausedAndNeverPastEitherEnd)
     EXPECT_EQ(controls.TakeTarget(), std::nullopt);
 }
 
+// A picture asked for (F8) shows the paused frame again, but neither moves a
+// playing one nor takes the place of a jump or step asked for first.
+TEST(ViewerControls, ShowAgainOnlyWhilePausedAndNothingElseAsked)
+{
+    ViewerControls controls = Minute();
+    controls.ShowAgain(10);
+    EXPECT_EQ(controls.TakeTarget(), std::nullopt);
+    controls.Press(VkSpace, false, 10);
+    controls.TakeTarget();
+    controls.ShowAgain(10);
+    EXPECT_EQ(controls.TakeTarget(), 10u);
+    controls.Press(VkComma, false, 10);
+    controls.ShowAgain(10);
+    EXPECT_EQ(controls.TakeTarget(), 9u);
+}
+
 TEST(ViewerControls, SpeedDoublesAndHalvesBetweenAnEighthAndSixteen)
 {
     ViewerControls controls = Minute();

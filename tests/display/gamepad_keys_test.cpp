@@ -68,6 +68,52 @@ TEST(PadBoard, TwoPadsHoldAnActionUntilTheLastLetsGo)
     EXPECT_EQ(out[1].action, Code::ActForward);
 }
 
+// Only while asked, every button and trigger going down is told by its own
+// number, bound to an action or not, once however long it is held (a
+// trigger's axis moves on and on); the actions go on as ever.
+TEST(PadBoard, ButtonsAreToldGoingDownOnlyWhileAsked)
+{
+    ws::PadActions actions = ws::DefaultPadActions;
+    actions[static_cast<std::size_t>(ws::PadControl::SouthButton)] = NoAction;
+    ws::PadBoard board;
+    board.SetActions(actions);
+    std::deque<ws::WindowMessage> out;
+    board.Connect(4);
+    board.Press(4, ws::PadControl::EastButton, true, out);
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 1.0, out);
+    EXPECT_TRUE(out.empty());
+    board.Press(4, ws::PadControl::EastButton, false, out);
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 0.0, out);
+
+    board.ReportButtons(true);
+    board.Press(4, ws::PadControl::SouthButton, true, out);  // holds no action
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 0.7, out);
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 0.9, out);  // still pressed
+    board.MoveAxis(4, ws::PadAxis::RightTrigger, 0.8, out);
+    board.MoveAxis(4, ws::PadAxis::RightTrigger, 0.2, out);
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 0.3, out);
+    board.MoveAxis(4, ws::PadAxis::LeftTrigger, 0.6, out);  // pressed again
+    const struct {
+        Kind kind;
+        int key;
+        ActionCode action;
+    } expected[] = {
+        {Kind::PadButtonDown, static_cast<int>(ws::PadControl::SouthButton), NoAction},
+        {Kind::PadButtonDown, ws::PadLeftTrigger, NoAction},
+        {Kind::PadButtonDown, static_cast<int>(ws::PadControl::RightTrigger), NoAction},
+        {Kind::PadActionDown, 0, Code::ActFire},
+        {Kind::PadActionUp, 0, Code::ActFire},
+        {Kind::PadButtonDown, ws::PadLeftTrigger, NoAction},
+    };
+    ASSERT_EQ(out.size(), std::size(expected));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out[i].kind, expected[i].kind);
+        EXPECT_EQ(out[i].key, expected[i].key);
+        EXPECT_EQ(out[i].action, expected[i].action);
+    }
+}
+
 TEST(PadBoard, PadsNotConnectedDoNothing)
 {
     ws::PadBoard board;

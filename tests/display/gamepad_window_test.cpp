@@ -421,7 +421,8 @@ namespace {
 // turning by the pads' own clock, so the Look messages the playback takes
 // live (and drops) use up none of the clock readings the recording holds for
 // the game.
-TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
+// Three frames of a game that only quits.
+std::optional<PlayableDemo> ThreeFrames()
 {
     DemoWriter writer(BuiltConfiguration);
     writer.Settings(DefaultDemoSettings());
@@ -435,8 +436,63 @@ TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
     }
     writer.End({0, Ending::Quit, 3, 5051 - 5000});
     std::string problem;
-    const std::optional<PlayableDemo> demo = PlayableDemoOf(writer.Take(), problem);
-    ASSERT_TRUE(demo) << problem;
+    std::optional<PlayableDemo> demo = PlayableDemoOf(writer.Take(), problem);
+    EXPECT_TRUE(demo) << problem;
+    return demo;
+}
+
+// While a demo plays with the viewer's controls, the pad's triggers change
+// its speed (whatever the game's settings give them, the left trigger
+// nothing), and nothing of it reaches the game; afterwards the pad makes
+// only its actions' messages again.
+TEST_F(GamepadWindowTest, APadsTriggersAreTheViewersWhileADemoPlays)
+{
+    const std::optional<PlayableDemo> demo = ThreeFrames();
+    ASSERT_TRUE(demo);
+    VirtualPad pad = PluggedPad();
+    PlaybackOptions options(Pace::AsFastAsItCan);
+    options.viewerControls = true;
+    {
+        Playback playback(*demo, options, world);
+        GateOpening playing(playback);
+        for (int reading = 0; reading < 3; ++reading)
+            SystemMilliseconds();
+        CalendarSeconds();
+        StepsSteadilyOnThisDisplay(StepPace::Auto, true);
+        const struct {
+            SDL_GameControllerAxis trigger;  // pressed after the frame starts
+            int speedStepAfter;              // seen as the next frame's messages are taken
+        } frames[] = {
+            {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1},
+            {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0},
+            {SDL_CONTROLLER_AXIS_TRIGGERLEFT, -1},
+        };
+        for (const auto &frame : frames) {
+            FrameStarts();
+            SystemMilliseconds();
+            pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+            pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+            SDL_PumpEvents();
+            ws::WindowMessage message;
+            ws::PeekWindowMessage(message);  // let go, so the press is a new one
+            pad.Axis(frame.trigger, 32767);
+            while (ws::PeekWindowMessage(message) && message.kind != Kind::Quit)
+                ADD_FAILURE() << "the game was handed a message of kind " << static_cast<int>(message.kind);
+            EXPECT_EQ(playback.Frames().SpeedStep(), frame.speedStepAfter);
+        }
+    }
+    EXPECT_FALSE(ws::PadButtonsReported());
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    pad.Button(SDL_CONTROLLER_BUTTON_B, true);
+    Drain();
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(GamepadWindowTest, AStickHeldDuringAPlaybackKeepsItInStep)
+{
+    const std::optional<PlayableDemo> demo = ThreeFrames();
+    ASSERT_TRUE(demo);
 
     VirtualPad pad = PluggedPad();
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);

@@ -4,9 +4,10 @@
 # forward (a clip's start), after a jump back and after steps back while
 # paused is, pixel for pixel, the picture an unbroken playback shows for that
 # frame, and a playback that seeks both ways still ends as the recording did;
-# a clip stops at --to and says where; a clip past the demo's end is
-# refused with its length, and pictures of frames past it with its last
-# frame. Pictures come from --screenshots-at, which writes each frame only the
+# F8 on a paused playback writes that same picture; a clip stops at --to and
+# says where, and its timedemo names the demo's frames; a clip past the
+# demo's end is refused with its length, one with nothing to play with where
+# the demo starts, and pictures of frames past it with its last frame. Pictures come from --screenshots-at, which writes each frame only the
 # first time it is shown. The demo is the golden one with the colour scheme
 # changed (F9) in its second frame and again just before 40 s, so each of
 # those pictures carries the tint it has in the whole.
@@ -23,7 +24,8 @@ F9=120
 "$DEMO_REWRITE" press "$WORK/blue.demo" "$WORK/tinted.demo" "$((FROM_40 - 1))" $F9
 GOLDEN=$WORK/tinted.demo
 STEPPED=("$((FROM_40 - 1))" "$((FROM_40 - 2))")
-FRAMES=("$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))" "$SEEK_BACK" "$FROM_30" "${STEPPED[@]}")
+F8_FRAME=$((FROM_40 - 3))
+FRAMES=("$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))" "$SEEK_BACK" "$FROM_30" "${STEPPED[@]}" "$F8_FRAME")
 list() { local IFS=,; echo "$*"; }
 
 # Runs the game in $WORK/$1 (made fresh, with the art and sounds) with the
@@ -65,9 +67,17 @@ for frame in "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))"; do
   same_picture clip "$frame"
 done
 [ -e "$WORK/clip/ScreenShot-$BEFORE_CLIP.bmp" ] && fail "the clip showed frame $BEFORE_CLIP, before its start"
-grep -q "^demo: stopped at 0:30.0 (frame [0-9]*), as --to asked$" "$WORK/clip/out" ||
+grep -q "^demo: stopped at 0:30\.[01] (frame [0-9]*), as --to asked$" "$WORK/clip/out" ||
   fail "the clip did not say where it stopped: $(cat "$WORK/clip/out")"
-grep -q "^timedemo: " "$WORK/clip/out" || fail "the clip's timedemo gave no frame rates"
+# Its frames are the demo's, as --screenshots-at numbers them: the slowest
+# lie between the clip's first frame, left out, and the frame it stopped at.
+timed=$(sed -n "s/^timedemo: .* leaving out frame $CLIP_START; slowest frames after it: //p" "$WORK/clip/out")
+[ -n "$timed" ] || fail "the clip's timedemo did not count from the demo's frame $CLIP_START: $(cat "$WORK/clip/out")"
+STOPPED=$(sed -n 's/^demo: stopped at .* (frame \([0-9]*\)), as --to asked$/\1/p' "$WORK/clip/out")
+for frame in ${timed//,/ }; do
+  [ "$frame" -gt "$CLIP_START" ] && [ "$frame" -lt "$STOPPED" ] ||
+    fail "the clip's timedemo named frame $frame, outside the clip's $CLIP_START to $STOPPED"
+done
 
 # Back: from 30 s, three jumps of 5 s back land before 25 s, which then plays
 # from the state kept on the way up; End then jumps to the last 5 s, and the
@@ -91,22 +101,42 @@ same_picture back "$SEEK_BACK"
 # Paused at once after 40 s, then stepped back frame by frame past the
 # clip's start: the frames before it are seen first there. SIGTERM then ends
 # the paused playback.
-launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
+XDG_DATA_HOME=$WORK/steps-data launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/steps/ScreenShot-$FROM_40.bmp" 30
 step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 40 0.1
+# F8 while paused pictures the frame on the screen, named by its number;
+# again, the name is taken and the picture goes to the data folder. Both
+# paths are told on standard output.
+xdotool key comma
+xdotool key "$(key_code F8)"
+wait_file "$WORK/steps/ScreenShot-$F8_FRAME.bmp" 10
+xdotool key "$(key_code F8)"
+wait_file "$WORK/steps-data/vantrel/ScreenShot-$F8_FRAME.bmp" 10
 # Still paused: the wait watches SIGTERM as every wait does.
 kill -TERM "$GAME_PID"
 ended_with 0 steps
-for frame in "${STEPPED[@]}"; do
+for frame in "${STEPPED[@]}" "$F8_FRAME"; do
   same_picture steps "$frame"
 done
+cmp -s "$WORK/steps-data/vantrel/ScreenShot-$F8_FRAME.bmp" "$WORK/whole/ScreenShot-$F8_FRAME.bmp" ||
+  fail "F8 again pictured frame $F8_FRAME otherwise"
+[ "$(grep '^screenshot saved as ' "$WORK/steps/out")" = "screenshot saved as ScreenShot-$F8_FRAME.bmp
+screenshot saved as $WORK/steps-data/vantrel/ScreenShot-$F8_FRAME.bmp" ] ||
+  fail "F8 did not tell the pictures' paths: $(cat "$WORK/steps/out")"
 
-# Past the end: refused before any window, with the demo's length.
+# Past the end: refused before any window, with the demo's length; so is a
+# clip that ends before the first frame, watched or timed, as a video's is.
 launch late --play "$GOLDEN" --from 0:50
 ended_with 2 late
-grep -q "is 0:49.8 long: --from 0:50.0 is past its end" "$WORK/late/err" ||
+grep -q "is 0:49.9 long: --from 0:50.0 is past its end" "$WORK/late/err" ||
   fail "a clip past the end was refused without the demo's length: $(cat "$WORK/late/err")"
+for mode in --play --timedemo; do
+  launch empty "$mode" "$GOLDEN" --to 0.001
+  ended_with 2 empty
+  grep -q "starts its first frame at 0:00.3: --to 0:00.0 leaves nothing to play" "$WORK/empty/err" ||
+    fail "$mode of a clip with nothing to play was not refused: $(cat "$WORK/empty/err")"
+done
 # So is a picture of a frame the demo never reaches (its last is 387).
 launch unreached --timedemo "$GOLDEN" --screenshots-at 0,387,388,400
 ended_with 2 unreached

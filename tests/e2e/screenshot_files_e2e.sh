@@ -5,7 +5,7 @@
 # whatever stands at "ScreenShot.bmp" that the game cannot replace whole stays
 # exactly as it was, no link is followed, the picture lands in the player's data folder where it can, standard error says
 # why (once while F8 is held), and the game goes on to end with code 0. No
-# temporary file is left anywhere.
+# temporary file is left anywhere. F8 in a playback falls back the same way.
 source "$(dirname "$0")/lib.sh"
 
 # The player reaches the working folders and the program through $WORK.
@@ -20,7 +20,8 @@ cat >"$WORK/as-player" <<SCRIPT
 #!/bin/bash
 cd "\$FOLDER" || exit 99
 [ -z "\${BLOCKS:-}" ] || ulimit -f "\$BLOCKS"
-exec ${as_player[*]} env HOME="$WORK/home" XDG_DATA_HOME="\$DATA" MESA_SHADER_CACHE_DISABLE=true "$GAME"
+exec ${as_player[*]} env HOME="$WORK/home" XDG_DATA_HOME="\$DATA" MESA_SHADER_CACHE_DISABLE=true "$GAME" "\$@" \
+  >"\$FOLDER/../out"
 SCRIPT
 chmod 755 "$WORK/as-player"
 
@@ -136,4 +137,27 @@ cmp -s "$WORK/good.bmp" "$FOLDER/ScreenShot.bmp" || fail "the earlier picture ch
 holds_only "$FOLDER" "ScreenShot.bmp"
 holds_only "$DATA/vantrel" ""
 ends_with_0 file-limit
+# F8 in a paused playback in a folder the player cannot write: the paused
+# frame's picture, named by its number, lands in the data folder as any
+# picture does, and both outputs say where.
+if [ "${CONFIGURATION:-current}" = current ]; then
+  new_case playback
+  cp "${GOLDEN:?the golden demo}" "$WORK/playback/golden.demo"
+  hand_over "$WORK/playback/golden.demo"
+  chmod 555 "$FOLDER"
+  GAME_OPTIONS="--play $WORK/playback/golden.demo --from 5" start_as_player
+  xdotool key space
+  sleep 0.5
+  hold F8 0.1
+  for _ in $(seq 100); do
+    grep -q "^screenshot saved as " "$WORK/playback/out" && break
+    sleep 0.1
+  done
+  picture=$(sed -n 's/^screenshot saved as //p' "$WORK/playback/out")
+  [[ $picture =~ ^$DATA/vantrel/ScreenShot-[0-9]+[.]bmp$ ]] ||
+    fail "F8 in a paused playback told '$(cat "$WORK/playback/out")', no picture in the data folder"
+  told_once "vantrel: ${picture##*/}: cannot be written: Permission denied; screenshot saved as $picture"
+  holds_only "$FOLDER" ""
+  ends_with_0 playback
+fi
 echo "screenshot files e2e: all passed"

@@ -100,8 +100,9 @@ while IFS='|' read -r times refusal; do
   grep -qxF "vantrel: $GOLDEN: $refusal" "$WORK/video.err" || fail "$times was refused as '$(cat "$WORK/video.err")'"
   [ -z "$(ls -A "$WORK/out")" ] || fail "$times left $(ls -A "$WORK/out")"
 done <<'EOF'
---from 60|is 0:49.8 long: --from 1:00.0 is past its end
---to 0:50|is 0:49.8 long: --to 0:50.0 is past its end
+--from 60|is 0:49.9 long: --from 1:00.0 is past its end
+--to 0:50|is 0:49.9 long: --to 0:50.0 is past its end
+--to 0.001|starts its first frame at 0:00.3: --to 0:00.0 leaves nothing to play
 --from 49.858|holds no frame of the video between --from and --to at 24 frames a second
 EOF
 echo "PASS"

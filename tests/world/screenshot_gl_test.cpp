@@ -237,6 +237,39 @@ private:
     std::string saved_;
 };
 
+// A picture whose path is to be told is named on standard output where it
+// was written, in the working folder or, when its name is taken there, in the
+// data folder (a name only ever made new); others are not named.
+TEST(RequestScreenshot, TellsThePathWrittenWhenAskedTo)
+{
+    GlTestWindow window(64, 48);
+    ASSERT_TRUE(window.opened);
+    TempDir working, home;
+    WorkingDirectory here(working.Path());
+    DataHome data(home.Path());
+    FillRect(0, 0, 64, 48, TopLeft);
+    const std::string taken = home.Path() + "/vantrel/ScreenShot-7.bmp";
+    const struct {
+        const char *name;
+        PathTold told;
+        std::string out;
+    } cases[] = {
+        {"ScreenShot-7.bmp", PathTold::OnStandardOutput, "screenshot saved as ScreenShot-7.bmp\n"},
+        {"ScreenShot-7.bmp", PathTold::OnStandardOutput, "screenshot saved as " + taken + "\n"},
+        {"ScreenShot-8.bmp", PathTold::No, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.out);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        RequestScreenshot(c.name, AtTheName::Keep, c.told);
+        TakeRequestedScreenshot();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.out);
+    }
+    EXPECT_TRUE(Same(FilePixel(ReadWholeFile(taken), 64, 10, 10), TopLeft));
+}
+
 // When the screenshot's name in the working folder holds anything but a
 // regular file, that stays as it is (no link is followed, no FIFO opened);
 // the picture goes to the user's data folder, and standard error says why

@@ -2,8 +2,10 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "common/scoped_switch.h"
+#include "demo/bar_pointer.h"
 #include "demo/demo_file.h"
 #include "demo/demo_format.h"
+#include "demo/demo_marks.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
 #include "demo/viewer_controls.h"
@@ -25,7 +27,8 @@
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
-// the viewer's controls, their keys pause, speed up, seek and step. The pads'
+// the viewer's controls, their keys pause, speed up, seek and step, the
+// pointer shows and a press or a drag on the time bar's line seeks. The pads'
 // clock stays the live one (outside_gate.h). Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
@@ -67,6 +70,9 @@ struct PlaybackOptions {
     bool viewerControls = false;
     std::function<std::any()> keepGame;
     std::function<void(const std::any &)> putBackGame;
+    // What the game is like as a frame starts, for the marks of the
+    // viewer's bar and jumps (demo_marks.h); without it there are none.
+    std::function<MarkedGame()> markedGame;
 };
 
 struct PlaybackResult {
@@ -83,6 +89,7 @@ public:
     // `live`, which live input is still taken from, must outlive the
     // playback.
     Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live);
+    ~Playback() override;
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
@@ -108,6 +115,9 @@ public:
 
     // Game milliseconds at the start of each frame, and the whole length.
     const ViewerControls &Frames() const { return controls_; }
+    // The marks found so far: those of every frame run, and of all once a
+    // jump forward has looked ahead.
+    const DemoMarks &Marks() const { return marks_; }
 
 private:
     using Steady = std::chrono::steady_clock;
@@ -125,6 +135,10 @@ private:
 
     std::uint32_t Steer(std::uint32_t frame);
     std::uint32_t GoBackTo(std::uint32_t target);
+    void LookAhead(std::uint32_t frame);
+    std::uint32_t Aim() const;
+    TimeBarView BarOf(std::uint32_t frame) const;
+    void TakePointer(const ws::WindowMessage &live);
     void WaitWhilePaused(std::uint32_t frame);
     FrameView ViewOf(std::uint32_t frame);
     void Advance();
@@ -154,6 +168,7 @@ private:
 
     // The frames started and the readings handed, as the gate counts them.
     RunTally tally_;
+    DemoMarks marks_;
     ViewerControls controls_;
     std::uint32_t wholeMilliseconds_;
     std::map<std::uint32_t, Place> kept_;
@@ -162,6 +177,11 @@ private:
     std::set<std::uint32_t> pictured_;     // --screenshots-at frames already written
     bool shiftHeld_ = false;
     Steady::time_point barUntil_;
+    BarPointer pointer_;
+    // The last frame the run plays, where looking ahead turns back.
+    std::uint32_t lookEnd_;
+    // Looking ahead for a jump asked at this frame.
+    std::optional<std::uint32_t> lookingFrom_;
 };
 
 // How often a playback with the viewer's keys keeps the game's state: going

@@ -4,7 +4,7 @@
 #include "assets/sound_bank.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 #include "world/font.h"
 
 #include <GL/gl.h>

@@ -156,15 +156,18 @@ std::uint32_t Playback::Steer(std::uint32_t frame)
 {
     if (options_.viewerControls && !target_ && !result_.stopped) {
         WaitWhilePaused(frame);
-        target_ = controls_.TakeTarget();
+        if (barWanted_ && !lookedAhead_)
+            LookAhead(frame);  // the wish waits for it
+        else
+            target_ = controls_.TakeTarget();
         if (!target_ && controls_.LooksAhead())
             LookAhead(frame);
     }
     if (lookingFrom_ && frame >= lookEnd_) {
-        // Every frame the run plays has started: the jump knows where to go.
+        // Every frame the run plays has started: every mark is known.
         lookingFrom_.reset();
         controls_.MarksKnown();
-        target_ = controls_.TakeTarget();
+        target_ = controls_.TakeTarget().value_or(resumeAt_);
     }
     if (target_ && *target_ < frame && options_.keepGame)
         frame = GoBackTo(*target_);
@@ -191,18 +194,22 @@ std::uint32_t Playback::GoBackTo(std::uint32_t target)
     return place->first;
 }
 
-// A jump forward to a mark not known yet: the frames from here to the last
-// the run plays run unseen (the game's own steps find the marks), and the
-// jump then goes back to the mark, or to where it was asked. Without the
-// game kept there is no going back: the jump goes only to marks known.
+// Once, when the viewer first brings the bar up (or a jump forward asks for
+// a mark not known yet, which cannot happen after): the frames from here to
+// the last the run plays run unseen, so the game's own steps find every
+// mark, and the playback then goes back to where the viewer's wish goes, or
+// to this frame. Without the game kept there is no going back: the marks
+// stay those of the frames played.
 void Playback::LookAhead(std::uint32_t frame)
 {
-    if (!options_.keepGame) {
+    lookedAhead_ = true;
+    if (!options_.keepGame || !options_.markedGame) {
         controls_.MarksKnown();
         target_ = controls_.TakeTarget();
         return;
     }
     lookingFrom_ = shown_.value_or(frame);
+    resumeAt_ = frame;
     target_ = lookEnd_;
 }
 
@@ -279,8 +286,14 @@ void Playback::WatchLiveInput()
         if (live.key == VkShift)
             shiftHeld_ = down;
         else if (down && shown_ && controls_.Press(live.key, shiftHeld_, Aim()))
-            barUntil_ = Steady::now() + BarShown;
+            BringBarUp();
     }
+}
+
+void Playback::BringBarUp()
+{
+    barUntil_ = Steady::now() + BarShown;
+    barWanted_ = true;
 }
 
 // The pointer brings the bar up; a press or a drag on its line seeks, on
@@ -290,7 +303,7 @@ void Playback::TakePointer(const ws::WindowMessage &live)
     using Kind = ws::WindowMessage::Kind;
     if (live.kind != Kind::MouseMove && live.kind != Kind::LeftButtonDown && live.kind != Kind::LeftButtonUp)
         return;
-    barUntil_ = Steady::now() + BarShown;
+    BringBarUp();
     const Resolution view = DisplayMode.CurrentResolution();
     const TimeBarLayout bar =
         TimeBarLayoutFor(controls_.Bar(Aim(), wholeMilliseconds_).size(), view, DisplayMode.WantedTextScale());

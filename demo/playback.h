@@ -115,8 +115,8 @@ public:
 
     // Game milliseconds at the start of each frame, and the whole length.
     const ViewerControls &Frames() const { return controls_; }
-    // The marks found so far: those of every frame run, and of all once a
-    // jump forward has looked ahead.
+    // The marks found so far: those of every frame run, and of all once the
+    // viewer has brought the bar up.
     const DemoMarks &Marks() const { return marks_; }
 
 private:
@@ -139,6 +139,7 @@ private:
     std::uint32_t Aim() const;
     TimeBarView BarOf(std::uint32_t frame) const;
     void TakePointer(const ws::WindowMessage &live);
+    void BringBarUp();
     void WaitWhilePaused(std::uint32_t frame);
     FrameView ViewOf(std::uint32_t frame);
     void Advance();
@@ -180,8 +181,13 @@ private:
     BarPointer pointer_;
     // The last frame the run plays, where looking ahead turns back.
     std::uint32_t lookEnd_;
-    // Looking ahead for a jump asked at this frame.
+    // The viewer has brought the bar up: the marks are wanted.
+    bool barWanted_ = false;
+    bool lookedAhead_ = false;
+    // Looking ahead from the frame shown, to come back to `resumeAt_`
+    // unless the viewer asks for another.
     std::optional<std::uint32_t> lookingFrom_;
+    std::uint32_t resumeAt_ = 0;
 };
 
 // How often a playback with the viewer's keys keeps the game's state: going

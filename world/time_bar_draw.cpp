@@ -60,13 +60,7 @@ void DrawTimeBar(const TimeBarView &bar)
     const TimeBarLayout layout = TimeBarLayoutFor(bar.text.size(), view, DisplayMode.WantedTextScale());
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
     glPushMatrix();
-    // The text's own view, so the band meets the text wherever the window's size.
-    glViewport(0, 0, view.width, view.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, view.width, view.height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    UseTextView();  // so the band meets the text whatever the window's size
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

@@ -17,20 +17,10 @@ golden_demo_plays_here "nothing to jump in"
 POINT=286
 WHOLE_MS=49858
 
-launch() {
-  local folder=$WORK/$1
-  shift
-  mkdir -p "$folder"
-  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
-  (cd "$folder" && exec "$GAME" "$@" >"$folder/out" 2>"$folder/err") &
-  GAME_PID=$!
-}
-
 # Where a click lands: a quarter along the line, which runs 8 pixels in
 # from either side, 49 pixels above the bottom of a view at text scale 1
 # (the test display's 1680 x 1050 desktop).
-mkdir -p "$WORK/bar"
-launch bar --play "$GOLDEN" --screenshots-at 0
+launch_in bar --play "$GOLDEN" --screenshots-at 0
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/bar/ScreenShot-0.bmp" 30
 read -r WIDTH HEIGHT < <(xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -39,15 +29,13 @@ X=$((8 + (LINE - 1) / 4))
 Y=$((HEIGHT - 49))
 CLICKED=$("$DEMO_TIMES" frame "$GOLDEN" $(((2 * (X - 8) * WHOLE_MS + LINE - 1) / (2 * (LINE - 1)))))
 kill "$GAME_PID"
-wait "$GAME_PID" 2>/dev/null || true
-GAME_PID=
+ended_with 0 bar
 
-launch whole --timedemo "$GOLDEN" --screenshots-at "$POINT,$CLICKED"
-wait "$GAME_PID" || fail "the unbroken playback failed: $(cat "$WORK/whole/err")"
-GAME_PID=
+launch_in whole --timedemo "$GOLDEN" --screenshots-at "$POINT,$CLICKED"
+ended_with 0 whole
 
 rm -f "$WORK/bar/"*.bmp
-launch bar --play "$GOLDEN" --screenshots-at "1,$((POINT - 1)),$POINT,$CLICKED"
+launch_in bar --play "$GOLDEN" --screenshots-at "1,$((POINT - 1)),$POINT,$CLICKED"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/bar/ScreenShot-1.bmp" 30
 xdotool key space
@@ -63,6 +51,5 @@ wait_file "$WORK/bar/ScreenShot-$CLICKED.bmp" 10
 cmp -s "$WORK/bar/ScreenShot-$CLICKED.bmp" "$WORK/whole/ScreenShot-$CLICKED.bmp" ||
   fail "a click on the bar showed frame $CLICKED otherwise than an unbroken playback"
 xdotool key Escape
-wait "$GAME_PID" || fail "the playback did not end well after Escape: $(cat "$WORK/bar/err")"
-GAME_PID=
+ended_with 0 bar
 echo "demo bar e2e: all passed (a click at $X, $Y of $WIDTH x $HEIGHT: frame $CLICKED)"

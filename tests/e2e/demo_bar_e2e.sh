@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The viewer's time bar and jumps in a playback of the golden demo: paused,
 # ] jumps straight to the frame of its one point, and a click on the bar's
-# line seeks to the frame of the time under the pointer; each picture is,
+# line, or a drag from it, seeks to the frame of the time under the pointer
+# (a drag follows it off the bar); each picture is,
 # byte for byte, the one an unbroken playback's --screenshots-at writes of
 # that frame (which also shows no bar is in a picture).
 source "$(dirname "$0")/lib.sh"
@@ -19,7 +20,8 @@ WHOLE_MS=49858
 
 # Where a click lands: a quarter along the line, which runs 8 pixels in
 # from either side, 49 pixels above the bottom of a view at text scale 1
-# (the test display's 1680 x 1050 desktop).
+# (the test display's 1680 x 1050 desktop); a drag from there ends half
+# along, off the bar.
 launch_in bar --play "$GOLDEN" --screenshots-at 0
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/bar/ScreenShot-0.bmp" 30
@@ -27,15 +29,21 @@ read -r WIDTH HEIGHT < <(xwininfo -id "$GAME_WINDOW" | awk '/Width:/{w=$2} /Heig
 LINE=$((WIDTH - 16))
 X=$((8 + (LINE - 1) / 4))
 Y=$((HEIGHT - 49))
-CLICKED=$("$DEMO_TIMES" frame "$GOLDEN" $(((2 * (X - 8) * WHOLE_MS + LINE - 1) / (2 * (LINE - 1)))))
+# The frame at the time under column $1.
+frame_under() {
+  "$DEMO_TIMES" frame "$GOLDEN" $(((2 * ($1 - 8) * WHOLE_MS + LINE - 1) / (2 * (LINE - 1))))
+}
+CLICKED=$(frame_under "$X")
+DRAG_X=$((8 + (LINE - 1) / 2))
+DRAGGED=$(frame_under "$DRAG_X")
 kill "$GAME_PID"
 ended_with 0 bar
 
-launch_in whole --timedemo "$GOLDEN" --screenshots-at "$POINT,$CLICKED"
+launch_in whole --timedemo "$GOLDEN" --screenshots-at "$POINT,$CLICKED,$DRAGGED"
 ended_with 0 whole
 
 rm -f "$WORK/bar/"*.bmp
-launch_in bar --play "$GOLDEN" --screenshots-at "1,$((POINT - 1)),$POINT,$CLICKED"
+launch_in bar --play "$GOLDEN" --screenshots-at "1,$((POINT - 1)),$POINT,$CLICKED,$DRAGGED"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/bar/ScreenShot-1.bmp" 30
 xdotool key space
@@ -50,6 +58,11 @@ xdotool mousemove --window "$GAME_WINDOW" "$X" "$Y" click 1
 wait_file "$WORK/bar/ScreenShot-$CLICKED.bmp" 10
 cmp -s "$WORK/bar/ScreenShot-$CLICKED.bmp" "$WORK/whole/ScreenShot-$CLICKED.bmp" ||
   fail "a click on the bar showed frame $CLICKED otherwise than an unbroken playback"
+xdotool mousedown 1 mousemove --window "$GAME_WINDOW" "$DRAG_X" 100
+wait_file "$WORK/bar/ScreenShot-$DRAGGED.bmp" 10
+xdotool mouseup 1
+cmp -s "$WORK/bar/ScreenShot-$DRAGGED.bmp" "$WORK/whole/ScreenShot-$DRAGGED.bmp" ||
+  fail "a drag along the bar showed frame $DRAGGED otherwise than an unbroken playback"
 xdotool key Escape
 ended_with 0 bar
-echo "demo bar e2e: all passed (a click at $X, $Y of $WIDTH x $HEIGHT: frame $CLICKED)"
+echo "demo bar e2e: all passed (in $WIDTH x $HEIGHT a click at $X, $Y: frame $CLICKED; dragged to $DRAG_X: frame $DRAGGED)"

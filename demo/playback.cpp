@@ -194,12 +194,11 @@ std::uint32_t Playback::GoBackTo(std::uint32_t target)
     return place->first;
 }
 
-// Once, when the viewer first brings the bar up (or a jump forward asks for
-// a mark not known yet, which cannot happen after): the frames from here to
-// the last the run plays run unseen, so the game's own steps find every
-// mark, and the playback then goes back to where the viewer's wish goes, or
-// to this frame. Without the game kept there is no going back: the marks
-// stay those of the frames played.
+// Once, when the viewer first brings the bar up or jumps forward to a mark
+// not known yet: the frames from here to the last the run plays run unseen,
+// so the game's own steps find every mark, and the playback then goes back
+// to where the viewer's wish goes, or to this frame. Without the game kept
+// there is no going back: the marks stay those of the frames played.
 void Playback::LookAhead(std::uint32_t frame)
 {
     lookedAhead_ = true;

@@ -114,8 +114,9 @@ void ViewerControls::MarksKnown()
     marksKnown_ = true;
     if (!lookAhead_)
         return;
-    target_ = marks_->After(lookAhead_->kind, lookAhead_->from).value_or(lookAhead_->from);
+    const LookAhead asked = *lookAhead_;
     lookAhead_.reset();
+    JumpToMark(asked.kind, true, asked.from);
 }
 
 void ViewerControls::SeekTo(double share, std::uint32_t wholeMilliseconds)

@@ -45,9 +45,9 @@ public:
 
     // A jump forward to a mark that is not known yet: the playback runs on
     // unseen through the rest of the demo, so every mark it can learn is
-    // known, then tells MarksKnown, which turns the jump into a target (the
-    // frame it was asked at when there is no such mark). Jumps forward
-    // never look ahead after that.
+    // known, then tells MarksKnown, which makes the jump (to nowhere when
+    // there is no such mark, as for one known). Jumps forward never look
+    // ahead after that.
     bool LooksAhead() const { return lookAhead_.has_value(); }
     void MarksKnown();
 

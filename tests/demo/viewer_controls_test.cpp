@@ -153,12 +153,21 @@ TEST(ViewerControls, JumpsToWhatHappenedGoToTheMarksKnownAndLookAheadOnceForOthe
     EXPECT_EQ(controls.TakeTarget(), std::nullopt);
     EXPECT_TRUE(controls.LooksAhead());
     EXPECT_TRUE(controls.HasTarget()) << "a paused playback wakes for it";
-    controls.MarksKnown();  // and nothing more was found: back where it was asked
+    controls.MarksKnown();  // and nothing more was found: the playback goes on
     EXPECT_FALSE(controls.LooksAhead());
-    EXPECT_EQ(controls.TakeTarget(), 120u);
+    EXPECT_EQ(controls.TakeTarget(), std::nullopt);
     controls.Press(VkPageDown, false, 120);
     EXPECT_FALSE(controls.LooksAhead()) << "looked ahead once";
     EXPECT_EQ(controls.TakeTarget(), std::nullopt);
+
+    // Paused, a jump to nowhere shows the paused picture again, as any key does.
+    ViewerControls paused(std::vector<std::uint32_t>(601, 0), &some);
+    paused.Press(VkSpace, false, 120);
+    paused.TakeTarget();
+    paused.Press(VkRightBracket, false, 120);
+    EXPECT_TRUE(paused.LooksAhead());
+    paused.MarksKnown();
+    EXPECT_EQ(paused.TakeTarget(), 120u);
 }
 
 }  // namespace

@@ -11,5 +11,9 @@ std::function<void(GameObjects &)> KeepGameStateFor(PlaybackOptions &playback)
     const auto run = std::make_shared<GameObjects *>(nullptr);
     playback.keepGame = [run] { return std::any(KeepGame(**run)); };
     playback.putBackGame = [run](const std::any &kept) { PutBackGame(**run, std::any_cast<const KeptGame &>(kept)); };
+    playback.markedGame = [run] {
+        const GameObjects &game = **run;
+        return MarkedGame{game.player->Score(), game.flags.GameStarted ? game.song : -1};
+    };
     return [run](GameObjects &game) { *run = &game; };
 }

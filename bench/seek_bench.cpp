@@ -177,7 +177,9 @@ void ScriptedViewer::HandOver(const ViewerPress &press, double now)
     if (press.shift)
         waiting_.push_back(Key(Kind::KeyUp, VkShift));
     controls_.Press(press.key, press.shift, *shown_);
-    if (const auto target = controls_.TakeTarget())
+    if (press.kind == SeekKind::Marks)  // controls of no marks: the look ahead comes back to the next frame
+        awaited_ = Awaited{{press.kind, *shown_, *shown_ + 1, 0, 0}, now};
+    else if (const auto target = controls_.TakeTarget())
         awaited_ = Awaited{{press.kind, *shown_, *target, 0, 0}, now};
     else
         NextAfter(now);
@@ -319,8 +321,8 @@ void MeasureSeeking(const std::string &path)
                     outcome.exitCode);
     std::printf("  from the key handed over to the frame it asks for presented, its swap done (targets: a seek 500 ms, "
                 "a step back %.1f ms, two frame times):\n", 2 * frameMs);
-    for (SeekKind kind : {SeekKind::Forward, SeekKind::Back, SeekKind::End, SeekKind::Home, SeekKind::Pause,
-                          SeekKind::StepBack, SeekKind::StepForward})
+    for (SeekKind kind : {SeekKind::Marks, SeekKind::Forward, SeekKind::Back, SeekKind::End, SeekKind::Home,
+                          SeekKind::Pause, SeekKind::StepBack, SeekKind::StepForward})
         PrintKind(kind, viewer.Times(), frames, frameMs);
     PrintForwardRate(viewer.Times(), frames);
     const auto mb = [](double size) { return size / (1024.0 * 1024.0); };

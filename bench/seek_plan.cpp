@@ -18,6 +18,7 @@ std::vector<ViewerPress> SeekPlan(std::uint32_t seed, int seeks, int stepsBack)
     std::uniform_real_distribution<double> stepWatch(0.05, 0.2);
     std::bernoulli_distribution longJump(LongJumpShare);
     std::vector<ViewerPress> plan;
+    plan.push_back({SeekKind::Marks, VkRightBracket, false, Settle});
     for (int i = 0; i < seeks; ++i)
         plan.push_back({SeekKind::Forward, VkRight, longJump(random), watch(random)});
     plan.push_back({SeekKind::Pause, VkSpace, false, Settle});
@@ -36,6 +37,7 @@ std::vector<ViewerPress> SeekPlan(std::uint32_t seed, int seeks, int stepsBack)
 const char *SeekKindName(SeekKind kind)
 {
     switch (kind) {
+    case SeekKind::Marks: return "marks";
     case SeekKind::Forward: return "forward";
     case SeekKind::Back: return "back";
     case SeekKind::Pause: return "pause";

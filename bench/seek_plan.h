@@ -6,6 +6,9 @@
 // What the scripted viewer of the benchmark's seeking row does with the
 // playback's keys (demo/viewer_controls.h), in order, each press after some
 // time of watching. From a seed, so every run makes the same presses:
+//   - `]`, the first of the viewer's keys, which has the playback look
+//     through the whole demo once for the bar's marks; in a demo with no
+//     point scored, the picture then goes on from the next frame;
 //   - a sweep forward: `seeks` presses of Right, nearly all with Shift
 //     (30 s), each after 0.2-1 s of play, which takes the picture from the
 //     start to the last minutes;
@@ -15,7 +18,7 @@
 //     takes it back to the first minute;
 //   - End, then Home: the longest jumps there are.
 
-enum class SeekKind { Forward, Back, Pause, StepBack, StepForward, GoOn, End, Home };
+enum class SeekKind { Marks, Forward, Back, Pause, StepBack, StepForward, GoOn, End, Home };
 
 struct ViewerPress {
     SeekKind kind;

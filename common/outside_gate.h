@@ -2,6 +2,7 @@
 #pragma once
 #include "common/run_tally.h"
 #include "common/step_pace.h"
+#include "common/time_bar_view.h"
 #include "common/window_message.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@
 struct FrameView {
     bool shown = true;     // drawn and presented
     bool heard = true;     // the sounds it starts play out loud
-    std::string timeBar;   // drawn over the presented picture; empty: none
+    TimeBarView timeBar;   // drawn over the presented picture when shown
     // Set when the stand-in has put the game back to a place it kept: the
     // tally as it stood there, frame started, which the gate counts on from.
     std::optional<RunTally> countFrom;

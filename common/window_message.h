@@ -35,6 +35,11 @@ struct WindowMessage {
     int height = 0;
     int dx = 0;
     int dy = 0;
+    // MouseMove and the buttons: where the pointer is, in pixels from the
+    // window's top-left corner. The game steers by the motion alone; only the
+    // demo viewer's bar reads it, and no demo holds it.
+    int x = 0;
+    int y = 0;
     double turn = 0;
     double look = 0;
     ActionCode action = NoAction;

@@ -17,6 +17,8 @@ DemoTiming TimingOf(const std::uint8_t *bytes, std::size_t size)
             if (!timing.frameStarted.empty())
                 timing.framePresented.push_back(tally.GameMilliseconds());
             timing.frameStarted.push_back(tally.GameMilliseconds());
+        } else if (record.kind == DemoRecord::Kind::End) {
+            timing.endScore = record.summary.score;
         }
     }
     if (!timing.frameStarted.empty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // When things happen in a demo, in game time: milliseconds since its first
@@ -15,6 +16,8 @@ struct DemoTiming {
     // For each frame, the last reading before it started: the time the
     // sounds it starts begin at.
     std::vector<std::uint32_t> frameStarted;
+    // The score its summary holds; none for a demo cut short.
+    std::optional<std::int32_t> endScore;
 };
 
 DemoTiming TimingOf(const std::uint8_t *bytes, std::size_t size);

@@ -7,7 +7,9 @@
 #include "display/display_modes.h"
 #include "display/window_system.h"
 #include "world/screenshot.h"
+#include "world/time_bar_layout.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -58,13 +60,27 @@ Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, Out
                            return result_.stopped;
                        }},
              options.pace == Pace::RealTime),
-      controls_(demo.timing.frameStarted), wholeMilliseconds_(demo.timing.gameMilliseconds)
+      marks_(static_cast<std::uint32_t>(demo.timing.frameStarted.size()), demo.timing.endScore),
+      controls_(demo.timing.frameStarted, options.markedGame ? &marks_ : nullptr),
+      wholeMilliseconds_(demo.timing.gameMilliseconds), lookEnd_(controls_.LastFrame())
 {
     if (options.fromMs)
         target_ = controls_.FrameAt(*options.fromMs);
+    if (options.toMs && *options.toMs > 0)
+        lookEnd_ = std::min(lookEnd_, controls_.FrameAt(*options.toMs - 1));
     Advance();
     if (Next(DemoRecord::Kind::Settings))
         Advance();  // the entry point applied them before the run
+    // The pointer is the viewer's, for the bar; it counts on the window
+    // system's cursor counter, so full screen shows it too.
+    if (options.viewerControls)
+        ws::ShowCursor(true);
+}
+
+Playback::~Playback()
+{
+    if (options_.viewerControls)
+        ws::ShowCursor(false);
 }
 
 // Checkpoints only guard the file; the game takes nothing from them.
@@ -121,6 +137,8 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
     }
     if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
         kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, tally_, options_.keepGame()});
+    if (options_.markedGame)
+        marks_.Saw(frame, options_.markedGame());
     const std::uint32_t reached = frame;
     frame = Steer(frame);
     FrameView view = ViewOf(frame);
@@ -152,7 +170,18 @@ std::uint32_t Playback::Steer(std::uint32_t frame)
 {
     if (options_.viewerControls && !target_ && !result_.stopped) {
         WaitWhilePaused(frame);
-        target_ = controls_.TakeTarget();
+        if (barWanted_ && !lookedAhead_)
+            LookAhead(frame);  // the wish waits for it
+        else
+            target_ = controls_.TakeTarget();
+        if (!target_ && controls_.LooksAhead())
+            LookAhead(frame);
+    }
+    if (lookingFrom_ && frame >= lookEnd_) {
+        // Every frame the run plays has started: every mark is known.
+        lookingFrom_.reset();
+        controls_.MarksKnown();
+        target_ = controls_.TakeTarget().value_or(resumeAt_);
     }
     if (target_ && *target_ < frame && options_.keepGame)
         frame = GoBackTo(*target_);
@@ -179,6 +208,50 @@ std::uint32_t Playback::GoBackTo(std::uint32_t target)
     return place->first;
 }
 
+// Once, when the viewer first brings the bar up or jumps forward to a mark
+// not known yet: the frames from here to the last the run plays run unseen,
+// so the game's own steps find every mark, and the playback then goes back
+// to where the viewer's wish goes, or to this frame. Without the game kept
+// there is no going back: the marks stay those of the frames played.
+void Playback::LookAhead(std::uint32_t frame)
+{
+    lookedAhead_ = true;
+    if (!options_.keepGame || !options_.markedGame) {
+        controls_.MarksKnown();
+        target_ = controls_.TakeTarget();
+        return;
+    }
+    lookingFrom_ = shown_.value_or(frame);
+    resumeAt_ = frame;
+    target_ = lookEnd_;
+}
+
+// The frame the viewer's next wish starts from: the one on the screen, or
+// the one a jump is on its way to.
+std::uint32_t Playback::Aim() const
+{
+    if (lookingFrom_)
+        return *lookingFrom_;
+    return target_.value_or(shown_.value_or(0));
+}
+
+TimeBarView Playback::BarOf(std::uint32_t frame) const
+{
+    const auto share = [this](std::uint32_t at) {
+        return wholeMilliseconds_ == 0 ? 0.0 : static_cast<double>(controls_.StartOf(at)) / wholeMilliseconds_;
+    };
+    TimeBarView bar;
+    bar.text = controls_.Bar(frame, wholeMilliseconds_);
+    bar.played = share(std::min(frame, controls_.LastFrame()));
+    const std::uint32_t known = marks_.KnownBefore();
+    bar.lookedThrough = known > controls_.LastFrame() ? 1.0 : share(known);
+    for (std::uint32_t point : marks_.Of(MarkKind::Point))
+        bar.points.push_back(share(point));
+    for (std::uint32_t song : marks_.Of(MarkKind::Song))
+        bar.songs.push_back(share(song));
+    return bar;
+}
+
 // While paused, the picture stays until the viewer asks for something;
 // the window goes on answering.
 void Playback::WaitWhilePaused(std::uint32_t frame)
@@ -202,8 +275,8 @@ FrameView Playback::ViewOf(std::uint32_t frame)
     if (!view.shown)
         return view;
     shown_ = frame;
-    if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_))
-        view.timeBar = controls_.Bar(frame, wholeMilliseconds_);
+    if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_ || pointer_.Dragging()))
+        view.timeBar = BarOf(frame);
     return view;
 }
 
@@ -223,14 +296,19 @@ void Playback::WatchLiveInput()
         const bool down = live.kind == ws::WindowMessage::Kind::KeyDown;
         if ((down && live.key == VkEscape) || live.kind == ws::WindowMessage::Kind::Close)
             result_.stopped = true;
-        if (!options_.viewerControls || (!down && live.kind != ws::WindowMessage::Kind::KeyUp))
+        if (!options_.viewerControls)
+            continue;
+        // Input before the first picture is not the viewer's yet.
+        if (shown_)
+            TakePointer(live);
+        if (!down && live.kind != ws::WindowMessage::Kind::KeyUp)
             continue;
         if (live.key == VkShift)
             shiftHeld_ = down;
         else if (live.key == VkF8)
             AskForPicture(down);
-        else if (down && shown_ && controls_.Press(live.key, shiftHeld_, target_.value_or(*shown_)))
-            barUntil_ = Steady::now() + BarShown;  // a key before the first picture is not the viewer's yet
+        else if (down && shown_ && controls_.Press(live.key, shiftHeld_, Aim()))
+            BringBarUp();
     }
 }
 
@@ -245,6 +323,30 @@ void Playback::AskForPicture(bool down)
             controls_.ShowAgain(*shown_);
     }
     f8Held_ = down;
+}
+
+void Playback::BringBarUp()
+{
+    barUntil_ = Steady::now() + BarShown;
+    barWanted_ = true;
+}
+
+// The pointer brings the bar up; a press or a drag on its line seeks, on
+// the bar as the next picture lays it out.
+void Playback::TakePointer(const ws::WindowMessage &live)
+{
+    using Kind = ws::WindowMessage::Kind;
+    if (live.kind != Kind::MouseMove && live.kind != Kind::LeftButtonDown && live.kind != Kind::LeftButtonUp)
+        return;
+    BringBarUp();
+    const Resolution view = DisplayMode.CurrentResolution();
+    const TimeBarLayout bar =
+        TimeBarLayoutFor(controls_.Bar(Aim(), wholeMilliseconds_).size(), view, DisplayMode.WantedTextScale());
+    int width = 0;
+    int height = 0;
+    ws::DrawableSize(width, height);
+    if (const std::optional<double> share = pointer_.Take(live, bar, height - view.height))
+        controls_.SeekTo(*share, wholeMilliseconds_);
 }
 
 bool Playback::PeekMessage(ws::WindowMessage &message)

@@ -2,8 +2,10 @@
 #pragma once
 #include "common/outside_gate.h"
 #include "common/scoped_switch.h"
+#include "demo/bar_pointer.h"
 #include "demo/demo_file.h"
 #include "demo/demo_format.h"
+#include "demo/demo_marks.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
 #include "demo/viewer_controls.h"
@@ -26,10 +28,11 @@
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
 // the viewer's controls, their keys (and a pad's buttons, viewer_pad.h)
-// pause, speed up, seek and step, and F8 writes the next picture shown
-// (paused: the one on the screen) as --screenshots-at would, telling its
-// path on standard output. The pads' clock stays the live one
-// (outside_gate.h). Frames are numbered as the gate
+// pause, speed up, seek and step, the pointer shows and a press or a drag on
+// the time bar's line seeks, and F8 writes the next picture shown (paused:
+// the one on the screen) as --screenshots-at would, telling its path on
+// standard output. The pads' clock stays the live one (outside_gate.h).
+// Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
 //
@@ -70,6 +73,9 @@ struct PlaybackOptions {
     bool viewerControls = false;
     std::function<std::any()> keepGame;
     std::function<void(const std::any &)> putBackGame;
+    // What the game is like as a frame starts, for the marks of the
+    // viewer's bar and jumps (demo_marks.h); without it there are none.
+    std::function<MarkedGame()> markedGame;
 };
 
 struct PlaybackResult {
@@ -87,6 +93,7 @@ public:
     // `live`, which live input is still taken from, must outlive the
     // playback.
     Playback(const PlayableDemo &demo, const PlaybackOptions &options, OutsideWorld &live);
+    ~Playback() override;
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
@@ -112,6 +119,9 @@ public:
 
     // Game milliseconds at the start of each frame, and the whole length.
     const ViewerControls &Frames() const { return controls_; }
+    // The marks found so far: those of every frame run, and of all once the
+    // viewer has brought the bar up.
+    const DemoMarks &Marks() const { return marks_; }
 
 private:
     using Steady = std::chrono::steady_clock;
@@ -129,6 +139,11 @@ private:
 
     std::uint32_t Steer(std::uint32_t frame);
     std::uint32_t GoBackTo(std::uint32_t target);
+    void LookAhead(std::uint32_t frame);
+    std::uint32_t Aim() const;
+    TimeBarView BarOf(std::uint32_t frame) const;
+    void TakePointer(const ws::WindowMessage &live);
+    void BringBarUp();
     void WaitWhilePaused(std::uint32_t frame);
     FrameView ViewOf(std::uint32_t frame);
     void Advance();
@@ -161,6 +176,7 @@ private:
 
     // The frames started and the readings handed, as the gate counts them.
     RunTally tally_;
+    DemoMarks marks_;
     ViewerControls controls_;
     std::uint32_t wholeMilliseconds_;
     std::map<std::uint32_t, Place> kept_;
@@ -171,6 +187,16 @@ private:
     bool f8Held_ = false;
     bool pictureAsked_ = false;  // by F8, for the next frame shown
     Steady::time_point barUntil_;
+    BarPointer pointer_;
+    // The last frame the run plays, where looking ahead turns back.
+    std::uint32_t lookEnd_;
+    // The viewer has brought the bar up: the marks are wanted.
+    bool barWanted_ = false;
+    bool lookedAhead_ = false;
+    // Looking ahead from the frame shown, to come back to `resumeAt_`
+    // unless the viewer asks for another.
+    std::optional<std::uint32_t> lookingFrom_;
+    std::uint32_t resumeAt_ = 0;
 };
 
 // How often a playback with the viewer's keys keeps the game's state: going

@@ -12,7 +12,8 @@ constexpr std::int64_t ShortJump = 5000;
 constexpr std::int64_t LongJump = 30000;
 }  // namespace
 
-ViewerControls::ViewerControls(std::vector<std::uint32_t> frameStarted) : frameStarted_(std::move(frameStarted))
+ViewerControls::ViewerControls(std::vector<std::uint32_t> frameStarted, const DemoMarks *marks)
+    : frameStarted_(std::move(frameStarted)), marks_(marks)
 {
     if (frameStarted_.empty())
         frameStarted_.push_back(0);
@@ -66,11 +67,49 @@ bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
         if (paused_)
             target_ = shown == 0 ? 0 : shown - 1;
         return true;
+    case VkRightBracket:
+    case VkLeftBracket:
+    case VkPageDown:
+    case VkPageUp:
+        if (marks_ == nullptr)
+            return false;
+        JumpToMark(key == VkRightBracket || key == VkLeftBracket ? MarkKind::Point : MarkKind::Song,
+                   key == VkRightBracket || key == VkPageDown, shown);
+        return true;
     default: return false;
     }
     if (paused_)
         target_ = shown;  // the new speed on the paused picture's bar
     return true;
+}
+
+// The marks before the frame shown are always known: every frame up to it
+// has started.
+void ViewerControls::JumpToMark(MarkKind kind, bool forward, std::uint32_t shown)
+{
+    const std::optional<std::uint32_t> mark = forward ? marks_->After(kind, shown) : marks_->Before(kind, shown);
+    if (mark)
+        target_ = mark;
+    else if (forward && !marksKnown_)
+        lookAhead_ = LookAhead{kind, shown};
+    else if (paused_)
+        target_ = shown;  // nowhere to go: the bar says so again
+}
+
+void ViewerControls::MarksKnown()
+{
+    marksKnown_ = true;
+    if (!lookAhead_)
+        return;
+    const LookAhead asked = *lookAhead_;
+    lookAhead_.reset();
+    JumpToMark(asked.kind, true, asked.from);
+}
+
+void ViewerControls::SeekTo(double share, std::uint32_t wholeMilliseconds)
+{
+    const double at = std::clamp(share, 0.0, 1.0) * wholeMilliseconds;
+    target_ = FrameAt(static_cast<std::uint32_t>(std::lround(at)));
 }
 
 std::optional<std::uint32_t> ViewerControls::TakeTarget()
@@ -85,6 +124,9 @@ std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMillisec
     std::string speed = std::to_string(1 << std::max(speedStep_, 0));
     if (speedStep_ < 0)
         speed = "1/" + std::to_string(1 << -speedStep_);
-    return PlayTimeText(StartOf(std::min(frame, LastFrame()))) + " / " + PlayTimeText(wholeMilliseconds) +
-           "  speed " + speed + (paused_ ? "  paused" : "");
+    const std::uint32_t shown = std::min(frame, LastFrame());
+    // Hundredths: a step of one frame (a hundredth or more at any rate the
+    // display draws) changes what the bar says.
+    return PlayTimeText(StartOf(shown), 2) + " / " + PlayTimeText(wholeMilliseconds, 2) + "  frame " +
+           std::to_string(shown) + "  speed " + speed + (paused_ ? "  paused" : "");
 }

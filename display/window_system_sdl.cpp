@@ -234,6 +234,8 @@ void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
         message.kind = Kind::MouseMove;
         message.dx = event.motion.xrel;
         message.dy = event.motion.yrel;
+        message.x = event.motion.x;
+        message.y = event.motion.y;
         out.push_back(message);
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -241,6 +243,8 @@ void Translate(const SDL_Event &event, std::deque<WindowMessage> &out)
         if (event.button.button != SDL_BUTTON_LEFT)
             break;
         message.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::LeftButtonDown : Kind::LeftButtonUp;
+        message.x = event.button.x;
+        message.y = event.button.y;
         out.push_back(message);
         break;
     default:

@@ -4,7 +4,7 @@
 #include "assets/sound_catalogue.h"
 #include "display/display_modes.h"
 #include "shell/caption_layout.h"
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 #include "world/font.h"
 #include "world/text_backdrop.h"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/caption_layout.h"
 
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
+#include "world/time_bar_layout.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int Margin = 8;       // between the backdrop and the view's edges
 constexpr int Padding = 8;      // between the backdrop's edges and the text
 constexpr int LineGap = 2;      // between the lines
-constexpr int BarBand = LineHeight + 2 * 8;  // the viewer's time bar with its margins (TimeBarPlace)
 
 int BlockHeight(std::size_t lines)
 {
@@ -66,7 +66,7 @@ int CaptionScale(const std::vector<Caption> &captions, Resolution view, int want
 {
     for (int scale = wantedScale; scale > 1; --scale) {
         const std::size_t perLine = CaptionLineGlyphs(view, scale);
-        const bool fits = BlockHeight(MostCaptionLines) + BarBand + Margin <= view.height / scale &&
+        const bool fits = BlockHeight(MostCaptionLines) + TimeBarBandHeight() + Margin <= view.height / scale &&
                           std::all_of(captions.begin(), captions.end(), [perLine](const Caption &caption) {
                               return WrapWords(caption.text, perLine).size() <= MostCaptionLines;
                           });
@@ -90,7 +90,7 @@ CaptionLayout CaptionLayoutFor(const std::string &text, Resolution view, int sca
         widest = std::max(widest, line.size());
     layout.backdropWidth = scale * (LineWidth(widest) + 2 * Padding);
     layout.backdropHeight = scale * BlockHeight(layout.lines.size());
-    int bottom = view.height - scale * BarBand;
+    int bottom = view.height - scale * TimeBarBandHeight();
     if (avoid && avoid->top < bottom && avoid->bottom > bottom - layout.backdropHeight)
         bottom = avoid->top - scale * Margin;
     layout.backdrop = {(view.width - layout.backdropWidth) / 2, bottom - layout.backdropHeight};

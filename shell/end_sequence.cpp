@@ -5,7 +5,7 @@
 #include "common/outside_gate.h"
 #include "display/display_modes.h"
 #include "display/window_system.h"
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 #include "world/font.h"
 
 #include <GL/gl.h>

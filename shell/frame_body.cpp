@@ -11,6 +11,7 @@
 #include "world/font.h"
 #include "world/scene_picture.h"
 #include "world/screenshot.h"
+#include "world/time_bar_draw.h"
 #include "world/world_scene.h"
 
 #include <GL/gl.h>
@@ -22,14 +23,6 @@ void SetColour(const SchemeColour &colour)
     glColor4d(colour.r, colour.g, colour.b, colour.a);
 }
 
-// The viewer's line along the bottom edge, in white whatever the scheme.
-void DrawTimeBar(const std::string &text)
-{
-    const PlacedText bar = TimeBarPlace(text.size(), DisplayMode.CurrentResolution(), DisplayMode.WantedTextScale());
-    glColor4d(1, 1, 1, 1);
-    PrintScaledText(bar.spot.x, bar.spot.y, bar.scale, 1, text.c_str());
-}
-
 ScenePicture PictureOf(const GameObjects &game, const std::optional<StepMoment> &between)
 {
     if (between)
@@ -38,8 +31,8 @@ ScenePicture PictureOf(const GameObjects &game, const std::optional<StepMoment> 
 }
 
 // The picture of `game` (between steps where `between` says), then the time
-// bar over it unless `timeBar` is empty.
-void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between, const std::string &timeBar)
+// bar over it when it is shown.
+void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between, const TimeBarView &timeBar)
 {
     const ScenePicture picture = PictureOf(game, between);
     // The colour buffer is not cleared: the scene covers the whole view.
@@ -56,8 +49,7 @@ void DrawScene(const GameObjects &game, const std::optional<StepMoment> &between
     // F8 in the game's last frame saves that frame. The time bar comes after,
     // so no picture of the game holds it.
     TakeRequestedScreenshot();
-    if (!timeBar.empty())
-        DrawTimeBar(timeBar);
+    DrawTimeBar(timeBar);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/hud_layout.h"
 
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,6 @@ namespace {
 
 constexpr Resolution PlacedView = {1024, 768};
 constexpr int ScoreBottom = 10 + LineHeight;  // the score's line (Player::DrawScore)
-constexpr int TimeBarMargin = 8;
 
 // A spot of TableHud, kept `scale` times as far from the frame's left and
 // bottom edges as in the 1024 x 768 view it was placed in.
@@ -42,11 +41,4 @@ HudLayout HudLayoutFor(bool atDesktop, Resolution view, int wantedScale)
          frame.height / 2 - scale * (PlacedView.height / 2 - cross.y)},
         scale,
     };
-}
-
-PlacedText TimeBarPlace(std::size_t glyphs, Resolution view, int wantedScale)
-{
-    const int scale =
-        ScaleThatFits(wantedScale, TimeBarMargin + LineWidth(glyphs), LineHeight + 2 * TimeBarMargin, view);
-    return {{TimeBarMargin * scale, view.height - scale * (LineHeight + TimeBarMargin)}, scale};
 }

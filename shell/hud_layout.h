@@ -2,8 +2,6 @@
 #pragma once
 #include "display/display_modes.h"
 
-#include <cstddef>
-
 // Where the heads-up display's texts go, in pixels from the view's top-left
 // corner (the score places itself, at the top left: Player::DrawScore), and
 // how large they are drawn.
@@ -45,12 +43,3 @@ constexpr HudLayout TableHud = {{320, 730}, {0, 730}, {0, 700}, {501, 373}};
 // the frame and the score and the hints fit down it without meeting, and
 // the new-game hint moves left as far as it must to end inside it.
 HudLayout HudLayoutFor(bool atDesktop, Resolution view, int wantedScale = 1);
-
-// The demo viewer's time bar of `glyphs` characters along the bottom edge of
-// `view`: its spot and the largest scale up to `wantedScale` at which it
-// fits. Its margins, 8 pixels at scale 1, grow with the scale.
-struct PlacedText {
-    TextSpot spot;
-    int scale;
-};
-PlacedText TimeBarPlace(std::size_t glyphs, Resolution view, int wantedScale);

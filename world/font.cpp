@@ -103,6 +103,17 @@ unsigned GlyphListBase()
     return Font.listBase;
 }
 
+void UseTextView()
+{
+    const Resolution view = DisplayMode.CurrentResolution();
+    glViewport(0, 0, view.width, view.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, view.width, view.height, 0, -1, 1);  // pixels, y running down from the top-left
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 namespace {
 
 // Draws text[0..length) (dropping the codes that select no glyph) with the
@@ -112,12 +123,7 @@ void PrintLine(int x, int y, int scale, int set, char *text, std::size_t length)
     const Resolution view = DisplayMode.CurrentResolution();
     glPushMatrix();
     glBindTexture(GL_TEXTURE_2D, Font.texture);
-    glViewport(0, 0, view.width, view.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, view.width, view.height, 0, -1, 1);  // pixels, y running down from the top-left
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    UseTextView();
 
     if (text != nullptr) {
         const int chosenSet = set > 0 ? 1 : 0;

@@ -48,6 +48,12 @@ void BuildGlyphLists(unsigned fontTexture);
 // moves the pen 14 units to the right.
 unsigned GlyphListBase();
 
+// The view text is drawn in: the current display mode's pixels, y running
+// down from the top-left corner, in a viewport of the mode's size at the
+// window's bottom-left corner; the model-view matrix becomes the identity.
+// RestoreView (display/render_state.h) puts the window's own view back.
+void UseTextView();
+
 // Formats a line printf-style (ended at its first zero, cut at 1023
 // characters) and draws it with its first glyph's top-left corner at pixel
 // (x, y) from the screen's top-left, in the pixels of the current display

@@ -35,6 +35,8 @@ TEST(SeekPlanTest, SweepsCoverTheDemoBothWaysWithoutReachingItsEnd)
     for (const ViewerPress &press : SeekPlan(1, 20, 60)) {
         if (!controls.Paused())
             shown = controls.FrameAt(controls.StartOf(shown) + static_cast<std::uint32_t>(press.afterSeconds * 1000));
+        if (press.kind == SeekKind::Marks)
+            continue;  // controls with no marks: not theirs; the playback goes on from the next frame
         ASSERT_TRUE(controls.Press(press.key, press.shift, shown)) << SeekKindName(press.kind);
         const auto target = controls.TakeTarget();
         ASSERT_EQ(target.has_value(), press.kind != SeekKind::GoOn) << SeekKindName(press.kind);

@@ -9,6 +9,7 @@
 #include "demo/playback.h"
 #include "demo/recorder.h"
 #include "display/display_modes.h"
+#include "display/window_system.h"
 #include "tests/demo/demo_files.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,29 @@ TEST_F(DemoGates, EscapeOrACloseRequestStopsAPlaybackAsAQuit)
         EXPECT_EQ(GateTally().frames, 2u);
         EXPECT_EQ(played.back(), "message " + std::to_string(static_cast<int>(Kind::Quit)) + " 0");
     }
+}
+
+// The window system's cursor counter: the pointer shows while it is 0 or more.
+int CursorCount()
+{
+    const int count = ws::ShowCursor(true) - 1;
+    ws::ShowCursor(false);
+    return count;
+}
+
+// The pointer is the viewer's, for the time bar, while a playback the viewer
+// controls lives: one up on the counter, so full screen (one down) shows it too.
+TEST_F(DemoGates, APlaybackTheViewerControlsShowsThePointerWhileItLives)
+{
+    std::vector<std::string> recorded;
+    const std::vector<std::uint8_t> bytes = Record(recorded);
+    const int before = CursorCount();
+    PlaybackOptions watched;
+    watched.viewerControls = true;
+    Play(bytes, watched);
+    EXPECT_EQ(CursorCount(), before + 1);
+    Play(bytes, PlaybackOptions(Pace::AsFastAsItCan));
+    EXPECT_EQ(CursorCount(), before) << "given back with the playback; a timed one leaves it";
 }
 
 TEST_F(DemoGates, AGameThatAsksOtherwiseIsOutOfStepAndToldToQuit)

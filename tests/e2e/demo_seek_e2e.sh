@@ -28,25 +28,6 @@ F8_FRAME=$((FROM_40 - 3))
 FRAMES=("$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))" "$SEEK_BACK" "$FROM_30" "${STEPPED[@]}" "$F8_FRAME")
 list() { local IFS=,; echo "$*"; }
 
-# Runs the game in $WORK/$1 (made fresh, with the art and sounds) with the
-# further options given, in the background; PID in GAME_PID.
-launch() {
-  local folder=$WORK/$1
-  shift
-  mkdir -p "$folder"
-  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
-  (cd "$folder" && exec "$GAME" "$@" >"$folder/out" 2>"$folder/err") &
-  GAME_PID=$!
-}
-
-# Waits for the game to end with code $1; $2 names the run.
-ended_with() {
-  local code=0
-  wait "$GAME_PID" || code=$?
-  GAME_PID=
-  [ "$code" = "$1" ] || fail "$2 ended with code $code: $(cat "$WORK/$2/err")"
-}
-
 # Frame $2's picture in run $1 is the unbroken playback's.
 same_picture() {
   local picture=$WORK/$1/ScreenShot-$2.bmp
@@ -55,12 +36,12 @@ same_picture() {
     fail "$1 showed frame $2 otherwise than an unbroken playback"
 }
 
-launch whole --timedemo "$GOLDEN" --screenshots-at "$(list "${FRAMES[@]}")"
+launch_in whole --timedemo "$GOLDEN" --screenshots-at "$(list "${FRAMES[@]}")"
 ended_with 0 whole
 
 # A clip run as fast as it can: the game is simulated unseen up to 20 s.
 BEFORE_CLIP=$((CLIP_START - 1))
-launch clip --timedemo "$GOLDEN" --from 20 --to 0:30 \
+launch_in clip --timedemo "$GOLDEN" --from 20 --to 0:30 \
   --screenshots-at "$(list "$BEFORE_CLIP" "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))")"
 ended_with 0 clip
 for frame in "$CLIP_START" "$((CLIP_START + 1))" "$((CLIP_START + 10))"; do
@@ -82,7 +63,7 @@ done
 # Back: from 30 s, three jumps of 5 s back land before 25 s, which then plays
 # from the state kept on the way up; End then jumps to the last 5 s, and the
 # run ends as the recording did.
-launch back --play "$GOLDEN" --from 30 --screenshots-at "$(list "$FROM_30" "$SEEK_BACK")"
+launch_in back --play "$GOLDEN" --from 30 --screenshots-at "$(list "$FROM_30" "$SEEK_BACK")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/back/ScreenShot-$FROM_30.bmp" 30
 for _ in 1 2 3; do
@@ -101,7 +82,7 @@ same_picture back "$SEEK_BACK"
 # Paused at once after 40 s, then stepped back frame by frame past the
 # clip's start: the frames before it are seen first there. SIGTERM then ends
 # the paused playback.
-XDG_DATA_HOME=$WORK/steps-data launch steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
+XDG_DATA_HOME=$WORK/steps-data launch_in steps --play "$GOLDEN" --from 40 --screenshots-at "$(list "$FROM_40" "${STEPPED[@]}")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/steps/ScreenShot-$FROM_40.bmp" 30
 step_back_until "$WORK/steps/ScreenShot-${STEPPED[1]}.bmp" 40 0.1
@@ -127,18 +108,18 @@ screenshot saved as $WORK/steps-data/vantrel/ScreenShot-$F8_FRAME.bmp" ] ||
 
 # Past the end: refused before any window, with the demo's length; so is a
 # clip that ends before the first frame, watched or timed, as a video's is.
-launch late --play "$GOLDEN" --from 0:50
+launch_in late --play "$GOLDEN" --from 0:50
 ended_with 2 late
 grep -q "is 0:49.9 long: --from 0:50.0 is past its end" "$WORK/late/err" ||
   fail "a clip past the end was refused without the demo's length: $(cat "$WORK/late/err")"
 for mode in --play --timedemo; do
-  launch empty "$mode" "$GOLDEN" --to 0.001
+  launch_in empty "$mode" "$GOLDEN" --to 0.001
   ended_with 2 empty
   grep -q "starts its first frame at 0:00.3: --to 0:00.0 leaves nothing to play" "$WORK/empty/err" ||
     fail "$mode of a clip with nothing to play was not refused: $(cat "$WORK/empty/err")"
 done
 # So is a picture of a frame the demo never reaches (its last is 387).
-launch unreached --timedemo "$GOLDEN" --screenshots-at 0,387,388,400
+launch_in unreached --timedemo "$GOLDEN" --screenshots-at 0,387,388,400
 ended_with 2 unreached
 grep -q "ends at frame 387: --screenshots-at frames 388,400 are past its end" "$WORK/unreached/err" ||
   fail "pictures past the end were refused without naming them: $(cat "$WORK/unreached/err")"

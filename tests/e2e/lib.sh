@@ -375,6 +375,25 @@ wait_file() {
   fail "the game did not write $path within $seconds s"
 }
 
+# Runs the game in $WORK/$1 (made fresh, with the art and sounds of $DATA) with the
+# further options given, in the background; PID in GAME_PID.
+launch_in() {
+  local folder=$WORK/$1
+  shift
+  mkdir -p "$folder"
+  cp -r "$DATA/art" "$DATA/sounds" "$folder/"
+  (cd "$folder" && exec "$GAME" "$@" >"$folder/out" 2>"$folder/err") &
+  GAME_PID=$!
+}
+
+# Waits for the game to end with code $1; $2 names the run.
+ended_with() {
+  local code=0
+  wait "$GAME_PID" || code=$?
+  GAME_PID=
+  [ "$code" = "$1" ] || fail "$2 ended with code $code: $(cat "$WORK/$2/err")"
+}
+
 # Pauses the playback in the game's window (Space), then steps it back a
 # frame at a time (,), a press each $3 seconds and $2 presses at most, until
 # it has written the picture $1; fails when it never does.

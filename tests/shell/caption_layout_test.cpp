@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/caption_layout.h"
 
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
+#include "world/time_bar_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(CaptionLayout, EveryCaptionOfTheStoryFitsTwoLinesAtEverySizeAndScale)
                          std::to_string(wanted) + ", drawn at " + std::to_string(scale));
             EXPECT_GE(scale, 1);
             EXPECT_LE(scale, wanted);
-            const int barTop = TimeBarPlace(40, view, scale).spot.y;  // a bar at the captions' scale
+            const int barTop = TimeBarLayoutFor(40, view, scale).backdrop.y;  // a bar at the captions' scale
             for (const Caption &caption : story) {
                 const CaptionLayout layout = CaptionLayoutFor(caption.text, view, scale);
                 ASSERT_LE(layout.lines.size(), 2u) << caption.text;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/hud_layout.h"
 
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 #include "world/font.h"
 
 #include <gtest/gtest.h>
@@ -138,29 +138,6 @@ TEST(TextScale, TheDefaultIsTheDesktopsHeightOver768RoundedAndOneAtTheTablesRows
             mode.ResolutionIndex = row;
             EXPECT_EQ(mode.WantedTextScale(), 1) << SizeName(c.desktop) << " at row " << row;
         }
-    }
-}
-
-TEST(TimeBar, GrowsFromTheBottomLeftCornerAsFarAsItFits)
-{
-    struct Case {
-        std::size_t glyphs;
-        Resolution view;
-        int wanted;
-        PlacedText expected;
-    };
-    const Case cases[] = {
-        {40, {1024, 768}, 1, {{8, 728}, 1}},     // as it always was
-        {40, {2560, 1440}, 2, {{16, 1360}, 2}},  // margins and line twice as large
-        {40, {1024, 768}, 4, {{8, 728}, 1}},     // 562 pixels wide at 1: twice that does not fit
-        {40, {1366, 768}, 4, {{16, 688}, 2}},
-    };
-    for (const Case &c : cases) {
-        const PlacedText bar = TimeBarPlace(c.glyphs, c.view, c.wanted);
-        const std::string what = SizeName(c.view) + " at " + std::to_string(c.wanted);
-        EXPECT_EQ(bar.scale, c.expected.scale) << what;
-        ExpectSpot(bar.spot, c.expected.spot, what.c_str());
-        EXPECT_TRUE(LineOnScreen(bar.spot, std::string(c.glyphs, 'x').c_str(), bar.scale, c.view)) << what;
     }
 }
 

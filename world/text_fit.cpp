@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "shell/text_fit.h"
+#include "world/text_fit.h"
 
 int ScaleThatFits(int wanted, int width, int height, Resolution view)
 {

@@ -41,16 +41,7 @@ echo "recorded: $(grep '^demo: ' "$WORK/steady.out")"
 
 # Frames while W was held: a clip from 0.4 s before its last one, and steps
 # back from 0.2 s before it, several kept states into the demo.
-walked=$("$DEMO_REWRITE" last-held "$WORK/steady.demo" $W)
-[ "$walked" -gt 70 ] || fail "W was held only until frame $walked"
-last_ms=$("$DEMO_TIMES" started "$WORK/steady.demo" "$walked")
-clip_ms=$((last_ms - 400))
-step_ms=$((last_ms - 200))
-# A video's first picture is the one presented at its first frame's time,
-# up to 1/24 s after the clip's start: the video's are taken later.
-read -r CLIP STEP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/steady.demo" "$clip_ms" "$step_ms" \
-  $((clip_ms + 100)) $((clip_ms + 250)) | xargs)
-[ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
+frames_before_last_held "$WORK/steady.demo" $W 400 70
 CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
 VIDEOED=("$VIDEO1" "$VIDEO2")
 STEPPED=("$((STEP - 1))" "$((STEP - 2))")
@@ -59,13 +50,13 @@ play whole --timedemo "$WORK/steady.demo" --screenshots-at "$(list "${CLIPPED[@]
 same_summary whole steady
 grep -q '^timedemo: ' "$WORK/whole.out" || fail "the timedemo gave no frame rates"
 
-play clip --timedemo "$WORK/steady.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
+play clip --timedemo "$WORK/steady.demo" --from "$(seconds "$CLIP_MS")" --screenshots-at "$(list "${CLIPPED[@]}")"
 for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
 
 # The video's clip, made with no display.
 (unset DISPLAY WAYLAND_DISPLAY
-  play video --play "$WORK/steady.demo" --video clip.mkv --video-rate 24 --from "$(seconds "$clip_ms")" \
-    --to "$(seconds "$last_ms")" --screenshots-at "$(list "${VIDEOED[@]}")")
+  play video --play "$WORK/steady.demo" --video clip.mkv --video-rate 24 --from "$(seconds "$CLIP_MS")" \
+    --to "$(seconds "$LAST_MS")" --screenshots-at "$(list "${VIDEOED[@]}")")
 [ -s "$WORK/video/clip.mkv" ] || fail "the clip's video was not made"
 # In the optimised configuration the video's context, made with no display,
 # has another depth buffer than the window's, so its pictures differ from a
@@ -91,7 +82,7 @@ echo "a steady walk at 144 frames a second: $repeated of $pictures frames repeat
 [ "$repeated" = 0 ] || fail "$repeated of the walk video's $pictures frames repeat the one before"
 
 # Paused at once after the step's start, then stepped back past it.
-step_back_pictures "$WORK/steady.demo" "$step_ms" "$STEP" "${STEPPED[@]}"
+step_back_pictures "$WORK/steady.demo" "$STEP_MS" "$STEP" "${STEPPED[@]}"
 for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
 
 # The settings file's pace, with no --pace.

@@ -38,27 +38,19 @@ awk -v w="${walked[0]}" 'BEGIN { exit !(w >= 36 * 0.98 && w <= 36 * 1.02) }' ||
 printf '[game]\ngame_speed = 100\n' >"$XDG_CONFIG_HOME/vantrel/settings.ini"
 
 # Frames while W was held: a clip from 0.6 s before its last one, and steps
-# back from 0.2 s before it, past a kept state. A video's first picture is
-# the one presented at its first frame's time, up to 1/24 s after the clip's
-# start: the video's are taken later.
-walked_frame=$("$DEMO_REWRITE" last-held "$WORK/slow.demo" $W)
-last_ms=$("$DEMO_TIMES" started "$WORK/slow.demo" "$walked_frame")
-clip_ms=$((last_ms - 600))
-step_ms=$((last_ms - 200))
-read -r CLIP STEP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$WORK/slow.demo" "$clip_ms" "$step_ms" \
-  $((clip_ms + 100)) $((clip_ms + 250)) | xargs)
-[ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
+# back from 0.2 s before it, past a kept state.
+frames_before_last_held "$WORK/slow.demo" $W 600
 CLIPPED=("$CLIP" "$((CLIP + 1))" "$((CLIP + 5))")
 STEPPED=("$((STEP - 1))" "$((STEP - 2))")
 VIDEOED=("$VIDEO1" "$VIDEO2")
 
 play whole --timedemo "$WORK/slow.demo" --screenshots-at "$(list "${CLIPPED[@]}" "${STEPPED[@]}" "${VIDEOED[@]}")"
 same_summary whole slow
-play clip --timedemo "$WORK/slow.demo" --from "$(seconds "$clip_ms")" --screenshots-at "$(list "${CLIPPED[@]}")"
+play clip --timedemo "$WORK/slow.demo" --from "$(seconds "$CLIP_MS")" --screenshots-at "$(list "${CLIPPED[@]}")"
 for frame in "${CLIPPED[@]}"; do same_picture clip "$frame"; done
 
 # Paused at once after the step's start, then stepped back past it.
-step_back_pictures "$WORK/slow.demo" "$step_ms" "$STEP" "${STEPPED[@]}"
+step_back_pictures "$WORK/slow.demo" "$STEP_MS" "$STEP" "${STEPPED[@]}"
 for frame in "${STEPPED[@]}"; do same_picture steps "$frame"; done
 
 (unset DISPLAY WAYLAND_DISPLAY

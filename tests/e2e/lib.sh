@@ -708,3 +708,22 @@ sound_timeline() {
 capture_length() {
   soxi -D "$WORK/mix.wav"
 }
+
+# The frames of demo $1 around the last frame key $2 was held in (its start
+# in LAST_MS): CLIP, starting $3 ms before it (at CLIP_MS), STEP, 200 ms
+# before it (at STEP_MS), to step back from past a kept state, and VIDEO1
+# and VIDEO2, 100 and 250 ms after the clip's start. A video's first picture
+# is the one presented at its first frame's time, up to 1/24 s after the
+# clip's start: the video's are taken later. $4, if given, is the least
+# frame the key must be held to.
+frames_before_last_held() {
+  local held
+  held=$("$DEMO_REWRITE" last-held "$1" "$2")
+  [ -z "${4:-}" ] || [ "$held" -gt "$4" ] || fail "the key was held only until frame $held"
+  LAST_MS=$("$DEMO_TIMES" started "$1" "$held")
+  CLIP_MS=$((LAST_MS - $3))
+  STEP_MS=$((LAST_MS - 200))
+  read -r CLIP STEP VIDEO1 VIDEO2 < <("$DEMO_TIMES" frame "$1" "$CLIP_MS" "$STEP_MS" \
+    $((CLIP_MS + 100)) $((CLIP_MS + 250)) | xargs)
+  [ "$((STEP - 2))" -gt 60 ] || fail "frame $STEP is too early to step back from a kept state"
+}

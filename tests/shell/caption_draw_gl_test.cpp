@@ -19,19 +19,6 @@ constexpr int Width = 640;
 constexpr int Height = 480;
 constexpr std::uint8_t Grey = 128;  // the cleared screen
 
-// A font whose every glyph is a solid white cell, so a glyph's quad is white.
-GLuint SolidWhiteFont()
-{
-    const std::vector<std::uint8_t> texels(256 * 256 * 4, 255);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    return name;
-}
-
 // What the caption's drawing must leave as it found it.
 struct DrawState {
     std::array<GLboolean, 3> enabled{};
@@ -55,7 +42,7 @@ protected:
         DisplayMode.ResolutionIndex = 0;  // 640 x 480, the size of the window
         DisplayMode.TextScale = 0;
         ASSERT_TRUE(window.opened);
-        BuildGlyphLists(SolidWhiteFont());
+        BuildGlyphLists(SolidWhiteFontTexture());
         glClearColor(Grey / 255.0f, Grey / 255.0f, Grey / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor4d(0.25, 0.5, 0.75, 1);  // the texts' colour, as the scheme left it

@@ -18,18 +18,6 @@ constexpr int ViewWidth = 640;
 constexpr int ViewHeight = 480;
 constexpr std::uint8_t Marker = 255;  // blue of every glyph cell; the cleared screen is black
 
-// Uploads a 256 x 256 RGBA font image as a new texture with the given filter.
-GLuint UploadFont(const std::vector<std::uint8_t> &texels, GLint filter)
-{
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    return name;
-}
-
 // A 256 x 256 font whose every 16 x 16 cell is one flat colour naming its
 // glyph: red = glyph, green = 255 - glyph, blue = 255. Cell rows count from
 // the image top, which is the last row given to GL (t = 1).
@@ -46,7 +34,7 @@ GLuint MakeTestFont()
             texel[3] = 255;
         }
     }
-    return UploadFont(texels, GL_NEAREST);
+    return UploadFontTexture(texels, GL_NEAREST);
 }
 
 Rgb GlyphColour(int glyph)
@@ -316,7 +304,7 @@ GLuint MakeNoisyFont()
         state = state * 1664525u + 1013904223u;
         texel = static_cast<std::uint8_t>(state >> 24);
     }
-    return UploadFont(texels, GL_LINEAR);
+    return UploadFontTexture(texels, GL_LINEAR);
 }
 
 // A shaded backdrop for the glyphs to blend over, as the scene is in the game.

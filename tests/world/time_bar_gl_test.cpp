@@ -16,19 +16,6 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 480;
 
-// A font whose every glyph cell is white: a glyph covers its whole quad.
-GLuint WhiteFont()
-{
-    const std::vector<std::uint8_t> texels(256 * 256 * 4, 255);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    return name;
-}
-
 // The bar over a flat grey picture, read back where each of its parts lies.
 TEST(DrawTimeBar, DarkensTheBottomFillsThePlayedPartMarksWhatHappenedAndPrintsItsText)
 {
@@ -36,7 +23,7 @@ TEST(DrawTimeBar, DarkensTheBottomFillsThePlayedPartMarksWhatHappenedAndPrintsIt
     DisplayMode.ResolutionIndex = 0;  // 640 x 480, the window's size
     GlTestWindow window(Width, Height);
     ASSERT_TRUE(window.opened);
-    BuildGlyphLists(WhiteFont());
+    BuildGlyphLists(SolidWhiteFontTexture());
     glClearColor(0.5f, 0.5f, 0.5f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -50,7 +50,8 @@ Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, Out
                            return result_.stopped;
                        }},
              options.pace == Pace::RealTime),
-      controls_(demo.timing.frameStarted), wholeMilliseconds_(demo.timing.gameMilliseconds)
+      controls_(demo.timing.frameStarted), wholeMilliseconds_(demo.timing.gameMilliseconds),
+      framePresented_(demo.timing.framePresented)
 {
     if (options.fromMs)
         target_ = controls_.FrameAt(*options.fromMs);
@@ -144,7 +145,7 @@ std::uint32_t Playback::Steer(std::uint32_t frame)
         frame = GoBackTo(*target_);
     if (target_ && *target_ <= frame) {
         target_.reset();
-        pacer_.Restart();  // real time counts on from the frame shown
+        CountAfresh();  // real time counts on from the frame shown
     }
     return frame;
 }
@@ -176,20 +177,50 @@ void Playback::WaitWhilePaused(std::uint32_t frame)
         ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
         WatchLiveInput();
     }
+    CountAfresh();
+}
+
+void Playback::CountAfresh()
+{
     pacer_.Restart();
+    reached_.Restart();
+    if (shownFrames_)
+        shownFrames_->Restart();
+}
+
+// Above speed 1, only the frames the display can show, and none that would
+// keep the playback behind (shown_frames.h); a paused picture and one
+// --screenshots-at asks for always.
+bool Playback::Seen(std::uint32_t frame)
+{
+    if (!options_.viewerControls || controls_.Paused())
+        return true;
+    const Steady::time_point now = Steady::now();
+    if (controls_.Speed() != reachedAt_) {
+        reachedAt_ = controls_.Speed();
+        reached_.Restart();
+    }
+    reached_.Played(tally_.GameMilliseconds(), now);
+    if (!shownFrames_)
+        shownFrames_.emplace(ws::DisplayRefreshRate());
+    const std::uint32_t presented = framePresented_[std::min<std::size_t>(frame, framePresented_.size() - 1)];
+    const bool shows =
+        shownFrames_->Shows(presented, controls_.Speed(), now, pacer_.DueAt(tally_.firstClock + presented));
+    return shows || (options_.screenshotFrames.count(frame) != 0 && pictured_.count(frame) == 0);
 }
 
 FrameView Playback::ViewOf(std::uint32_t frame)
 {
     FrameView view;
     const bool seeking = target_.has_value();
-    view.shown = !seeking;
+    view.shown = !seeking && Seen(frame);
     view.heard = seeking ? options_.hearUnseen : !controls_.Paused() && controls_.SpeedStep() == 0;
     if (!view.shown)
         return view;
     shown_ = frame;
     if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_))
-        view.timeBar = controls_.Bar(frame, wholeMilliseconds_);
+        view.timeBar = controls_.Bar(frame, wholeMilliseconds_,
+                                     controls_.Paused() ? std::nullopt : reached_.Reached());
     return view;
 }
 

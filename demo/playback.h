@@ -6,6 +6,8 @@
 #include "demo/demo_format.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
+#include "demo/reached_speed.h"
+#include "demo/shown_frames.h"
 #include "demo/viewer_controls.h"
 #include "world/screenshot.h"
 
@@ -127,6 +129,8 @@ private:
     std::uint32_t GoBackTo(std::uint32_t target);
     void WaitWhilePaused(std::uint32_t frame);
     FrameView ViewOf(std::uint32_t frame);
+    bool Seen(std::uint32_t frame);
+    void CountAfresh();
     void Advance();
     bool AtCut() const;
     bool Next(DemoRecord::Kind kind) const;
@@ -156,6 +160,11 @@ private:
     RunTally tally_;
     ViewerControls controls_;
     std::uint32_t wholeMilliseconds_;
+    const std::vector<std::uint32_t> &framePresented_;
+    // Made at the first frame, once the window is open on its display.
+    std::optional<ShownFrames> shownFrames_;
+    ReachedSpeed reached_;
+    double reachedAt_ = 1;  // the speed reached_ measures
     std::map<std::uint32_t, Place> kept_;
     std::optional<std::uint32_t> target_;  // frames before it run unseen
     std::optional<std::uint32_t> shown_;   // the last frame shown

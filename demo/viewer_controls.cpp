@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 constexpr std::int64_t ShortJump = 5000;
 constexpr std::int64_t LongJump = 30000;
+// A reached speed under this share of the one asked is told on the bar;
+// above it, it is the wobble of the measure.
+constexpr double ShortOfSpeed = 0.9;
 }  // namespace
 
 ViewerControls::ViewerControls(std::vector<std::uint32_t> frameStarted) : frameStarted_(std::move(frameStarted))
@@ -80,11 +84,20 @@ std::optional<std::uint32_t> ViewerControls::TakeTarget()
     return target;
 }
 
-std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds) const
+std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds,
+                                std::optional<double> reached) const
 {
     std::string speed = std::to_string(1 << std::max(speedStep_, 0));
     if (speedStep_ < 0)
         speed = "1/" + std::to_string(1 << -speedStep_);
+    if (reached && *reached < ShortOfSpeed * Speed()) {
+        // Rounded down, so the bar never tells more than was reached.
+        const bool small = *reached < 2;
+        char told[16];
+        std::snprintf(told, sizeof told, small ? "%.1f" : "%.0f",
+                      small ? std::floor(*reached * 10) / 10 : std::floor(*reached));
+        speed += std::string(" (reached ") + told + ")";
+    }
     return PlayTimeText(StartOf(std::min(frame, LastFrame()))) + " / " + PlayTimeText(wholeMilliseconds) +
            "  speed " + speed + (paused_ ? "  paused" : "");
 }

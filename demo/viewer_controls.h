@@ -36,8 +36,11 @@ public:
     std::uint32_t FrameAt(std::uint32_t milliseconds) const;
     std::uint32_t LastFrame() const { return static_cast<std::uint32_t>(frameStarted_.size() - 1); }
     std::uint32_t StartOf(std::uint32_t frame) const { return frameStarted_[frame]; }
-    // The time bar's line for frame `frame`: "0:12.3 / 0:49.8  speed 1/2  paused".
-    std::string Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds) const;
+    // The time bar's line for frame `frame`: "0:12.3 / 0:49.8  speed 1/2  paused";
+    // a `reached` speed well short of the one asked follows it, as in
+    // "speed 16 (reached 11)".
+    std::string Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds,
+                    std::optional<double> reached = std::nullopt) const;
 
 private:
     std::uint32_t Jump(std::uint32_t from, std::int64_t milliseconds) const;

@@ -79,4 +79,22 @@ TEST(ViewerControls, SpeedDoublesAndHalvesBetweenAnEighthAndSixteen)
     EXPECT_FALSE(controls.Press(VkF4, false, 12));  // the game's own keys are not the viewer's
 }
 
+TEST(ViewerControls, TheBarTellsASpeedReachedWellShortOfTheOneAsked)
+{
+    ViewerControls controls = Minute();
+    for (int i = 0; i < 4; ++i)
+        controls.Press(VkUp, false, 0);
+    const struct {
+        double reached;
+        const char *bar;
+    } cases[] = {
+        {11.97, "0:01.2 / 1:00.0  speed 16 (reached 11)"},
+        {14.5, "0:01.2 / 1:00.0  speed 16"},  // within the measure's wobble
+        {1.46, "0:01.2 / 1:00.0  speed 16 (reached 1.4)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(controls.Bar(12, 60000, c.reached), c.bar);
+    EXPECT_EQ(controls.Bar(12, 60000), "0:01.2 / 1:00.0  speed 16");
+}
+
 }  // namespace

@@ -97,11 +97,14 @@ void Playback::OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame)
 
 FrameView Playback::FrameStarts(std::uint32_t frame)
 {
-    if (!Next(DemoRecord::Kind::Frame)) {
+    // Going back from the end, the frame is one the demo does not hold.
+    if (!leavingEnd_ && !Next(DemoRecord::Kind::Frame)) {
         OutOfStep(DemoRecord::Kind::Frame, frame);
         return {};
     }
-    Advance();
+    if (!leavingEnd_)
+        Advance();
+    leavingEnd_ = endPlaying_ = false;
     frameDue_ = false;
     tally_.frames = frame + 1;
     if (options_.toMs && controls_.StartOf(std::min(frame, controls_.LastFrame())) >= *options_.toMs &&
@@ -112,7 +115,8 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
         view.heard = false;
         return view;
     }
-    if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
+    if (options_.keepGame && frame % KeptFrameInterval == 0 && frame <= controls_.LastFrame() &&
+        kept_.count(frame) == 0)
         kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, tally_, options_.keepGame()});
     const std::uint32_t reached = frame;
     frame = Steer(frame);
@@ -193,7 +197,8 @@ void Playback::CountAfresh()
 // --screenshots-at asks for always.
 bool Playback::Seen(std::uint32_t frame)
 {
-    if (!options_.viewerControls || controls_.Paused())
+    // The last frame is always drawn: its end text is drawn only with it.
+    if (!options_.viewerControls || controls_.Paused() || frame >= controls_.LastFrame())
         return true;
     const Steady::time_point now = Steady::now();
     if (controls_.Speed() != reachedAt_) {
@@ -209,6 +214,45 @@ bool Playback::Seen(std::uint32_t frame)
     return shows || (options_.screenshotFrames.count(frame) != 0 && pictured_.count(frame) == 0);
 }
 
+// The last frame shown, or its end text playing, with the viewer's keys.
+bool Playback::AtEnd() const
+{
+    return options_.viewerControls && options_.keepGame && !target_ && !result_.stopped &&
+           !result_.stoppedAtTo && (endPlaying_ || shown_ == controls_.LastFrame());
+}
+
+// At the end, while paused, the picture stays (or the end text waits) until
+// the viewer asks for something; true once the viewer asked for a frame to
+// go back to, which the next frame start puts back.
+bool Playback::LeavesEnd()
+{
+    if (leavingEnd_)
+        return true;
+    if (controls_.Paused() && !controls_.HasTarget()) {
+        while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
+            ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
+            WatchLiveInput();
+        }
+        CountAfresh();
+    }
+    if (result_.stopped)
+        return false;
+    target_ = controls_.TakeTarget();
+    if (target_ && *target_ > controls_.LastFrame())
+        target_.reset();  // a pause or a new speed in the end text
+    leavingEnd_ = target_.has_value();
+    return leavingEnd_;
+}
+
+// Asked by the frame body where the end starts, and after an end text cut
+// short.
+bool Playback::EndGivesWay()
+{
+    const bool givesWay = LeavesEnd();
+    endPlaying_ = !givesWay;
+    return givesWay;
+}
+
 FrameView Playback::ViewOf(std::uint32_t frame)
 {
     FrameView view;
@@ -218,6 +262,10 @@ FrameView Playback::ViewOf(std::uint32_t frame)
     if (!view.shown)
         return view;
     shown_ = frame;
+    if (frame == controls_.LastFrame() && options_.viewerControls && options_.keepGame) {
+        view.endWaits = controls_.Paused();
+        view.endGivesWay = [this] { return EndGivesWay(); };
+    }
     if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_))
         view.timeBar = controls_.Bar(frame, wholeMilliseconds_,
                                      controls_.Paused() ? std::nullopt : reached_.Reached());
@@ -237,7 +285,8 @@ void Playback::WatchLiveInput()
             continue;
         if (live.key == VkShift)
             shiftHeld_ = down;
-        else if (down && shown_ && controls_.Press(live.key, shiftHeld_, target_.value_or(*shown_)))
+        else if (down && shown_ &&
+                 controls_.Press(live.key, shiftHeld_, target_.value_or(endPlaying_ ? controls_.EndText() : *shown_)))
             barUntil_ = Steady::now() + BarShown;  // a key before the first picture is not the viewer's yet
     }
 }
@@ -245,6 +294,13 @@ void Playback::WatchLiveInput()
 bool Playback::PeekMessage(ws::WindowMessage &message)
 {
     WatchLiveInput();
+    // Going back from the end: the end text is cut short, then the queue
+    // stays empty until the frame that goes back starts.
+    if (leavingEnd_ || (AtEnd() && LeavesEnd())) {
+        message = ws::WindowMessage{};
+        message.kind = ws::WindowMessage::Kind::Quit;
+        return endPlaying_;
+    }
     if (!result_.stopped && !result_.stoppedAtTo) {
         if (Next(DemoRecord::Kind::Message)) {
             message = next_.message;

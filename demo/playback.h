@@ -130,6 +130,9 @@ private:
     void WaitWhilePaused(std::uint32_t frame);
     FrameView ViewOf(std::uint32_t frame);
     bool Seen(std::uint32_t frame);
+    bool AtEnd() const;
+    bool LeavesEnd();
+    bool EndGivesWay();
     void CountAfresh();
     void Advance();
     bool AtCut() const;
@@ -170,6 +173,10 @@ private:
     std::optional<std::uint32_t> shown_;   // the last frame shown
     std::set<std::uint32_t> pictured_;     // --screenshots-at frames already written
     bool shiftHeld_ = false;
+    // The last frame's end text plays; the viewer left it (or the last
+    // frame's wait before it) and the frame that goes back comes next.
+    bool endPlaying_ = false;
+    bool leavingEnd_ = false;
     Steady::time_point barUntil_;
 };
 

@@ -48,10 +48,10 @@ bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
         if (paused_)
             target_ = shown;  // shown again, with "paused" on its bar
         return true;
-    case VkRight: target_ = Jump(shown, jump); return true;
-    case VkLeft: target_ = Jump(shown, -jump); return true;
-    case VkHome: target_ = 0; return true;
-    case VkEnd: target_ = FrameAt(frameStarted_.back() > ShortJump ? frameStarted_.back() - ShortJump : 0); return true;
+    case VkRight: GoTo(Jump(shown, jump)); return true;
+    case VkLeft: GoTo(Jump(shown, -jump)); return true;
+    case VkHome: GoTo(0); return true;
+    case VkEnd: GoTo(FrameAt(frameStarted_.back() > ShortJump ? frameStarted_.back() - ShortJump : 0)); return true;
     case VkUp:
     case VkAdd:
     case VkEquals:
@@ -64,17 +64,25 @@ bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
         break;
     case VkPeriod:
         if (paused_)
-            target_ = std::min(shown + 1, LastFrame());
+            GoTo(shown + 1);
         return true;
     case VkComma:
         if (paused_)
-            target_ = shown == 0 ? 0 : shown - 1;
+            GoTo(shown == 0 ? 0 : shown - 1);
         return true;
     default: return false;
     }
     if (paused_)
         target_ = shown;  // the new speed on the paused picture's bar
     return true;
+}
+
+// The last frame holds the end text back until the viewer lets it play.
+void ViewerControls::GoTo(std::uint32_t frame)
+{
+    target_ = std::min(frame, LastFrame());
+    if (*target_ == LastFrame())
+        paused_ = true;
 }
 
 std::optional<std::uint32_t> ViewerControls::TakeTarget()

@@ -14,6 +14,10 @@
 //   Home / End     the start / the last 5 s
 //   Up / Down      (or + / -) twice / half the speed, from 1/8 to 16
 //   . / ,          while paused, one recorded frame forward / back
+// A jump or a step that reaches the last frame lands there paused, before
+// the end text, which Space then plays. While the end text plays it counts
+// as the frame after the last (EndText): the keys go back from it, and a
+// target past the last frame (Space or a speed key there) asks for none.
 class ViewerControls {
 public:
     // `frameStarted`: each frame's start in game milliseconds (at least one).
@@ -35,6 +39,7 @@ public:
     // The last frame that starts at or before `milliseconds` of game time.
     std::uint32_t FrameAt(std::uint32_t milliseconds) const;
     std::uint32_t LastFrame() const { return static_cast<std::uint32_t>(frameStarted_.size() - 1); }
+    std::uint32_t EndText() const { return LastFrame() + 1; }
     std::uint32_t StartOf(std::uint32_t frame) const { return frameStarted_[frame]; }
     // The time bar's line for frame `frame`: "0:12.3 / 0:49.8  speed 1/2  paused";
     // a `reached` speed well short of the one asked follows it, as in
@@ -44,6 +49,7 @@ public:
 
 private:
     std::uint32_t Jump(std::uint32_t from, std::int64_t milliseconds) const;
+    void GoTo(std::uint32_t frame);
 
     std::vector<std::uint32_t> frameStarted_;
     bool paused_ = false;

@@ -87,8 +87,16 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
         DrawScene(game, view.between, view.timeBar);
 
     if (game.flags.GameOver) {
+        if (view.endWaits && view.shown)
+            ws::SwapBuffers();  // the picture stays while the end waits
+        if (view.endGivesWay && view.endGivesWay())
+            return;
         game.flags.Running = false;
-        RunEndSequence(*game.sounds, game.flags.GameWon, view.shown);
+        if (RunEndSequence(*game.sounds, game.flags.GameWon, view.shown) && view.endGivesWay &&
+            view.endGivesWay()) {
+            game.flags.Running = true;
+            return;
+        }
     }
     if (!view.shown)
         return;

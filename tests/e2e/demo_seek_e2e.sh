@@ -70,9 +70,8 @@ grep -q "^demo: stopped at 0:30.0 (frame [0-9]*), as --to asked$" "$WORK/clip/ou
 grep -q "^timedemo: " "$WORK/clip/out" || fail "the clip's timedemo gave no frame rates"
 
 # Back: from 30 s, three jumps of 5 s back land before 25 s, which then plays
-# from the state kept on the way up; End then jumps to the last 5 s, which in
-# this demo are its last frame's end text: it lands paused there, Space plays
-# the end text, and the run ends as the recording did.
+# from the state kept on the way up; End then jumps to the last 5 s, and the
+# run ends as the recording did.
 launch back --play "$GOLDEN" --from 30 --screenshots-at "$(list "$FROM_30" "$SEEK_BACK")"
 GAME_WINDOW=$(wait_window "Vantrel 1.0")
 wait_file "$WORK/back/ScreenShot-$FROM_30.bmp" 30
@@ -82,8 +81,6 @@ for _ in 1 2 3; do
 done
 wait_file "$WORK/back/ScreenShot-$SEEK_BACK.bmp" 30
 xdotool key End
-sleep 0.5
-xdotool key space
 ended_with 0 back
 summary=$(grep '^demo: ' "$WORK/back/out" || true)
 [ "$summary" = 'demo: score 1, lost, 388 frames, game time 49.858 s' ] ||

@@ -176,6 +176,12 @@ void Playback::WaitWhilePaused(std::uint32_t frame)
 {
     if (!controls_.Paused() || !shown_ || *shown_ + 1 != frame)
         return;
+    WaitForTheViewer();
+}
+
+// Until the viewer goes on or asks for a frame; the window goes on answering.
+void Playback::WaitForTheViewer()
+{
     while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
         // Woken by the viewer's next key, so a step shows at once.
         ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
@@ -228,13 +234,8 @@ bool Playback::LeavesEnd()
 {
     if (leavingEnd_)
         return true;
-    if (controls_.Paused() && !controls_.HasTarget()) {
-        while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
-            ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
-            WatchLiveInput();
-        }
-        CountAfresh();
-    }
+    if (controls_.Paused() && !controls_.HasTarget())
+        WaitForTheViewer();
     if (result_.stopped)
         return false;
     target_ = controls_.TakeTarget();

@@ -27,7 +27,9 @@
 // Live keys and mouse are taken from the live world and never reach the
 // game: Escape or a close request (SIGTERM makes one) stop the playback as a
 // quit, and they are watched during its waits too (playback_wait.h); with
-// the viewer's controls, their keys pause, speed up, seek and step. The pads'
+// the viewer's controls, their keys pause, speed up, seek and step; above
+// speed 1 only the frames the display can show are drawn (shown_frames.h),
+// and a jump onto the last frame holds its end (FrameView::endWaits). The pads'
 // clock stays the live one (outside_gate.h). Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
@@ -128,6 +130,7 @@ private:
     std::uint32_t Steer(std::uint32_t frame);
     std::uint32_t GoBackTo(std::uint32_t target);
     void WaitWhilePaused(std::uint32_t frame);
+    void WaitForTheViewer();
     FrameView ViewOf(std::uint32_t frame);
     bool Seen(std::uint32_t frame);
     bool AtEnd() const;

@@ -3,9 +3,9 @@
 # Speed 16 is real: a game recorded here, at as many frames a second as this
 # machine draws, plays back at speed 16 in about a sixteenth of its game
 # time, since only the frames the display can show are drawn. And the end
-# waits: a jump onto the golden demo's last frame stays paused on its
-# picture until Space plays the end text; Left goes back from the end text
-# into the game, and the playback, left to run, ends as recorded.
+# waits: a jump onto a last frame stays paused on its picture, in the golden
+# demo until Space plays the end text; Left goes back from the end text into
+# the game, and the playback, left to run, ends as recorded.
 source "$(dirname "$0")/lib.sh"
 DATA=${DATA:?folder with the generated art/ and sounds/}
 DEMO_TIMES=${DEMO_TIMES:?the demo_times tool}
@@ -52,6 +52,24 @@ took=$(($(now_ms) - started))
 limit=$(((length_ms - 1000) / 12 + 500))
 echo "speed 16: $((length_ms - 1000)) ms of game in $took ms (at most $limit)"
 [ "$took" -le "$limit" ] || fail "$((length_ms - 1000)) ms of game took $took ms at speed 16, more than $limit ms"
+
+# A game that ended by Escape has no end text: a jump onto its last frame
+# waits there too, and Space ends the playback as recorded.
+rm -f "$WORK"/ScreenShot-*.bmp
+last=$("$DEMO_TIMES" frame "$WORK/run.demo" "$length_ms")
+from_ms=$(((length_ms - 3000) / 100 * 100))
+shown=$("$DEMO_TIMES" frame "$WORK/run.demo" "$from_ms")
+GAME_OPTIONS="--play $WORK/run.demo --from $((from_ms / 1000)).$((from_ms % 1000 / 100)) --screenshots-at $shown,$last" \
+  start_game >"$WORK/quit.out"
+wait_file "$WORK/ScreenShot-$shown.bmp" 30
+xdotool key Right
+wait_file "$WORK/ScreenShot-$last.bmp" 10
+sleep 1.5
+game_ended && fail "the playback of a game quit ended after a jump onto its last frame"
+xdotool key space
+wait_exit 10
+[ "$(grep '^demo: ' "$WORK/quit.out")" = "$recorded" ] ||
+  fail "the playback left from its last frame ended with '$(grep '^demo: ' "$WORK/quit.out")', the recording with '$recorded'"
 
 if [ "${CONFIGURATION:-current}" != current ]; then
   echo "the golden demo plays only in the current configuration: no end to wait at"

@@ -53,9 +53,9 @@ struct FrameView {
     // the frame loop puts in the fractions.
     std::vector<StepMoment> alsoShown;
     // Set by a playback whose viewer may hold the end of the game or go back
-    // from it. With `endWaits`, a shown frame in which the game ends is
-    // presented before the end starts, and stays while `endGivesWay` is
-    // first asked. `endGivesWay` is asked where the end would start and
+    // from it. With `endWaits`, a shown frame in which the game ends (with
+    // its end text, or by a quit) is presented before the end starts, and
+    // stays while `endGivesWay` is first asked. `endGivesWay` is asked where the end would start and
     // again after an end text cut short: true, the game goes on instead,
     // into the frames the stand-in puts back.
     bool endWaits = false;

@@ -136,6 +136,7 @@ TEST(ViewerControls, TheBarTellsASpeedReachedWellShortOfTheOneAsked)
         {11.97, "0:01.2 / 1:00.0  speed 16 (reached 11)"},
         {14.5, "0:01.2 / 1:00.0  speed 16"},  // within the measure's wobble
         {1.46, "0:01.2 / 1:00.0  speed 16 (reached 1.4)"},
+        {0.047, "0:01.2 / 1:00.0  speed 16 (reached 0.04)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(controls.Bar(12, 60000, c.reached), c.bar);

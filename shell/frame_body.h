@@ -11,10 +11,10 @@
 // complementary colour and the view's time bar over them, at the place
 // between steps the view gives at the steady pace. Then the end of the game
 // when it is over, unless the view's playback holds it or gives it way (the
-// game then goes on, as after a quit it gives way), and the presentation of a
-// shown frame; at the steady pace
-// each further picture the view asks for follows, presented in turn. Needs
-// the game window's GL context and complete objects.
+// game then goes on, as it does from a quit given way), and the presentation
+// of a shown frame; at the steady pace each further picture the view asks
+// for follows, presented in turn. Needs the game window's GL context and
+// complete objects.
 void RunGameFrame(GameObjects &game, const FrameView &view);
 
 // The texts over the scene: the new-game hint before a game has started;

@@ -47,9 +47,9 @@ took=$(($(now_ms) - started))
 [ "$EXIT_CODE" = 0 ] || fail "the playback at speed 16 ended with code $EXIT_CODE"
 [ "$(grep '^demo: ' "$WORK/played.out")" = "$recorded" ] ||
   fail "the playback at speed 16 ended with '$(grep '^demo: ' "$WORK/played.out")', the recording with '$recorded'"
-# At most the game time left over 12 (2.5 s for 30 s), and half a second for
+# At most the game time left over 12 (2.5 s for 30 s), and EXIT_BOUND_MS for
 # the program to end.
-limit=$(((length_ms - 1000) / 12 + 500))
+limit=$(((length_ms - 1000) / 12 + ${EXIT_BOUND_MS:-500}))
 echo "speed 16: $((length_ms - 1000)) ms of game in $took ms (at most $limit)"
 [ "$took" -le "$limit" ] || fail "$((length_ms - 1000)) ms of game took $took ms at speed 16, more than $limit ms"
 

@@ -55,9 +55,9 @@ struct FrameView {
     // Set by a playback whose viewer may hold the end of the game or go back
     // from it. With `endWaits`, a shown frame in which the game ends (with
     // its end text, or by a quit) is presented before the end starts, and
-    // stays while `endGivesWay` is first asked. `endGivesWay` is asked where the end would start and
-    // again after an end text cut short: true, the game goes on instead,
-    // into the frames the stand-in puts back.
+    // stays while `endGivesWay` is first asked. `endGivesWay` is asked where
+    // the end would start and again after an end text cut short: true, the
+    // game goes on instead, into the frames the stand-in puts back.
     bool endWaits = false;
     std::function<bool()> endGivesWay;
 };

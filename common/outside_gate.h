@@ -6,6 +6,7 @@
 #include "common/window_message.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ struct FrameView {
     // frames that the demo's frame lasts). The stand-in gives the readings;
     // the frame loop puts in the fractions.
     std::vector<StepMoment> alsoShown;
+    // Set by a playback whose viewer may hold the end of the game or go back
+    // from it. With `endWaits`, a shown frame in which the game ends (with
+    // its end text, or by a quit) is presented before the end starts, and
+    // stays while `endGivesWay` is first asked. `endGivesWay` is asked where
+    // the end would start and again after an end text cut short: true, the
+    // game goes on instead, into the frames the stand-in puts back.
+    bool endWaits = false;
+    std::function<bool()> endGivesWay;
 };
 
 // What stands in the gate. Every call is pure virtual: a call added here

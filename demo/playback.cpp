@@ -62,7 +62,8 @@ Playback::Playback(const PlayableDemo &demo, const PlaybackOptions &options, Out
              options.pace == Pace::RealTime),
       marks_(static_cast<std::uint32_t>(demo.timing.frameStarted.size()), demo.timing.endScore),
       controls_(demo.timing.frameStarted, options.markedGame ? &marks_ : nullptr),
-      wholeMilliseconds_(demo.timing.gameMilliseconds), lookEnd_(controls_.LastFrame())
+      wholeMilliseconds_(demo.timing.gameMilliseconds), framePresented_(demo.timing.framePresented),
+      lookEnd_(controls_.LastFrame())
 {
     if (options.fromMs)
         target_ = controls_.FrameAt(*options.fromMs);
@@ -120,11 +121,14 @@ void Playback::OutOfStep(DemoRecord::Kind wanted, std::uint32_t frame)
 
 FrameView Playback::FrameStarts(std::uint32_t frame)
 {
-    if (!Next(DemoRecord::Kind::Frame)) {
+    // Going back from the end, the frame is one the demo does not hold.
+    if (!leavingEnd_ && !Next(DemoRecord::Kind::Frame)) {
         OutOfStep(DemoRecord::Kind::Frame, frame);
         return {};
     }
-    Advance();
+    if (!leavingEnd_)
+        Advance();
+    leavingEnd_ = endPlaying_ = false;
     frameDue_ = false;
     tally_.frames = frame + 1;
     if (options_.toMs && controls_.StartOf(std::min(frame, controls_.LastFrame())) >= *options_.toMs &&
@@ -135,7 +139,8 @@ FrameView Playback::FrameStarts(std::uint32_t frame)
         view.heard = false;
         return view;
     }
-    if (options_.keepGame && frame % KeptFrameInterval == 0 && kept_.count(frame) == 0)
+    if (options_.keepGame && frame % KeptFrameInterval == 0 && frame <= controls_.LastFrame() &&
+        kept_.count(frame) == 0)
         kept_.emplace(frame, Place{cursor_, next_, haveNext_, emptyBeforeReading_, tally_, options_.keepGame()});
     if (options_.markedGame)
         marks_.Saw(frame, options_.markedGame());
@@ -187,7 +192,7 @@ std::uint32_t Playback::Steer(std::uint32_t frame)
         frame = GoBackTo(*target_);
     if (target_ && *target_ <= frame) {
         target_.reset();
-        pacer_.Restart();  // real time counts on from the frame shown
+        CountAfresh();  // real time counts on from the frame shown
     }
     return frame;
 }
@@ -232,7 +237,9 @@ std::uint32_t Playback::Aim() const
 {
     if (lookingFrom_)
         return *lookingFrom_;
-    return target_.value_or(shown_.value_or(0));
+    if (target_)
+        return *target_;
+    return endPlaying_ ? controls_.EndText() : shown_.value_or(0);
 }
 
 TimeBarView Playback::BarOf(std::uint32_t frame) const
@@ -241,7 +248,7 @@ TimeBarView Playback::BarOf(std::uint32_t frame) const
         return wholeMilliseconds_ == 0 ? 0.0 : static_cast<double>(controls_.StartOf(at)) / wholeMilliseconds_;
     };
     TimeBarView bar;
-    bar.text = controls_.Bar(frame, wholeMilliseconds_);
+    bar.text = controls_.Bar(frame, wholeMilliseconds_, controls_.Paused() ? std::nullopt : reached_.Reached());
     bar.played = share(std::min(frame, controls_.LastFrame()));
     const std::uint32_t known = marks_.KnownBefore();
     bar.lookedThrough = known > controls_.LastFrame() ? 1.0 : share(known);
@@ -258,23 +265,97 @@ void Playback::WaitWhilePaused(std::uint32_t frame)
 {
     if (!controls_.Paused() || !shown_ || *shown_ + 1 != frame)
         return;
+    WaitForTheViewer();
+}
+
+// Until the viewer goes on or asks for a frame; the window goes on answering.
+void Playback::WaitForTheViewer()
+{
     while (controls_.Paused() && !controls_.HasTarget() && !result_.stopped) {
         // Woken by the viewer's next key, so a step shows at once.
         ws::WaitForWindowMessage(static_cast<int>(WaitStep.count()));
         WatchLiveInput();
     }
+    CountAfresh();
+}
+
+void Playback::CountAfresh()
+{
     pacer_.Restart();
+    reached_.Restart();
+    if (shownFrames_)
+        shownFrames_->Restart();
+}
+
+// Above speed 1, only the frames the display can show, and none that would
+// keep the playback behind (shown_frames.h); a paused picture and one
+// --screenshots-at asks for always.
+bool Playback::Seen(std::uint32_t frame)
+{
+    // The last frame is always drawn: its end text is drawn only with it.
+    if (!options_.viewerControls || controls_.Paused() || frame >= controls_.LastFrame())
+        return true;
+    const Steady::time_point now = Steady::now();
+    if (controls_.Speed() != reachedAt_) {
+        reachedAt_ = controls_.Speed();
+        reached_.Restart();
+    }
+    reached_.Played(tally_.GameMilliseconds(), now);
+    if (!shownFrames_)
+        shownFrames_.emplace(ws::DisplayRefreshRate());
+    const std::uint32_t presented = framePresented_[std::min<std::size_t>(frame, framePresented_.size() - 1)];
+    const bool shows =
+        shownFrames_->Shows(presented, controls_.Speed(), now, pacer_.DueAt(tally_.firstClock + presented));
+    return shows || (options_.screenshotFrames.count(frame) != 0 && pictured_.count(frame) == 0);
+}
+
+// The last frame shown, or its end text playing, with the viewer's keys.
+bool Playback::AtEnd() const
+{
+    return options_.viewerControls && options_.keepGame && !target_ && !result_.stopped &&
+           !result_.stoppedAtTo && (endPlaying_ || shown_ == controls_.LastFrame());
+}
+
+// At the end, while paused, the picture stays (or the end text waits) until
+// the viewer asks for something; true once the viewer asked for a frame to
+// go back to, which the next frame start puts back.
+bool Playback::LeavesEnd()
+{
+    if (leavingEnd_)
+        return true;
+    if (controls_.Paused() && !controls_.HasTarget())
+        WaitForTheViewer();
+    if (result_.stopped)
+        return false;
+    target_ = controls_.TakeTarget();
+    if (target_ && *target_ > controls_.LastFrame())
+        target_.reset();  // a pause or a new speed in the end text
+    leavingEnd_ = target_.has_value();
+    return leavingEnd_;
+}
+
+// Asked by the frame body where the end starts, and after an end text cut
+// short.
+bool Playback::EndGivesWay()
+{
+    const bool givesWay = LeavesEnd();
+    endPlaying_ = !givesWay;
+    return givesWay;
 }
 
 FrameView Playback::ViewOf(std::uint32_t frame)
 {
     FrameView view;
     const bool seeking = target_.has_value();
-    view.shown = !seeking;
+    view.shown = !seeking && Seen(frame);
     view.heard = seeking ? options_.hearUnseen : !controls_.Paused() && controls_.SpeedStep() == 0;
     if (!view.shown)
         return view;
     shown_ = frame;
+    if (frame == controls_.LastFrame() && options_.viewerControls && options_.keepGame) {
+        view.endWaits = controls_.Paused();
+        view.endGivesWay = [this] { return EndGivesWay(); };
+    }
     if (options_.viewerControls && (controls_.Paused() || Steady::now() < barUntil_ || pointer_.Dragging()))
         view.timeBar = BarOf(frame);
     return view;
@@ -352,6 +433,13 @@ void Playback::TakePointer(const ws::WindowMessage &live)
 bool Playback::PeekMessage(ws::WindowMessage &message)
 {
     WatchLiveInput();
+    // Going back from the end: the end text is cut short, then the queue
+    // stays empty until the frame that goes back starts.
+    if (leavingEnd_ || (AtEnd() && LeavesEnd())) {
+        message = ws::WindowMessage{};
+        message.kind = ws::WindowMessage::Kind::Quit;
+        return endPlaying_;
+    }
     if (!result_.stopped && !result_.stoppedAtTo) {
         if (Next(DemoRecord::Kind::Message)) {
             message = next_.message;

@@ -8,6 +8,8 @@
 #include "demo/demo_marks.h"
 #include "demo/demo_reader.h"
 #include "demo/playback_wait.h"
+#include "demo/reached_speed.h"
+#include "demo/shown_frames.h"
 #include "demo/viewer_controls.h"
 #include "world/screenshot.h"
 
@@ -31,7 +33,9 @@
 // pause, speed up, seek and step, the pointer shows and a press or a drag on
 // the time bar's line seeks, and F8 writes the next picture shown (paused:
 // the one on the screen) as --screenshots-at would, telling its path on
-// standard output. The pads' clock stays the live one (outside_gate.h).
+// standard output; above speed 1 only the frames the display can show are
+// drawn (shown_frames.h), and a jump onto the last frame holds its end
+// (FrameView::endWaits). The pads' clock stays the live one (outside_gate.h).
 // Frames are numbered as the gate
 // hands them; the playback counts the readings it hands, and its clock runs
 // on from the last.
@@ -145,7 +149,13 @@ private:
     void TakePointer(const ws::WindowMessage &live);
     void BringBarUp();
     void WaitWhilePaused(std::uint32_t frame);
+    void WaitForTheViewer();
     FrameView ViewOf(std::uint32_t frame);
+    bool Seen(std::uint32_t frame);
+    bool AtEnd() const;
+    bool LeavesEnd();
+    bool EndGivesWay();
+    void CountAfresh();
     void Advance();
     bool AtCut() const;
     bool Next(DemoRecord::Kind kind) const;
@@ -179,6 +189,11 @@ private:
     DemoMarks marks_;
     ViewerControls controls_;
     std::uint32_t wholeMilliseconds_;
+    const std::vector<std::uint32_t> &framePresented_;
+    // Made at the first frame, once the window is open on its display.
+    std::optional<ShownFrames> shownFrames_;
+    ReachedSpeed reached_;
+    double reachedAt_ = 1;  // the speed reached_ measures
     std::map<std::uint32_t, Place> kept_;
     std::optional<std::uint32_t> target_;  // frames before it run unseen
     std::optional<std::uint32_t> shown_;   // the last frame shown
@@ -186,6 +201,10 @@ private:
     bool shiftHeld_ = false;
     bool f8Held_ = false;
     bool pictureAsked_ = false;  // by F8, for the next frame shown
+    // The last frame's end text plays; the viewer left it (or the last
+    // frame's wait before it) and the frame that goes back comes next.
+    bool endPlaying_ = false;
+    bool leavingEnd_ = false;
     Steady::time_point barUntil_;
     BarPointer pointer_;
     // The last frame the run plays, where looking ahead turns back.

@@ -22,6 +22,14 @@ void ReadingPacer::SetSpeed(double speed)
     speed_ = speed;
 }
 
+std::optional<PaceClock::time_point> ReadingPacer::DueAt(std::uint32_t reading) const
+{
+    if (!realTime_ || !start_)
+        return std::nullopt;
+    const auto recorded = std::chrono::duration<double, std::milli>((reading - first_) / speed_);
+    return *start_ + std::chrono::duration_cast<PaceClock::duration>(recorded);
+}
+
 Paced ReadingPacer::Pace(std::uint32_t reading)
 {
     PaceClock::time_point now = calls_.now();
@@ -40,11 +48,9 @@ Paced ReadingPacer::Pace(std::uint32_t reading)
     }
     if (stopped_)
         return Paced::InStep;
-    if (realTime_) {
-        const auto recorded = std::chrono::duration<double, std::milli>((reading - first_) / speed_);
-        const PaceClock::time_point due = *start_ + std::chrono::duration_cast<PaceClock::duration>(recorded);
-        if (due > now) {
-            stopped_ = !WaitUntil(due, calls_);
+    if (const std::optional<PaceClock::time_point> due = DueAt(reading)) {
+        if (*due > now) {
+            stopped_ = !WaitUntil(*due, calls_);
             lastChanged_ = lastLook_ = calls_.now();
             return stopped_ ? Paced::Stopped : Paced::InStep;
         }

@@ -58,6 +58,9 @@ public:
     // Recorded time runs `speed` times as fast as real time (1 at first); a
     // new speed counts afresh from the next reading.
     void SetSpeed(double speed);
+    // When real time reaches `reading` at this speed; nothing as fast as it
+    // can, or before the first reading since a restart.
+    std::optional<PaceClock::time_point> DueAt(std::uint32_t reading) const;
 
 private:
     WaitCalls calls_;

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 constexpr std::int64_t ShortJump = 5000;
 constexpr std::int64_t LongJump = 30000;
+// A reached speed under this share of the one asked is told on the bar;
+// above it, it is the wobble of the measure.
+constexpr double ShortOfSpeed = 0.9;
 }  // namespace
 
 ViewerControls::ViewerControls(std::vector<std::uint32_t> frameStarted, const DemoMarks *marks)
@@ -45,10 +49,10 @@ bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
         if (paused_)
             target_ = shown;  // shown again, with "paused" on its bar
         return true;
-    case VkRight: target_ = Jump(shown, jump); return true;
-    case VkLeft: target_ = Jump(shown, -jump); return true;
-    case VkHome: target_ = 0; return true;
-    case VkEnd: target_ = FrameAt(frameStarted_.back() > ShortJump ? frameStarted_.back() - ShortJump : 0); return true;
+    case VkRight: GoTo(Jump(shown, jump)); return true;
+    case VkLeft: GoTo(Jump(shown, -jump)); return true;
+    case VkHome: GoTo(0); return true;
+    case VkEnd: GoTo(FrameAt(frameStarted_.back() > ShortJump ? frameStarted_.back() - ShortJump : 0)); return true;
     case VkUp:
     case VkAdd:
     case VkEquals:
@@ -61,11 +65,11 @@ bool ViewerControls::Press(int key, bool shift, std::uint32_t shown)
         break;
     case VkPeriod:
         if (paused_)
-            target_ = std::min(shown + 1, LastFrame());
+            GoTo(shown + 1);
         return true;
     case VkComma:
         if (paused_)
-            target_ = shown == 0 ? 0 : shown - 1;
+            GoTo(shown == 0 ? 0 : shown - 1);
         return true;
     case VkRightBracket:
     case VkLeftBracket:
@@ -89,7 +93,7 @@ void ViewerControls::JumpToMark(MarkKind kind, bool forward, std::uint32_t shown
 {
     const std::optional<std::uint32_t> mark = forward ? marks_->After(kind, shown) : marks_->Before(kind, shown);
     if (mark)
-        target_ = mark;
+        GoTo(*mark);
     else if (forward && !marksKnown_)
         lookAhead_ = LookAhead{kind, shown};
     else if (paused_)
@@ -109,7 +113,15 @@ void ViewerControls::MarksKnown()
 void ViewerControls::SeekTo(double share, std::uint32_t wholeMilliseconds)
 {
     const double at = std::clamp(share, 0.0, 1.0) * wholeMilliseconds;
-    target_ = FrameAt(static_cast<std::uint32_t>(std::lround(at)));
+    GoTo(FrameAt(static_cast<std::uint32_t>(std::lround(at))));
+}
+
+// The last frame holds the end text back until the viewer lets it play.
+void ViewerControls::GoTo(std::uint32_t frame)
+{
+    target_ = std::min(frame, LastFrame());
+    if (*target_ == LastFrame())
+        paused_ = true;
 }
 
 std::optional<std::uint32_t> ViewerControls::TakeTarget()
@@ -119,11 +131,20 @@ std::optional<std::uint32_t> ViewerControls::TakeTarget()
     return target;
 }
 
-std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds) const
+std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds,
+                                std::optional<double> reached) const
 {
     std::string speed = std::to_string(1 << std::max(speedStep_, 0));
     if (speedStep_ < 0)
         speed = "1/" + std::to_string(1 << -speedStep_);
+    if (reached && *reached < ShortOfSpeed * Speed()) {
+        // Rounded down, so the bar never tells more than was reached.
+        const bool small = *reached < 2;
+        char told[16];
+        std::snprintf(told, sizeof told, small ? "%.1f" : "%.0f",
+                      small ? std::floor(*reached * 10) / 10 : std::floor(*reached));
+        speed += std::string(" (reached ") + told + ")";
+    }
     const std::uint32_t shown = std::min(frame, LastFrame());
     // Hundredths: a step of one frame (a hundredth or more at any rate the
     // display draws) changes what the bar says.

@@ -19,6 +19,10 @@
 //   ] / [          the next / the previous point scored
 //   PageDown / Up  the next / the previous song change
 // and a press or a drag on the time bar's line (SeekTo).
+// A jump or a step that reaches the last frame lands there paused, before
+// the end text, which Space then plays. While the end text plays it counts
+// as the frame after the last (EndText): the keys go back from it, and a
+// target past the last frame (Space or a speed key there) asks for none.
 class ViewerControls {
 public:
     // `frameStarted`: each frame's start in game milliseconds (at least one).
@@ -61,10 +65,14 @@ public:
     // The last frame that starts at or before `milliseconds` of game time.
     std::uint32_t FrameAt(std::uint32_t milliseconds) const;
     std::uint32_t LastFrame() const { return static_cast<std::uint32_t>(frameStarted_.size() - 1); }
+    std::uint32_t EndText() const { return LastFrame() + 1; }
     std::uint32_t StartOf(std::uint32_t frame) const { return frameStarted_[frame]; }
     // The time bar's text for frame `frame`, times to the nearest
-    // hundredth: "0:12.34 / 0:49.86  frame 123  speed 1/2  paused".
-    std::string Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds) const;
+    // hundredth: "0:12.34 / 0:49.86  frame 123  speed 1/2  paused"; a
+    // `reached` speed well short of the one asked follows it, as in
+    // "speed 16 (reached 11)".
+    std::string Bar(std::uint32_t frame, std::uint32_t wholeMilliseconds,
+                    std::optional<double> reached = std::nullopt) const;
 
 private:
     struct LookAhead {
@@ -74,6 +82,7 @@ private:
 
     std::uint32_t Jump(std::uint32_t from, std::int64_t milliseconds) const;
     void JumpToMark(MarkKind kind, bool forward, std::uint32_t shown);
+    void GoTo(std::uint32_t frame);
 
     std::vector<std::uint32_t> frameStarted_;
     bool paused_ = false;

@@ -93,14 +93,14 @@ bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &pre
     return false;
 }
 
-void RunEndSequence(SoundBank &sounds, bool won, bool shown)
+bool RunEndSequence(SoundBank &sounds, bool won, bool shown)
 {
     // Started here, as a reset would start it: the clock is read only
     // through the gate, which stands open for the run alone.
     Stopwatch pace;
     sounds.StopAll();
     const auto lines = CreditsLines(won);
-    ScrollCredits(pace, [&lines, shown](int creditsY) {
+    return ScrollCredits(pace, [&lines, shown](int creditsY) {
         if (!shown)
             return;
         DrawCredits(lines, creditsY);

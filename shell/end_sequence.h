@@ -12,7 +12,9 @@ class SoundBank;
 // The end of a game: the sound stops and a text scrolls up the screen, then
 // the program closes. It runs inside one frame and takes no input from the
 // player, so Escape does not shorten it; the system's and the window's
-// requests (a close, SIGTERM, a stopped playback) still end it at once.
+// requests (a close, SIGTERM, a stopped playback) still end it at once. A
+// playback's viewer may go back from it: the playback's Quit cuts it short
+// and the frame body gives it way (frame_body.h).
 
 struct CreditsLine {
     int offset;          // pixel rows below the first line
@@ -48,6 +50,7 @@ void StepCredits(Stopwatch &pace, int &creditsY);
 bool ScrollCredits(Stopwatch &pace, const std::function<void(int creditsY)> &present);
 
 // Silences every sound once and scrolls the end text from CreditsStartY to
-// CreditsEndY, presenting each pass when `shown`. Needs the game window's GL
-// context.
-void RunEndSequence(SoundBank &sounds, bool won, bool shown = true);
+// CreditsEndY, presenting each pass when `shown`. Returns whether a close
+// request or the queue's Quit cut it short (ScrollCredits). Needs the game
+// window's GL context.
+bool RunEndSequence(SoundBank &sounds, bool won, bool shown = true);

@@ -81,11 +81,25 @@ void RunGameFrame(GameObjects &game, const FrameView &view)
     if (view.shown)
         DrawScene(game, view.between, view.timeBar);
 
+    // The game ends in this frame, with its end text or by a quit, unless
+    // the view's playback holds the end or gives it way.
+    const bool ends = game.flags.GameOver || !game.flags.Running;
+    const bool waited = ends && view.endWaits && view.shown;
+    if (waited)
+        ws::SwapBuffers();  // the picture stays while the end waits
+    if (ends && view.endGivesWay && view.endGivesWay()) {
+        game.flags.Running = true;
+        return;
+    }
     if (game.flags.GameOver) {
         game.flags.Running = false;
-        RunEndSequence(*game.sounds, game.flags.GameWon, view.shown);
+        if (RunEndSequence(*game.sounds, game.flags.GameWon, view.shown) && view.endGivesWay &&
+            view.endGivesWay()) {
+            game.flags.Running = true;
+            return;
+        }
     }
-    if (!view.shown)
+    if (!view.shown || (waited && !game.flags.GameOver))
         return;
     ws::SwapBuffers();
     if (!game.flags.Running || !view.between)

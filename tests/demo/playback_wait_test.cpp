@@ -90,6 +90,22 @@ TEST(ReadingPacer, InRealTimeAReadingWaitsUntilItsRecordedTime)
     EXPECT_EQ(time.now - PaceClock::time_point{}, 100ms);
 }
 
+TEST(ReadingPacer, AReadingIsDueAtItsRecordedTimeOverTheSpeedFromTheFirstSinceARestart)
+{
+    FakeTime time;
+    ReadingPacer pacer(time.Calls(), true);
+    pacer.SetSpeed(4);
+    EXPECT_EQ(pacer.DueAt(1000), std::nullopt);  // nothing counted yet
+    time.now += 1s;
+    pacer.Pace(1000);
+    EXPECT_EQ(pacer.DueAt(1400), PaceClock::time_point{} + 1100ms);
+    pacer.Pace(1400);
+    EXPECT_EQ(time.now - PaceClock::time_point{}, 1100ms);
+    pacer.Restart();
+    EXPECT_EQ(pacer.DueAt(1800), std::nullopt);
+    EXPECT_EQ(ReadingPacer(time.Calls(), false).DueAt(0), std::nullopt);  // as fast as it can, never
+}
+
 TEST(ReadingPacer, AsFastAsItCanNothingWaitsButTheWishToStopIsStillSeen)
 {
     FakeTime time;

@@ -186,4 +186,68 @@ TEST(ViewerControls, JumpsToWhatHappenedGoToTheMarksKnownAndLookAheadOnceForOthe
     EXPECT_EQ(paused.TakeTarget(), 120u);
 }
 
+TEST(ViewerControls, AJumpOrAStepOntoTheLastFrameLandsPausedBeforeTheEndText)
+{
+    struct Case {
+        bool paused;
+        int key;
+        bool shift;
+        std::uint32_t shown;  // 601: the end text plays
+        std::uint32_t target;
+        bool pausedAfter;
+    };
+    const Case cases[] = {
+        {false, VkRight, false, 560, 600, true},  // 5 s on from 56 s: the end
+        {false, VkRight, true, 400, 600, true},
+        {false, VkRight, false, 500, 550, false},  // short of it: plays on
+        {true, VkPeriod, false, 599, 600, true},
+        {false, VkEnd, false, 10, 550, false},
+        // From the end text: back, or onto the last frame, paused there.
+        {false, VkLeft, false, 601, 550, false},
+        {false, VkHome, false, 601, 0, false},
+        {false, VkRight, false, 601, 600, true},
+        {true, VkComma, false, 601, 600, true},
+        {true, VkPeriod, false, 601, 600, true},
+        // Space in the end text pauses it there: a target past the last frame.
+        {false, VkSpace, false, 601, 601, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + " from frame " + std::to_string(c.shown));
+        ViewerControls controls = Minute();
+        if (c.paused)
+            controls.Press(VkSpace, false, c.shown);
+        controls.TakeTarget();
+        EXPECT_TRUE(controls.Press(c.key, c.shift, c.shown));
+        EXPECT_EQ(controls.TakeTarget(), c.target);
+        EXPECT_EQ(controls.Paused(), c.pausedAfter);
+    }
+    EXPECT_EQ(Minute().EndText(), 601u);
+    // Space on the last frame lets the end text play: no jump.
+    ViewerControls controls = Minute();
+    controls.Press(VkRight, true, 590);
+    EXPECT_EQ(controls.TakeTarget(), 600u);
+    controls.Press(VkSpace, false, 600);
+    EXPECT_FALSE(controls.Paused());
+    EXPECT_EQ(controls.TakeTarget(), std::nullopt);
+}
+
+TEST(ViewerControls, TheBarTellsASpeedReachedWellShortOfTheOneAsked)
+{
+    ViewerControls controls = Minute();
+    for (int i = 0; i < 4; ++i)
+        controls.Press(VkUp, false, 0);
+    const struct {
+        double reached;
+        const char *bar;
+    } cases[] = {
+        {11.97, "0:01.20 / 1:00.00  frame 12  speed 16 (reached 11)"},
+        {14.5, "0:01.20 / 1:00.00  frame 12  speed 16"},  // within the measure's wobble
+        {1.46, "0:01.20 / 1:00.00  frame 12  speed 16 (reached 1.4)"},
+        {0.047, "0:01.20 / 1:00.00  frame 12  speed 16 (reached 0.04)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(controls.Bar(12, 60000, c.reached), c.bar);
+    EXPECT_EQ(controls.Bar(12, 60000), "0:01.20 / 1:00.00  frame 12  speed 16");
+}
+
 }  // namespace

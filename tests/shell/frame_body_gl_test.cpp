@@ -61,4 +61,45 @@ TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
     ASSERT_GT(file.size(), 54u);
     EXPECT_GT(GreenPercent(file), 50);
 }
+
+// A playback's viewer who leaves the end of a game (its end text, or a quit)
+// keeps the game running into the frames the playback puts back; one who
+// lets it be ends the game as before.
+TEST(RunGameFrame, AnEndThePlaybackGivesWayLeavesTheGameRunning)
+{
+    DisplayMode.ResolutionIndex = 0;  // 640 x 480
+    GlTestWindow window(Width, Height);
+    ASSERT_TRUE(window.opened);
+    const struct {
+        bool gameOver;
+        bool givesWay;
+        bool runningAfter;
+    } cases[] = {
+        {true, true, true},    // before the end text: none runs
+        {false, true, true},   // a quit
+        {false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.gameOver ? "game over" : "quit") + (c.givesWay ? ", given way" : ""));
+        GameObjects game;
+        game.balls.emplace(game.random);
+        game.shot.emplace();
+        game.sounds = &GameSounds.emplace();
+        game.player.emplace();
+        game.flags.GameStarted = true;
+        game.flags.GameOver = c.gameOver;
+        game.flags.Running = c.gameOver;
+        FrameView view;
+        view.stepped = false;
+        view.endWaits = true;
+        int asked = 0;
+        view.endGivesWay = [&asked, &c] {
+            ++asked;
+            return c.givesWay;
+        };
+        RunGameFrame(game, view);
+        EXPECT_EQ(game.flags.Running, c.runningAfter);
+        EXPECT_EQ(asked, 1);
+    }
+}
 }  // namespace

@@ -138,11 +138,12 @@ std::string ViewerControls::Bar(std::uint32_t frame, std::uint32_t wholeMillisec
     if (speedStep_ < 0)
         speed = "1/" + std::to_string(1 << -speedStep_);
     if (reached && *reached < ShortOfSpeed * Speed()) {
-        // Rounded down, so the bar never tells more than was reached.
-        const bool small = *reached < 2;
+        // Rounded down, so the bar never tells more than was reached, to
+        // as many decimals as a small speed needs to show at all.
+        const int decimals = *reached < 0.1 ? 2 : *reached < 2 ? 1 : 0;
+        const double unit = std::pow(10.0, decimals);
         char told[16];
-        std::snprintf(told, sizeof told, small ? "%.1f" : "%.0f",
-                      small ? std::floor(*reached * 10) / 10 : std::floor(*reached));
+        std::snprintf(told, sizeof told, "%.*f", decimals, std::floor(*reached * unit) / unit);
         speed += std::string(" (reached ") + told + ")";
     }
     const std::uint32_t shown = std::min(frame, LastFrame());

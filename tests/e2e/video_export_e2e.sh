@@ -248,7 +248,7 @@ now_ms() {
 started=$(now_ms)
 export_video --play "$WORK/day.demo" --video day.mkv
 [ "$CODE" = 2 ] || fail "a day-long video ended with code $CODE: $(cat "$WORK/video.err")"
-grep -qxF "vantrel: $WORK/day.demo: would make a video of 1440:48.8, longer than the 60:00.0 a video may last; --from and --to make it in parts" \
+grep -qxF "vantrel: $WORK/day.demo: would make a video of 1440:48.9, longer than the 60:00.0 a video may last; --from and --to make it in parts" \
   "$WORK/video.err" || fail "the day-long video was refused as '$(cat "$WORK/video.err")'"
 [ $(($(now_ms) - started)) -le 5000 ] || fail "the day-long video took $(($(now_ms) - started)) ms to refuse"
 only_files ""

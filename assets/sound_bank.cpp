@@ -36,6 +36,13 @@ void SoundBank::LoadSound(const char *path, int copiesWanted)
     CreateSoundBuffers(count, bytes, copiesWanted);
     FillSoundBuffer(count, sound, bytes);
     DuplicateSoundBuffers(count, copiesWanted);
+    // With no device the sounds still keep time, so that what follows them
+    // (the story's captions) does too.
+    const std::uint32_t frameBytes = std::uint32_t{sound.format.channels} * (sound.format.bitsPerSample / 8u);
+    if (!device_.IsOpen() && bytes > 0 && frameBytes > 0) {
+        timed_[count] = true;
+        timeline_.SetLength(count, bytes / frameBytes, sound.format.sampleRate);
+    }
     count += 1;
 }
 
@@ -80,21 +87,28 @@ bool SoundBank::HasSound(int slot) const
     return Loaded(slot) && filled_[slot];
 }
 
+bool SoundBank::KeepsTime(int slot) const
+{
+    return HasSound(slot) || (Loaded(slot) && timed_[slot]);
+}
+
 bool SoundBank::IsPlaying(int slot) const
 {
-    if (!HasSound(slot))
+    if (!KeepsTime(slot))
         return false;
-    return heard_ ? device_.IsPlaying(buffers_[slot][0]) : timeline_.PlayingAt(slot, GateTally().lastClock);
+    if (heard_ && HasSound(slot))
+        return device_.IsPlaying(buffers_[slot][0]);
+    return timeline_.PlayingAt(slot, GateTally().lastClock);
 }
 
 // The timeline follows the device while heard, so that it knows when a sound
 // started over.
 void SoundBank::Play(int slot, bool looping)
 {
-    if (!HasSound(slot))
+    if (!KeepsTime(slot))
         return;
     const bool wasPlaying = IsPlaying(slot);
-    if (heard_)
+    if (heard_ && HasSound(slot))
         device_.Play(buffers_[slot][0], looping);
     if (wasPlaying)
         timeline_.SetLooping(slot, looping);
@@ -170,6 +184,7 @@ void SoundBank::ReleaseAll()
         device_.DeleteBuffer(samples_[slot]);
         samples_[slot] = 0;
         filled_[slot] = false;
+        timed_[slot] = false;
         copies[slot] = 0;
     }
     count = 0;

@@ -14,8 +14,10 @@
 // A slot's sound lives in one device buffer; each of its `copies` handles is
 // a source on that buffer. Handle 0 is the one Play uses; the others share
 // its samples. The bank is made once at start-up, after the window, and lives
-// until the process ends. Every call on a slot without a sound, and every
-// call when no sound device could be opened, is skipped silently.
+// until the process ends. Every call on a slot without a sound is skipped
+// silently. When no sound device could be opened nothing sounds, but each
+// slot whose file was read keeps time as an unheard one does (Hear): Play,
+// Stop and IsPlaying go by the timeline, which the story's captions read.
 class SoundBank {
 public:
     static constexpr int MaxSlots = 64;
@@ -77,6 +79,7 @@ public:
 private:
     static bool InRange(int slot) { return slot >= 0 && slot < MaxSlots; }
     bool Loaded(int slot) const { return slot >= 0 && slot < count; }
+    bool KeepsTime(int slot) const;  // a sound, or with no device a file read
 
     void PlayFromTimeline();
     std::optional<std::uint32_t> GameNow() const;  // when a sound started now starts
@@ -89,4 +92,5 @@ private:
     std::array<std::uint32_t, MaxSlots> samples_{};              // the device buffer of each slot, 0 for none
     std::array<std::vector<std::uint32_t>, MaxSlots> buffers_;   // the handles (sources) of each slot
     std::array<bool, MaxSlots> filled_{};                         // samples_[slot] holds the slot's sound
+    std::array<bool, MaxSlots> timed_{};  // no device, but the slot's sound keeps time on the timeline
 };

@@ -61,8 +61,13 @@ int SilentBankFaults(const std::string &good)
     check(bank.copies[0] == 2 && bank.copies[1] == 1 && bank.copies[2] == 3, "copies are recorded");
     check(!bank.HasSound(0) && !bank.HasSound(2), "no device, so no slot has a sound");
     bank.Play(0, false);
+    bank.Play(1, false);
     bank.Play(40, true);
-    check(!bank.IsPlaying(0), "nothing plays");
+    // Nothing sounds, but the sound keeps time: the story's captions follow it.
+    check(bank.IsPlaying(0) && bank.Timeline().PlayingAt(0, 0), "a file read keeps time without a device");
+    check(!bank.IsPlaying(1) && !bank.IsPlaying(40), "a missing file or slot keeps none");
+    bank.Stop(0);
+    check(!bank.IsPlaying(0) && !bank.Timeline().PlayingAt(0, 0), "stopped, it keeps none");
     bank.Stop(2);
     bank.StopAll();
     bank.ReleaseAll();

@@ -80,3 +80,19 @@ rm "$XDG_CONFIG_HOME/vantrel/settings.ini"
 read -r k n < <("$DEMO_TIMES" current "$WORK/captioned.demo" $RATE 1500)
 export_into recorded "$WORK/captioned.demo" --screenshots-at "$n"
 caption_in "$WORK/recorded/ScreenShot-$n.bmp" "600x40+20+390"
+
+# With no sound device at all the story still keeps time, so a player with
+# none sees the captions the voice would have: the same picture as with one.
+read -r _ n < <("$DEMO_TIMES" current "$GOLDEN" $RATE 2000)
+for device in file none; do
+  mkdir -p "$WORK/$device"
+  drivers=()
+  [ "$device" = file ] || drivers=(ALSOFT_DRIVERS=nonesuch)
+  (cd "$WORK/$device" && exec env "${drivers[@]}" "$GAME" --timedemo "$GOLDEN" --captions --windowed \
+    --resolution 640x480 --to 3 --screenshots-at "$n" >out 2>err) ||
+    fail "the timedemo with $device failed: $(cat "$WORK/$device/err")"
+done
+grep -q "no sound device" "$WORK/none/err" || fail "the run without a device had one: $(cat "$WORK/none/err")"
+cmp -s "$WORK/file/ScreenShot-$n.bmp" "$WORK/none/ScreenShot-$n.bmp" ||
+  fail "frame $n without a sound device is not the picture with one"
+caption_in "$WORK/none/ScreenShot-$n.bmp" "600x40+20+390"

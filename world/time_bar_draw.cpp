@@ -15,7 +15,8 @@ namespace {
 struct Shade {
     float r, g, b, a;
 };
-constexpr Shade Backdrop = {0, 0, 0, 0.6f};
+// Dark enough that the game's own texts under the band do not cross the bar's.
+constexpr Shade Backdrop = {0, 0, 0, 0.8f};
 constexpr Shade Played = {0.95f, 0.95f, 0.95f, 1};
 constexpr Shade Known = {0.5f, 0.5f, 0.5f, 1};
 constexpr Shade Unknown = {0.25f, 0.25f, 0.25f, 1};

@@ -3,6 +3,7 @@
 // run of the golden demo: as many points as its summary scored.
 #include "app/kept_game_state.h"
 #include "app/recorded_settings.h"
+#include "common/build_config.h"
 #include "demo/demo_file.h"
 #include "demo/demo_summary.h"
 #include "demo/playback.h"
@@ -19,6 +20,8 @@ const std::string GoldenDemo = VANTREL_TEST_GOLDEN_DEMO;
 
 TEST(GoldenDemoMarks, EveryPointTheDemoScoredIsMarkedOnce)
 {
+    if (IsRelease10)
+        GTEST_SKIP() << "the golden demo is of the current configuration";
     std::string problem;
     const auto demo = ReadPlayableDemo(GoldenDemo, problem);
     ASSERT_TRUE(demo) << problem;

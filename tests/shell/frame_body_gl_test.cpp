@@ -30,6 +30,16 @@ int GreenPercent(const std::vector<std::uint8_t> &file)
     return 100 * green / (fields.width * fields.height);
 }
 
+// A game under way: its objects made, the sounds' bank a fresh one.
+void StartGame(GameObjects &game)
+{
+    game.balls.emplace(game.random);
+    game.shot.emplace();
+    game.sounds = &GameSounds.emplace();
+    game.player.emplace();
+    game.flags.GameStarted = true;
+}
+
 // F8 held in the frame that ends the game saves that frame's picture, not
 // what the end text's scrolling (and its buffer swaps) left behind.
 TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
@@ -40,11 +50,7 @@ TEST(RunGameFrame, TheLastFrameOfAGameIsWhatItsScreenshotShows)
     GlTestWindow window(Width, Height);
     ASSERT_TRUE(window.opened);
     GameObjects game;
-    game.balls.emplace(game.random);
-    game.shot.emplace();
-    game.sounds = &GameSounds.emplace();
-    game.player.emplace();
-    game.flags.GameStarted = true;
+    StartGame(game);
     game.flags.GameOver = true;
     game.flags.Running = true;
 
@@ -82,11 +88,7 @@ TEST(RunGameFrame, AnEndThePlaybackGivesWayLeavesTheGameRunning)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.gameOver ? "game over" : "quit") + (c.givesWay ? ", given way" : ""));
         GameObjects game;
-        game.balls.emplace(game.random);
-        game.shot.emplace();
-        game.sounds = &GameSounds.emplace();
-        game.player.emplace();
-        game.flags.GameStarted = true;
+        StartGame(game);
         game.flags.GameOver = c.gameOver;
         game.flags.Running = c.gameOver;
         FrameView view;
